@@ -1,1 +1,49 @@
-int main() { return 0; }
+// burrowbay: boots the engine with the scene "Start" and runs frames at 60 per second of game time.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "app_main/options.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+int main(int argc, char** argv) {
+    auto parsed = app::ParseOptions(argc, argv);
+    if (!parsed.ok) {
+        std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), app::Usage());
+        return 2;
+    }
+    if (parsed.help) {
+        std::fputs(app::Usage(), stdout);
+        return 0;
+    }
+    const app::Options& o = parsed.options;
+    engine::EngineOptions eo;
+    eo.dataDir = o.dataDir;
+    if (o.seed) eo.seed = *o.seed;
+    if (!o.server.empty()) eo.app.config["server"] = o.server;
+    if (!o.script.empty()) eo.app.config["script"] = o.script;
+    for (auto& [frame, path] : o.captures) eo.app.config["capture." + std::to_string(frame)] = path;
+    engine::Engine eng(std::move(eo));
+    app::InstallRunHooks(eng, o);
+
+    auto load = engine::SceneManager::LoadSceneAsync("Start");
+    if (load->failed) return 1;
+
+    constexpr float kFrame = 1.0f / 60.0f;
+    auto next = std::chrono::steady_clock::now();
+    for (long frame = 0; !eng.quitting(); ++frame) {
+        if (o.frames >= 0 && frame >= o.frames) break;
+        eng.Step(kFrame);
+        if (o.frames < 0) {
+            // Without a frame count the game runs in real time.
+            next += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    eng.Quit();
+    return 0;
+}

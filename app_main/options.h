@@ -1,0 +1,36 @@
+#pragma once
+// Command-line options of burrowbay.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+struct Options {
+    std::string dataDir;
+    std::string server;
+    long frames = -1;  // -1: run until the game quits
+    std::optional<uint64_t> seed;
+    std::string script;
+    std::vector<std::pair<long, std::string>> captures;
+};
+
+struct ParseResult {
+    bool ok = true;
+    bool help = false;
+    std::string error;
+    Options options;
+};
+
+ParseResult ParseOptions(int argc, char** argv);
+const char* Usage();
+// Hooks the run needs beyond the scenes themselves (scripted input, captures), once the engine parts exist.
+void InstallRunHooks(engine::Engine& eng, const Options& o);
+
+}  // namespace app

@@ -1,0 +1,254 @@
+#pragma once
+// The engine: owns the scenes, their objects and every clock; one Step is one frame.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/routine/routine.h"
+#include "engine/store/store.h"
+
+namespace engine {
+
+// The points in a frame where engine parts (input, touch, tweens, HTTP) do their work.
+enum class Stage { Input, Touch, Tween, Http, Pause, Resume, Quit };
+
+// A per-engine part that takes part in the frame; made on first use, destroyed with the engine.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+    virtual void OnStage(Stage stage) { (void)stage; }
+};
+
+struct EngineOptions {
+    std::string dataDir;                  // empty: --data-dir, $BURROWBAY_DATA_DIR, $XDG_DATA_HOME/burrowbay
+    std::vector<std::string> assetRoots;  // empty: $BURROWBAY_ASSETS_DIR, then the build's folders
+    std::optional<uint64_t> seed;         // empty: from the system's entropy
+    std::shared_ptr<ClockSource> clock;   // empty: the system clock
+    AppFacts app;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // One frame of dt seconds of real time.
+    void Step(float dt = 1.0f / 60.0f);
+    void RunFrames(int frames, float dt = 1.0f / 60.0f);
+    // Steps until pred holds, at most maxFrames; returns whether it held.
+    bool RunUntil(const std::function<bool()>& pred, int maxFrames, float dt = 1.0f / 60.0f);
+    // The app goes to the background for `seconds`, then comes back.
+    void Pause(double seconds);
+    void Quit();
+    bool quitting() const { return quitting_; }
+
+    TimeState& time() { return time_; }
+    RandomSource& random() { return random_; }
+    ClockSource& clock() { return *clock_; }
+    AppFacts& app() { return app_; }
+    SettingsStore& store() { return *store_; }
+    RoutineScheduler& routines() { return *routines_; }
+    const std::vector<std::string>& assetRoots() const { return assetRoots_; }
+    int timeZoneOffsetMinutes = 540;
+
+    template <class S>
+    S& GetService() {
+        auto key = std::type_index(typeid(S));
+        auto it = serviceIndex_.find(key);
+        if (it != serviceIndex_.end()) return *static_cast<S*>(services_[it->second].get());
+        auto s = std::make_unique<S>();
+        S* raw = s.get();
+        serviceIndex_[key] = services_.size();
+        services_.push_back(std::move(s));
+        return *raw;
+    }
+    template <class S>
+    S* FindService() {
+        auto it = serviceIndex_.find(std::type_index(typeid(S)));
+        return it == serviceIndex_.end() ? nullptr : static_cast<S*>(services_[it->second].get());
+    }
+
+    // Objects.
+    GameObject* CreateObject(std::string name, GameObject* parent);
+    GameObject* Instantiate(const GameObject* original, GameObject* parent, bool worldPositionStays);
+    void Destroy(Object* obj, float delay = 0);
+    void DestroyImmediate(Object* obj);
+    void DontDestroyOnLoad(GameObject* go);
+
+    // Scenes.
+    AsyncOperationPtr LoadSceneAsync(std::string_view name, LoadSceneMode mode);
+    AsyncOperationPtr UnloadSceneAsync(std::string_view name);
+    Scene* activeScene() { return active_; }
+    bool SetActiveScene(Scene* s);
+    Scene* FindScene(std::string_view name);
+    std::vector<Scene*> loadedScenes();
+    MethodList<void(Scene*, LoadSceneMode)>& sceneLoaded() { return sceneLoaded_; }
+    void BeginBuild();
+    void EndBuild();
+
+    // Every object of the loaded scenes (and, if asked, the inert originals), in creation order.
+    void ForEachObject(const std::function<void(GameObject*)>& fn, bool includeAssets = false);
+
+    // Runs fn on the main thread once the monotonic clock has moved `seconds` on.
+    void DelayTask(double seconds, std::function<void()> fn);
+
+    // Prefab originals made on this engine, by path.
+    std::map<std::string, Ref<GameObject>>& prefabCache() { return prefabCache_; }
+    std::map<std::string, std::string>& textAssets() { return textAssets_; }
+    std::map<std::string, std::vector<uint8_t>>& byteAssets() { return byteAssets_; }
+
+    // Used by GameObject and Behaviour.
+    void OnComponentAdded(Component* c);
+    void OnActiveChanged(GameObject* go, bool wasActiveInHierarchy);
+    void OnEnabledChanged(Behaviour* b);
+    Scene* sceneForNewObjects();
+    Scene* assetsScene() { return assets_.get(); }
+    bool buildingAssets() const { return assetDepth_ > 0; }
+    void BeginAssetBuild() { ++assetDepth_; }
+    void EndAssetBuild() { --assetDepth_; }
+
+private:
+    void RunStage(Stage s);
+    void ActivateSceneLoads();
+    void RunDelayedTasks();
+    void RunStarts();
+    template <class F>
+    void ForEachRunning(F&& f);
+    void ProcessDestroys();
+    void Compact();
+    void ActivateBehaviour(Behaviour* b);
+    void DeactivateBehaviour(Behaviour* b);
+    void ActivateTree(GameObject* go);
+    void DeactivateTree(GameObject* go);
+    void QueueStart(Behaviour* b);
+    void DestroyObjectTree(GameObject* go);
+    void RemoveBehaviourFromRegistry(Behaviour* b);
+    void DestroyComponentNow(Component* c);
+    void UnloadScene(Scene* s);
+    void RefreshActive(GameObject* go, bool parentActive);
+    void CollectBehaviours(GameObject* go, std::vector<Ref<Behaviour>>& out);
+    void SendToAll(const std::function<void(Behaviour*)>& fn);
+
+    TimeState time_;
+    RandomSource random_;
+    std::shared_ptr<ClockSource> clock_;
+    AppFacts app_;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::vector<std::string> assetRoots_;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* active_ = nullptr;
+    std::unique_ptr<Scene> survivors_;
+    std::unique_ptr<Scene> assets_;
+    Scene* building_ = nullptr;
+    int nextSceneHandle_ = 1;
+    std::vector<AsyncOperationPtr> pendingOps_;
+    MethodList<void(Scene*, LoadSceneMode)> sceneLoaded_;
+
+    std::vector<Behaviour*> registry_;
+    bool registryDirty_ = false;
+    std::vector<Ref<Behaviour>> startQueue_;
+    std::vector<Ref<Behaviour>> startWork_;
+    int buildDepth_ = 0;
+    std::vector<Ref<Behaviour>> buildPending_;
+    int assetDepth_ = 0;
+
+    std::vector<Ref<Object>> destroyQueue_;
+    struct TimedDestroy {
+        Ref<Object> target;
+        double at;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
+    struct DelayedTask {
+        int64_t atNanos;
+        std::function<void()> fn;
+    };
+    std::vector<DelayedTask> delayedTasks_;
+    double fixedAccumulator_ = 0;
+    bool quitting_ = false;
+    bool destroyingAll_ = false;
+
+    std::vector<std::unique_ptr<EngineService>> services_;
+    std::map<std::type_index, size_t> serviceIndex_;
+    std::map<std::string, Ref<GameObject>> prefabCache_;
+    std::map<std::string, std::string> textAssets_;
+    std::map<std::string, std::vector<uint8_t>> byteAssets_;
+
+    Engine* previous_ = nullptr;
+};
+
+// Free-function forms of the engine's object operations, on the current engine.
+GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr, bool worldPositionStays = false);
+template <class T>
+T* Instantiate(const T* original, GameObject* parent = nullptr) {
+    if (!original) return nullptr;
+    GameObject* copy = Instantiate(original->gameObject(), parent);
+    // The copy's component that matches the original's position.
+    auto& src = original->gameObject()->components();
+    for (size_t i = 0; i < src.size(); ++i)
+        if (src[i].get() == original) return static_cast<T*>(copy->components()[i].get());
+    return nullptr;
+}
+void Destroy(Object* obj, float delay = 0);
+void DestroyImmediate(Object* obj);
+void DontDestroyOnLoad(GameObject* go);
+void DelayTask(double seconds, std::function<void()> fn);
+
+template <class T>
+T* FindObjectOfType() {
+    T* found = nullptr;
+    Engine::Current().ForEachObject([&](GameObject* g) {
+        if (found || !g->activeInHierarchy()) return;
+        for (auto& c : g->components()) {
+            auto* t = dynamic_cast<T*>(c.get());
+            if (!t) continue;
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->enabled()) continue;
+            found = t;
+            return;
+        }
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    Engine::Current().ForEachObject([&](GameObject* g) {
+        if (!includeInactive && !g->activeInHierarchy()) return;
+        for (auto& c : g->components())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    });
+    return out;
+}
+
+// Includes inactive objects and the inert prefab originals.
+template <class T>
+std::vector<T*> FindObjectsOfTypeAll() {
+    std::vector<T*> out;
+    Engine::Current().ForEachObject(
+        [&](GameObject* g) {
+            for (auto& c : g->components())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        },
+        true);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,251 @@
+#pragma once
+// Scene objects, their transforms and their components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+class Engine;
+class MessageTable;
+
+class Transform : public Object {
+public:
+    explicit Transform(GameObject* owner) : go_(owner) {}
+    Transform(const Transform& o, GameObject* owner)
+        : Object(o), localPosition(o.localPosition), localScale(o.localScale), rot_(o.rot_), euler_(o.euler_), go_(owner) {}
+
+    GameObject* gameObject() const { return go_; }
+    Transform* parent() const;
+    // Reparents; with worldPositionStays the world position, rotation and scale are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    // A child by name, or a path of names separated by "/".
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    Transform* root();
+    bool IsChildOf(const Transform* other) const;
+
+    Vector3 localPosition;
+    Vector3 localScale{1, 1, 1};
+    Quaternion localRotation() const { return rot_; }
+    void SetLocalRotation(Quaternion q);
+    // Read back in [0, 360).
+    Vector3 localEulerAngles() const;
+    void SetLocalEulerAngles(Vector3 e);
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    void Translate(Vector3 d) { localPosition += d; }
+
+private:
+    Quaternion rot_;
+    Vector3 euler_;
+    GameObject* go_;
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& o) : Object(o) {}
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform& transform() const;
+    const std::string& name() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+    // Supplied by ENGINE_COMPONENT.
+    virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    virtual const MessageTable* Messages() const { return nullptr; }
+    virtual const char* TypeName() const { return "Component"; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    bool destroyQueued_ = false;
+};
+
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    // Lifecycle moments.
+    virtual void OnCreate() {}
+    virtual void OnActivate() {}
+    virtual void OnDeactivate() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnFixedStep() {}
+    virtual void OnAppPause(bool paused) { (void)paused; }
+    virtual void OnAppQuit() {}
+    virtual void OnRemoved() {}
+
+    // Routines hosted here end when this component is destroyed or its object deactivated.
+    RoutineId StartRoutine(Routine r);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    bool created() const { return created_; }
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    bool enabled_ = true;
+    bool created_ = false;      // OnCreate ran
+    bool active_ = false;       // OnActivate ran and no OnDeactivate since
+    bool started_ = false;      // OnFirstFrame ran
+    bool startQueued_ = false;
+    bool pendingBuild_ = false; // added inside a build scope: moments wait for its end
+    bool removed_ = false;
+    size_t registryIndex_ = 0;
+};
+
+class GameObject : public Object {
+public:
+    // New objects go to the scene being built, else the active scene.
+    static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr);
+    // An active object by name, or a path "A/B" from a root.
+    static GameObject* Find(std::string_view nameOrPath);
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool on);
+    Scene* scene() const { return scene_; }
+    bool isAsset() const;
+    GameObject* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        return static_cast<T*>(AddComponentObject(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    Component* AddComponentObject(std::unique_ptr<Component> c);
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& ch : children_)
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* g = this; g; g = g->parent_)
+            if (auto* t = g->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    ~GameObject() override;
+
+private:
+    friend class Engine;
+    friend class Transform;
+    struct CloneTag {};
+    explicit GameObject(std::string name);
+    GameObject(const GameObject& src, CloneTag);
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
+    }
+    void SetSceneRecursive(Scene* s);
+    // The list this object is kept in: its parent's children or its scene's roots.
+    std::vector<std::unique_ptr<GameObject>>& siblings();
+
+    Transform transform_;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Scene* scene_ = nullptr;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyQueued_ = false;
+    bool destroying_ = false;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_ ? owner_->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+
+// Every component class names itself with this: it supplies the copy used by Instantiate
+// and the table of methods callable by name.
+#define ENGINE_COMPONENT(T)                                                                    \
+public:                                                                                        \
+    std::unique_ptr<::engine::Component> CloneComponent() const override {                     \
+        return std::make_unique<T>(*this);                                                     \
+    }                                                                                          \
+    const ::engine::MessageTable* Messages() const override {                                 \
+        return ::engine::MessageTableFor<T>();                                                 \
+    }                                                                                          \
+    const char* TypeName() const override { return #T; }                                      \
+                                                                                               \
+private:
+
+}  // namespace engine
+
+#include "engine/message/message.h"
