@@ -1,11 +1,28 @@
-# The game's subsystem libraries, in the order they may call each other.
+# The game's subsystem libraries. A subsystem may call a later one through the names the later one
+# declares, so links can go both ways; a folder that does not exist yet is left out.
 set(BB_GAME_MODULES "")
+set(BB_ALL_GAME_FOLDERS foundation storage app puzzle stage stage_tables economy pets online services)
+
 macro(bb_game_module name)
   if(EXISTS "${CMAKE_SOURCE_DIR}/${name}")
-    bb_module(${name} ${name} ${ARGN})
+    set(_deps engine)
+    foreach(dep ${ARGN})
+      if(EXISTS "${CMAKE_SOURCE_DIR}/${dep}")
+        list(APPEND _deps ${dep})
+      endif()
+    endforeach()
+    bb_module(${name} ${name} ${_deps})
     list(APPEND BB_GAME_MODULES ${name})
   endif()
 endmacro()
 
-# Later subsystems are declared by name in their own folder; earlier ones may call them.
-bb_game_module(foundation engine)
+bb_game_module(foundation app stage online services)
+bb_game_module(storage foundation app stage economy pets online)
+bb_game_module(app foundation storage stage economy pets online services)
+bb_game_module(puzzle foundation storage app stage pets)
+bb_game_module(stage foundation storage app puzzle)
+bb_game_module(stage_tables foundation stage)
+bb_game_module(economy foundation storage app stage)
+bb_game_module(pets foundation storage app economy)
+bb_game_module(online foundation storage app stage economy pets)
+bb_game_module(services foundation storage app stage economy pets)
