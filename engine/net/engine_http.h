@@ -1,0 +1,28 @@
+#pragma once
+// The running engine's HTTP driver: made on the first request, polled once a frame in the HTTP stage.
+#include "engine/core/engine.h"
+#include "engine/net/http_driver.h"
+
+namespace engine::net {
+
+class EngineHttp : public EngineService {
+public:
+    EngineHttp() { HttpDriver::SetDefault(&driver_); }
+    ~EngineHttp() override { HttpDriver::SetDefault(nullptr); }
+    void OnStage(Stage stage) override {
+        if (stage == Stage::Http) driver_.Poll();
+    }
+    HttpDriver& driver() { return driver_; }
+    // The current engine's driver (made when first asked for).
+    static HttpDriver& Current() { return Engine::Current().GetService<EngineHttp>().driver(); }
+
+private:
+    HttpDriver driver_;
+};
+
+namespace detail {
+// Called before a request without a driver starts: inside an engine it uses the engine's driver.
+void EnsureEngineDriver();
+}  // namespace detail
+
+}  // namespace engine::net

@@ -1,0 +1,103 @@
+#include "engine/net/request.h"
+
+#include "engine/net/engine_http.h"
+
+#include "engine/core/log.h"
+
+namespace engine::net {
+namespace {
+const std::string kEmpty;
+
+// Only web addresses are fetched; libcurl would otherwise guess a scheme for "host/path" or take
+// file:// and the like.
+bool IsWebUrl(std::string_view url) {
+    auto startsWith = [url](std::string_view p) {
+        if (url.size() < p.size()) return false;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            char c = url[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != p[i]) return false;
+        }
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+}  // namespace
+
+Request::Request(std::string url) : url_(std::move(url)), method_("GET") {}
+
+Request::Request(std::string url, Form form) : url_(std::move(url)), method_("POST"), form_(std::move(form)) {}
+
+Request::Request(Request&& other) noexcept
+    : url_(std::move(other.url_)),
+      method_(std::move(other.method_)),
+      form_(std::move(other.form_)),
+      options_(other.options_),
+      driver_(std::move(other.driver_)),
+      hasDriver_(other.hasDriver_),
+      exchange_(std::move(other.exchange_)) {}
+
+Request& Request::operator=(Request&& other) noexcept {
+    if (this != &other) {
+        Abandon();
+        url_ = std::move(other.url_);
+        method_ = std::move(other.method_);
+        form_ = std::move(other.form_);
+        options_ = other.options_;
+        driver_ = std::move(other.driver_);
+        hasDriver_ = other.hasDriver_;
+        exchange_ = std::move(other.exchange_);
+    }
+    return *this;
+}
+
+Request::~Request() { Abandon(); }
+
+void Request::Abandon() {
+    if (exchange_ && !exchange_->done) exchange_->abandoned = true;
+    exchange_.reset();
+}
+
+void Request::SetDriver(HttpDriver& driver) {
+    driver_ = driver.core();
+    hasDriver_ = true;
+}
+
+void Request::Start() {
+    if (exchange_) {
+        engine::Log::Warning("HTTP: a request was started twice; the second start is ignored");
+        return;
+    }
+    auto ex = std::make_shared<Exchange>();
+    ex->method = method_;
+    ex->url = url_;
+    ex->options = options_;
+    if (method_ == "POST") {
+        ex->fields = form_.fields();
+        ex->body = form_.Encode();
+        ex->contentType = "application/x-www-form-urlencoded";
+    }
+    exchange_ = ex;
+    if (!IsWebUrl(url_)) {
+        ex->Finish(0, {}, "not an http or https URL");
+        return;
+    }
+    if (!hasDriver_) detail::EnsureEngineDriver();
+    std::shared_ptr<HttpDriver::Core> core = hasDriver_ ? driver_.lock() : HttpDriver::Default().core();
+    if (!core) {
+        ex->Finish(0, {}, "HTTP driver shut down");
+        return;
+    }
+    detail::StartExchange(*core, ex);
+}
+
+const std::string& Request::error() const { return exchange_ ? exchange_->error : kEmpty; }
+
+const std::string& Request::text() const { return exchange_ && exchange_->done ? exchange_->reply : kEmpty; }
+
+std::span<const std::uint8_t> Request::bytes() const {
+    const std::string& t = text();
+    return {reinterpret_cast<const std::uint8_t*>(t.data()), t.size()};
+}
+
+}  // namespace engine::net

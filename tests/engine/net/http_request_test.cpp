@@ -1,0 +1,331 @@
+// Requests against a real HTTP server on 127.0.0.1.
+#include "engine/net/request.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/net/http_driver.h"
+#include "tests/engine/net/net_test_util.h"
+#include "tests/support/http/local_http_server.h"
+
+namespace {
+
+using engine::net::Form;
+using engine::net::HttpDriver;
+using engine::net::Request;
+using engine::net::RequestOptions;
+using net_test::PollUntil;
+using net_test::PollUntilDone;
+using test_support::LocalHttpServer;
+using test_support::ServerReply;
+
+class HttpRequestTest : public ::testing::Test {
+protected:
+    // The driver goes first, ending its transfers before the server lets its held requests go.
+    LocalHttpServer server;
+    HttpDriver driver;
+
+    Request Post(const std::string& path, Form form) {
+        Request r(server.baseUrl() + path, std::move(form));
+        r.SetDriver(driver);
+        return r;
+    }
+    Request Get(const std::string& path) {
+        Request r(server.baseUrl() + path);
+        r.SetDriver(driver);
+        return r;
+    }
+};
+
+TEST_F(HttpRequestTest, PostsOrderedFormFieldsWithRepeatsAndJapaneseText) {
+    const std::string reply = R"({"eof":true,"status":1,"userName":"ポチ"})";
+    server.On("/user/updateUserStatus", ServerReply::Json(reply));
+    const std::vector<std::pair<std::string, std::string>> fields = {
+        {"device_id", "abc-123"}, {"user_name", "ポチ 太郎"}, {"item", "1"},   {"item", "2"},
+        {"comment", ""},          {"sym", "a&b=c+d%/?#~*"}, {"item", "3"}, {"名前", "値"},
+    };
+    Form form;
+    for (const auto& [k, v] : fields) form.AddField(k, v);
+    Request r = Post("/user/updateUserStatus", form);
+    r.Start();
+    ASSERT_TRUE(PollUntilDone(driver, r));
+
+    EXPECT_EQ(r.error(), "");
+    EXPECT_EQ(r.responseCode(), 200);
+    EXPECT_EQ(r.text(), reply);
+    EXPECT_EQ(std::string(r.bytes().begin(), r.bytes().end()), reply);
+
+    const auto got = server.requests();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].method, "POST");
+    EXPECT_EQ(got[0].path, "/user/updateUserStatus");
+    EXPECT_EQ(got[0].query, "");
+    EXPECT_EQ(got[0].form, fields);
+    EXPECT_EQ(got[0].Header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_FALSE(got[0].HasHeader("Expect"));
+    EXPECT_NE(got[0].body.find("user_name=%E3%83%9D%E3%83%81+%E5%A4%AA%E9%83%8E&"), std::string::npos) << got[0].body;
+}
+
+TEST_F(HttpRequestTest, GetSendsNoBody) {
+    server.On("/Purchase/GetProductList", ServerReply::Json(R"({"eof":true})"));
+    Request r = Get("/Purchase/GetProductList");
+    r.Start();
+    ASSERT_TRUE(PollUntilDone(driver, r));
+    EXPECT_EQ(r.error(), "");
+    EXPECT_EQ(r.text(), R"({"eof":true})");
+    const auto got = server.requests();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].method, "GET");
+    EXPECT_EQ(got[0].body, "");
+    EXPECT_FALSE(got[0].HasHeader("Content-Type"));
+}
+
+TEST_F(HttpRequestTest, ErrorStatusIsAnErrorAndKeepsTheBody) {
+    struct Case {
+        int status;
+        const char* error;
+    };
+    const Case cases[] = {
+        {400, "400 Bad Request"}, {404, "404 Not Found"},           {418, "418 Client Error"},
+        {500, "500 Internal Server Error"}, {503, "503 Service Unavailable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        const std::string path = "/status/" + std::to_string(c.status);
+        server.On(path, ServerReply::Json(R"({"error":"x"})", c.status));
+        Request r = Post(path, Form{{"device_id", "d"}});
+        r.Start();
+        ASSERT_TRUE(PollUntilDone(driver, r));
+        EXPECT_EQ(r.error(), c.error);
+        EXPECT_EQ(r.responseCode(), c.status);
+        EXPECT_EQ(r.text(), R"({"error":"x"})");
+    }
+}
+
+TEST_F(HttpRequestTest, ServerThatNeverAnswersIsEndedByTheTransportTimeOut) {
+    server.On("/hold", ServerReply::Never());
+    RequestOptions slowToGiveUp;  // the defaults: minutes
+    RequestOptions lowSpeed;
+    // Well above the few bytes of the upload, which otherwise count as speed for seconds.
+    lowSpeed.lowSpeedBytes = 1000;
+    lowSpeed.lowSpeedTime = std::chrono::seconds(1);
+    RequestOptions total;
+    total.totalTimeout = std::chrono::milliseconds(300);
+
+    Request patient = Post("/hold", Form{{"n", "0"}});
+    patient.SetOptions(slowToGiveUp);
+    Request quick = Post("/hold", Form{{"n", "1"}});
+    quick.SetOptions(lowSpeed);
+    Request capped = Post("/hold", Form{{"n", "2"}});
+    capped.SetOptions(total);
+    patient.Start();
+    quick.Start();
+    capped.Start();
+
+    ASSERT_TRUE(PollUntil(driver, [&] { return server.requestCount() == 3; }));
+    EXPECT_FALSE(quick.isDone());
+    ASSERT_TRUE(PollUntil(driver, [&] { return quick.isDone() && capped.isDone(); }));
+    for (const Request* r : {&quick, &capped}) {
+        EXPECT_NE(r->error().find("Timeout"), std::string::npos) << r->error();
+        EXPECT_EQ(r->responseCode(), 0);
+        EXPECT_EQ(r->text(), "");
+    }
+    // Still waiting: nothing but its own limits ends a request.
+    EXPECT_FALSE(patient.isDone());
+    EXPECT_EQ(patient.error(), "");
+    EXPECT_EQ(driver.inFlight(), 1u);
+}
+
+TEST_F(HttpRequestTest, ReplyAboveTheCapIsAnError) {
+    struct Case {
+        bool chunked;
+        std::size_t size;
+        bool fits;
+    };
+    const Case cases[] = {{false, 10'000, true}, {false, 10'001, false}, {true, 10'000, true}, {true, 200'000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.chunked ? "chunked " : "sized ") + std::to_string(c.size));
+        ServerReply reply = ServerReply::Json(std::string(c.size, 'x'));
+        reply.chunked = c.chunked;
+        server.On("/big", reply);
+        RequestOptions o;
+        o.maxReplyBytes = 10'000;
+        Request r = Get("/big");
+        r.SetOptions(o);
+        r.Start();
+        ASSERT_TRUE(PollUntilDone(driver, r));
+        if (c.fits) {
+            EXPECT_EQ(r.error(), "");
+            EXPECT_EQ(r.text().size(), c.size);
+        } else {
+            EXPECT_EQ(r.error(), "reply larger than 10000 bytes");
+            EXPECT_EQ(r.text(), "");
+        }
+    }
+}
+
+TEST_F(HttpRequestTest, RefusedConnectionIsATransportError) {
+    auto closed = std::make_unique<LocalHttpServer>();
+    const std::string url = closed->baseUrl() + "/user/loadAdStatus";
+    closed->Stop();
+    Request r(url, Form{{"device_id", "d"}});
+    r.SetDriver(driver);
+    r.Start();
+    ASSERT_TRUE(PollUntilDone(driver, r));
+    EXPECT_NE(r.error().find("connect"), std::string::npos) << r.error();
+    EXPECT_EQ(r.responseCode(), 0);
+    EXPECT_EQ(r.text(), "");
+}
+
+TEST_F(HttpRequestTest, OnlyHttpAndHttpsAreFetched) {
+    ServerReply redirect;
+    redirect.status = 302;
+    redirect.headers = {{"Location", "file:///etc/hostname"}};
+    server.On("/redirect", redirect);
+    const std::string urls[] = {
+        "file:///etc/hostname", "ftp://127.0.0.1:" + std::to_string(server.port()) + "/", "not a url", "",
+        server.baseUrl() + "/redirect",
+    };
+    for (const auto& url : urls) {
+        SCOPED_TRACE(url);
+        Request r(url);
+        r.SetDriver(driver);
+        r.Start();
+        ASSERT_TRUE(PollUntilDone(driver, r));
+        EXPECT_NE(r.error(), "");
+        EXPECT_EQ(r.text(), "");
+    }
+}
+
+TEST_F(HttpRequestTest, ManyRequestsInFlightEachGetTheirOwnReply) {
+    server.On("/echo", test_support::LocalHttpServer::Handler([](const test_support::RecordedRequest& req) {
+        return ServerReply::Json("{\"n\":\"" + (req.form.empty() ? std::string() : req.form[0].second) + "\"}");
+    }));
+    std::vector<Request> requests;
+    for (int i = 0; i < 24; ++i) requests.push_back(Post("/echo", Form{{"n", std::to_string(i)}}));
+    for (auto& r : requests) r.Start();
+    ASSERT_TRUE(PollUntil(driver, [&] {
+        for (const auto& r : requests) {
+            if (!r.isDone()) return false;
+        }
+        return true;
+    }));
+    for (int i = 0; i < 24; ++i) {
+        EXPECT_EQ(requests[static_cast<std::size_t>(i)].error(), "");
+        EXPECT_EQ(requests[static_cast<std::size_t>(i)].text(), "{\"n\":\"" + std::to_string(i) + "\"}");
+    }
+    EXPECT_EQ(driver.inFlight(), 0u);
+}
+
+TEST_F(HttpRequestTest, DroppedRequestRunsToItsEndInTheBackground) {
+    ServerReply slow = ServerReply::Json(R"({"eof":true})");
+    slow.delay = std::chrono::milliseconds(100);
+    server.On("/slow", slow);
+    {
+        Request dropped = Post("/slow", Form{{"device_id", "d"}});
+        dropped.Start();
+        driver.Poll();
+    }
+    EXPECT_EQ(driver.inFlight(), 1u);
+    ASSERT_TRUE(PollUntil(driver, [&] { return driver.inFlight() == 0; }));
+    EXPECT_EQ(server.requestCount(), 1u);
+
+    // Moving a started request over another drops the old one the same way.
+    Request a = Post("/slow", Form{{"n", "a"}});
+    a.Start();
+    Request b = Get("/slow");
+    b.Start();
+    a = std::move(b);
+    ASSERT_TRUE(PollUntilDone(driver, a));
+    EXPECT_EQ(a.method(), "GET");
+    EXPECT_EQ(a.text(), R"({"eof":true})");
+    ASSERT_TRUE(PollUntil(driver, [&] { return driver.inFlight() == 0; }));
+}
+
+TEST_F(HttpRequestTest, RequestOutlivesItsDriver) {
+    server.On("/hold", ServerReply::Never());
+    auto own = std::make_unique<HttpDriver>();
+    Request r(server.baseUrl() + "/hold");
+    r.SetDriver(*own);
+    r.Start();
+    ASSERT_TRUE(PollUntil(*own, [&] { return server.requestCount() == 1; }));
+    own.reset();
+    EXPECT_TRUE(r.isDone());
+    EXPECT_EQ(r.error(), "HTTP driver shut down");
+
+    Request late(server.baseUrl() + "/hold");
+    auto gone = std::make_unique<HttpDriver>();
+    late.SetDriver(*gone);
+    gone.reset();
+    late.Start();
+    EXPECT_TRUE(late.isDone());
+    EXPECT_EQ(late.error(), "HTTP driver shut down");
+}
+
+TEST_F(HttpRequestTest, RequestWithoutADriverUsesTheDefaultOne) {
+    server.On("/ok", ServerReply::Json("{}"));
+    HttpDriver::SetDefault(&driver);
+    Request r(server.baseUrl() + "/ok");
+    r.Start();
+    ASSERT_TRUE(PollUntilDone(driver, r));
+    EXPECT_EQ(r.text(), "{}");
+    HttpDriver::SetDefault(nullptr);
+    EXPECT_NE(&HttpDriver::Default(), &driver);
+}
+
+}  // namespace
+
+namespace {
+
+// TLS against a local server whose certificates come from a throw-away authority.
+class HttpsRequestTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        certs = test_support::TestCertificates::Make(&error);
+        if (!certs) GTEST_SKIP() << "no test certificates: " << error;
+    }
+
+    Request Fetch(const test_support::TlsIdentity& identity, bool trustTheTestAuthority) {
+        server = std::make_unique<LocalHttpServer>(identity);
+        server->On("/ok", ServerReply::Json(R"({"eof":true})"));
+        Request r(server->baseUrl() + "/ok");
+        RequestOptions o;
+        if (trustTheTestAuthority) o.caFile = certs->caFile();
+        r.SetOptions(o);
+        r.SetDriver(driver);
+        r.Start();
+        EXPECT_TRUE(PollUntilDone(driver, r));
+        return r;
+    }
+
+    std::optional<test_support::TestCertificates> certs;
+    std::unique_ptr<LocalHttpServer> server;
+    HttpDriver driver;
+};
+
+TEST_F(HttpsRequestTest, TrustedCertificateForTheHostIsAccepted) {
+    Request r = Fetch(certs->loopback(), true);
+    EXPECT_EQ(r.error(), "");
+    EXPECT_EQ(r.text(), R"({"eof":true})");
+    EXPECT_EQ(server->requestCount(), 1u);
+}
+
+TEST_F(HttpsRequestTest, CertificateFromAnUnknownAuthorityIsRefused) {
+    Request r = Fetch(certs->loopback(), false);
+    EXPECT_NE(r.error().find("certificate"), std::string::npos) << r.error();
+    EXPECT_EQ(r.text(), "");
+    EXPECT_EQ(server->requestCount(), 0u);
+}
+
+TEST_F(HttpsRequestTest, TrustedCertificateForAnotherHostIsRefused) {
+    Request r = Fetch(certs->otherHost(), true);
+    EXPECT_NE(r.error().find("127.0.0.1"), std::string::npos) << r.error();
+    EXPECT_EQ(r.text(), "");
+    EXPECT_EQ(server->requestCount(), 0u);
+}
+
+}  // namespace
