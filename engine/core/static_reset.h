@@ -21,4 +21,10 @@ struct StaticResetRegistrar {
 #define ENGINE_STATIC_RESET(fn) \
     static ::engine::detail::StaticResetRegistrar ENGINE_STATIC_RESET_CAT(engineStaticReset_, __LINE__){fn}
 
+// Inside a (non-template) class in a header: registered wherever the header is included, so the
+// linker cannot drop it the way it drops an unused object file of a static library.
+//   struct Global { static inline std::string deviceId; ENGINE_STATIC_RESET_MEMBER([] { deviceId.clear(); }); };
+#define ENGINE_STATIC_RESET_MEMBER(fn) \
+    static inline const ::engine::detail::StaticResetRegistrar engineStaticResetMember_ { fn }
+
 }  // namespace engine
