@@ -1,0 +1,335 @@
+#include "engine/ui/capture/screen_capture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/application.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/routine/routine.h"
+#include "engine/ui/capture/bitmap_font.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/texture_widget.h"
+
+namespace engine::ui {
+
+namespace fs = std::filesystem;
+using capture::Image;
+
+namespace {
+
+class CaptureService : public EngineService {
+public:
+    ScreenCapture::ViewSource source;
+};
+
+// A pixel rectangle [x0, x1) × [y0, y1), y up from the bottom.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = ScreenCapture::kWidth, y1 = ScreenCapture::kHeight;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    PixelRect Intersect(const PixelRect& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+};
+
+PixelRect BoundsOf(const std::array<Vector2, 4>& p) {
+    float minx = p[0].x, maxx = p[0].x, miny = p[0].y, maxy = p[0].y;
+    for (auto& v : p) {
+        minx = std::min(minx, v.x);
+        maxx = std::max(maxx, v.x);
+        miny = std::min(miny, v.y);
+        maxy = std::max(maxy, v.y);
+    }
+    // Pixels whose centres fall inside.
+    return {static_cast<int>(std::ceil(minx - 0.5f)), static_cast<int>(std::ceil(miny - 0.5f)),
+            static_cast<int>(std::ceil(maxx - 0.5f)), static_cast<int>(std::ceil(maxy - 0.5f))};
+}
+
+// A parallelogram on the picture: origin at local (0, 0) of a rectangle, u and v its two sides.
+struct Quad {
+    Vector2 origin, u, v;
+    float det = 0;
+    std::array<Vector2, 4> corners() const { return {origin, origin + u, origin + u + v, origin + v}; }
+    // The fractions (a, b) along u and v of a picture point.
+    bool Fractions(Vector2 p, float& a, float& b) const {
+        Vector2 d = p - origin;
+        a = (d.x * v.y - d.y * v.x) / det;
+        b = (u.x * d.y - u.y * d.x) / det;
+        return a >= 0 && a < 1 && b >= 0 && b < 1;
+    }
+};
+
+// The picture quad of a local rectangle of a transform.
+bool MakeQuad(const CaptureView& view, const Transform& t, float left, float bottom, float right, float top, Quad& q) {
+    Vector2 o = view.WorldToScreen(t.TransformPoint({left, bottom, 0}));
+    Vector2 r = view.WorldToScreen(t.TransformPoint({right, bottom, 0}));
+    Vector2 u = view.WorldToScreen(t.TransformPoint({left, top, 0}));
+    q.origin = o;
+    q.u = r - o;
+    q.v = u - o;
+    q.det = q.u.x * q.v.y - q.u.y * q.v.x;
+    return std::fabs(q.det) > 1e-6f;
+}
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+
+void Blend(Image& img, int x, int yUp, Color c) {
+    int y = img.height - 1 - yUp;
+    if (c.a <= 0) return;
+    Color32 d = img.At(x, y);
+    float a = Mathf::Clamp01(c.a);
+    auto mix = [a](float s, uint8_t dst) { return ToByte(s * a + dst / 255.0f * (1 - a)); };
+    img.Set(x, y, {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), ToByte(a + d.a / 255.0f * (1 - a))});
+}
+
+// Fills the part of a quad where keep(a, b) holds.
+template <class Keep>
+void FillQuad(Image& img, const Quad& q, const PixelRect& clip, Color c, Keep&& keep) {
+    PixelRect r = BoundsOf(q.corners()).Intersect(clip);
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            float a, b;
+            if (q.Fractions({x + 0.5f, y + 0.5f}, a, b) && keep(a, b)) Blend(img, x, y, c);
+        }
+}
+
+// The clip of every clipping panel above the widget, on the picture.
+PixelRect ClipFor(const CaptureView& view, const GameObject* go) {
+    PixelRect clip;
+    for (const GameObject* g = go; g; g = g->parent()) {
+        auto* p = g->GetComponent<Panel>();
+        if (!p || !p->hasClipping()) continue;
+        Vector4 r = p->finalClipRegion();
+        Quad q;
+        const Transform& t = g->transform();
+        if (!MakeQuad(view, t, r.x - r.z / 2, r.y - r.w / 2, r.x + r.z / 2, r.y + r.w / 2, q)) return {0, 0, 0, 0};
+        clip = clip.Intersect(BoundsOf(q.corners()));
+    }
+    return clip;
+}
+
+Color Tinted(Color32 base, Color tint, float alpha) {
+    return {base.r / 255.0f * tint.r, base.g / 255.0f * tint.g, base.b / 255.0f * tint.b, alpha};
+}
+
+bool InFill(const Sprite& s, float a, float b) {
+    if (s.flip == Sprite::Flip::Horizontally || s.flip == Sprite::Flip::Both) a = 1 - a;
+    if (s.flip == Sprite::Flip::Vertically || s.flip == Sprite::Flip::Both) b = 1 - b;
+    if (s.type != Sprite::Type::Filled) return true;
+    float fill = s.fillAmount();
+    if (fill >= 1) return true;
+    if (fill <= 0) return false;
+    float f = 0;
+    switch (s.fillDirection) {
+        case Sprite::FillDirection::Horizontal: f = a; break;
+        case Sprite::FillDirection::Vertical: f = b; break;
+        case Sprite::FillDirection::Radial90: f = std::atan2(a, b) / (Mathf::PI / 2); break;
+        case Sprite::FillDirection::Radial180: f = (std::atan2(a - 0.5f, b) + Mathf::PI / 2) / Mathf::PI; break;
+        case Sprite::FillDirection::Radial360: {
+            float th = std::atan2(a - 0.5f, b - 0.5f);  // clockwise from the top
+            if (th < 0) th += 2 * Mathf::PI;
+            f = th / (2 * Mathf::PI);
+            break;
+        }
+    }
+    return s.invert ? f >= 1 - fill : f < fill;
+}
+
+void DrawRect(Image& img, const CaptureView& view, const Widget& w, const PixelRect& clip, Color c,
+              const Sprite* sprite) {
+    auto corners = w.localCorners();
+    Quad q;
+    if (!MakeQuad(view, w.gameObject()->transform(), corners[0].x, corners[0].y, corners[2].x, corners[2].y, q)) return;
+    Vector4 dr = w.drawRegion();
+    FillQuad(img, q, clip, c, [&](float a, float b) {
+        if (a < dr.x || a >= dr.z || b < dr.y || b >= dr.w) return false;
+        return sprite ? InFill(*sprite, a, b) : true;
+    });
+}
+
+void DrawLabel(Image& img, const CaptureView& view, const Label& label, const PixelRect& clip, float alpha) {
+    const TextLayout& layout = label.Layout();
+    if (layout.lines.empty() || layout.fontSize <= 0) return;
+    auto corners = label.localCorners();
+    float l = corners[0].x, b = corners[0].y, r = corners[2].x, t = corners[2].y;
+    float fs = static_cast<float>(layout.fontSize);
+    float h = layout.size.y;
+    int row = static_cast<int>(label.pivot()) / 3;
+    float top = row == 0 ? t : row == 1 ? (t + b) / 2 + h / 2 : b + h;
+    Label::Alignment align = label.effectiveAlignment();
+    Color tint = label.color();
+    const Transform& tr = label.gameObject()->transform();
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const PrintedLine& line = layout.lines[i];
+        float lineTop = top - static_cast<float>(i) * (fs + layout.spacingY);
+        float x0 = align == Label::Alignment::Left ? l : align == Label::Alignment::Center ? (l + r) / 2 - line.width / 2
+                                                                                            : r - line.width;
+        for (const PrintedGlyph& g : line.glyphs) {
+            if (g.ch == ' ') continue;
+            bool ascii = capture::HasGlyph(g.ch);
+            int cellW = ascii ? capture::kCellWidth : capture::kCellHeight;
+            Quad q;
+            if (!MakeQuad(view, tr, x0 + g.x, lineTop - fs, x0 + g.x + g.advance, lineTop, q)) continue;
+            Color c{g.color.r * tint.r, g.color.g * tint.g, g.color.b * tint.b, g.color.a * alpha};
+            FillQuad(img, q, clip, c, [&](float a, float bb) {
+                int fx = static_cast<int>(a * cellW);
+                int fy = static_cast<int>((1 - bb) * capture::kCellHeight);
+                if (ascii) return capture::GlyphPixel(g.ch, fx, fy);
+                // A box in place of a character the font lacks.
+                bool inX = fx >= 1 && fx <= 6, inY = fy >= 0 && fy <= 6;
+                return inX && inY && (fx == 1 || fx == 6 || fy == 0 || fy == 6);
+            });
+        }
+    }
+}
+
+struct DrawItem {
+    Widget* widget;
+    int panelDepth;
+    uint64_t panelId;
+};
+
+void DrawView(Image& img, const CaptureView& view) {
+    std::vector<DrawItem> items;
+    for (Widget* w : FindAll<Widget>()) {
+        if (!w->isVisible() || !view.Shows(*w->gameObject())) continue;
+        Panel* p = w->panel();
+        items.push_back({w, p ? p->depth() : 0, p ? p->instanceId() : 0});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
+        if (a.panelId != b.panelId) return a.panelId < b.panelId;
+        if (a.widget->depth() != b.widget->depth()) return a.widget->depth() < b.widget->depth();
+        return a.widget->instanceId() < b.widget->instanceId();
+    });
+    for (auto& it : items) {
+        Widget* w = it.widget;
+        PixelRect clip = ClipFor(view, w->gameObject());
+        if (clip.empty()) continue;
+        float alpha = w->finalAlpha();
+        if (auto* s = dynamic_cast<Sprite*>(w)) {
+            if (s->spriteName().empty()) continue;
+            DrawRect(img, view, *w, clip, Tinted(ScreenCapture::SpriteColor(s->spriteName()), w->color(), alpha), s);
+        } else if (auto* l = dynamic_cast<Label*>(w)) {
+            DrawLabel(img, view, *l, clip, alpha);
+        } else if (auto* tw = dynamic_cast<TextureWidget*>(w)) {
+            Color32 base = ScreenCapture::SpriteColor("texture:" + tw->gameObject()->name);
+            DrawRect(img, view, *w, clip, Tinted(base, w->color(), alpha), nullptr);
+        }
+    }
+}
+
+Routine WriteAtEndOfFrame(std::string path) {
+    co_await EndOfFrame{};
+    std::string error;
+    if (!ScreenCapture::WriteFile(path, &error)) Log::Error("screen capture failed: " + error);
+}
+
+}  // namespace
+
+Vector2 VirtualScreenView::WorldToScreen(Vector3 world) const {
+    float k = orthographicSize > 0 ? (ScreenCapture::kHeight / 2.0f) / orthographicSize : 1.0f;
+    return {(world.x - centre.x) * k + ScreenCapture::kWidth / 2.0f, (world.y - centre.y) * k + ScreenCapture::kHeight / 2.0f};
+}
+
+void ScreenCapture::SetViewSource(ViewSource source) {
+    Engine::Current().GetService<CaptureService>().source = std::move(source);
+}
+
+void ScreenCapture::ResetViewSource() { SetViewSource(nullptr); }
+
+Image ScreenCapture::Render() {
+    Image img(kWidth, kHeight, kBackground);
+    std::vector<std::shared_ptr<const CaptureView>> views;
+    auto& svc = Engine::Current().GetService<CaptureService>();
+    if (svc.source) views = svc.source();
+    else views.push_back(std::make_shared<VirtualScreenView>());
+    for (auto& v : views)
+        if (v) DrawView(img, *v);
+    return img;
+}
+
+bool ScreenCapture::WriteFile(const std::string& path, std::string* error) {
+    if (path.empty()) {
+        if (error) *error = "no path";
+        return false;
+    }
+    std::error_code ec;
+    fs::path target(path);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    std::string temp = path + ".part";
+    if (!capture::WritePng(Render(), temp, error)) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        if (error) *error = "cannot move the picture to " + path;
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> ScreenCapture::ResolveGamePath(std::string_view path) {
+    if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
+    if (path[0] == '/' || path[0] == '\\' || path[0] == '~') return std::nullopt;
+    if (path.size() > 1 && path[1] == ':') return std::nullopt;  // a drive letter
+    if (path.back() == '/' || path.back() == '\\') return std::nullopt;  // a folder, not a file
+    std::string joined;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = path.size();
+        std::string_view part = path.substr(start, end - start);
+        if (part == "..") return std::nullopt;
+        if (!part.empty() && part != ".") {
+            if (!joined.empty()) joined.push_back('/');
+            joined.append(part);
+        }
+        start = end + 1;
+    }
+    if (joined.empty()) return std::nullopt;
+    std::string base = Application::persistentDataPath();
+    std::string full = base + "/" + joined;
+    // A link inside the folder must not lead out of it either.
+    std::error_code ec;
+    fs::path canonBase = fs::weakly_canonical(base, ec);
+    if (ec) return std::nullopt;
+    fs::path canonFull = fs::weakly_canonical(full, ec);
+    if (ec) return std::nullopt;
+    auto rel = canonFull.lexically_relative(canonBase);
+    if (rel.empty() || *rel.begin() == "..") return std::nullopt;
+    return full;
+}
+
+bool ScreenCapture::CaptureScreenshot(const std::string& path) {
+    auto resolved = ResolveGamePath(path);
+    if (!resolved) {
+        Log::Error("screen capture refused: the path \"" + path + "\" must stay inside the data folder");
+        return false;
+    }
+    Engine::Current().routines().Start(nullptr, WriteAtEndOfFrame(*resolved));
+    return true;
+}
+
+Color32 ScreenCapture::SpriteColor(std::string_view spriteName) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : spriteName) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    // Kept off the black background.
+    auto channel = [](uint32_t v) { return static_cast<uint8_t>(64 + (v & 0xFF) * 191 / 255); };
+    return {channel(h), channel(h >> 8), channel(h >> 16), 255};
+}
+
+}  // namespace engine::ui

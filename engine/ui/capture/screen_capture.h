@@ -1,0 +1,69 @@
+#pragma once
+// Screen capture: the one place where the widget state becomes pixels. It draws the visible widgets
+// into a 480 × 800 RGBA picture, view by view, in depth order and clipped by their panels: a sprite
+// is a rectangle in a colour made from its sprite name and tint, a label its text in the built-in
+// font (characters outside ASCII as boxes), a texture widget a rectangle in a colour made from its
+// object's name. What a person looks at to see a screen, and what screenshots save.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/ui/capture/image.h"
+
+namespace engine::ui {
+
+// A view onto the world that the capture draws through, as a camera does.
+class CaptureView {
+public:
+    virtual ~CaptureView() = default;
+    // Whether the view draws the object (a camera's culling).
+    virtual bool Shows(const GameObject& go) const {
+        (void)go;
+        return true;
+    }
+    // A world point in picture pixels, origin at the bottom-left corner.
+    virtual Vector2 WorldToScreen(Vector3 world) const = 0;
+};
+
+// The virtual screen as an orthographic camera: 480 × 800 units around `centre`, the world origin in
+// the middle of the picture when centre is (0, 0). orthographicSize is half the height seen.
+class VirtualScreenView : public CaptureView {
+public:
+    Vector2 centre;
+    float orthographicSize = 400.0f;
+    Vector2 WorldToScreen(Vector3 world) const override;
+};
+
+struct ScreenCapture {
+    static constexpr int kWidth = 480;
+    static constexpr int kHeight = 800;
+
+    using ViewSource = std::function<std::vector<std::shared_ptr<const CaptureView>>()>;
+    // The views the capture draws through, in order (the cameras, by depth); the default is one
+    // VirtualScreenView. Kept per engine.
+    static void SetViewSource(ViewSource source);
+    static void ResetViewSource();
+
+    // The current screen.
+    static capture::Image Render();
+    // Draws the screen now and writes it as PNG to any path (the executable's --capture). The
+    // parent folders are made; the file appears whole (written beside it, then renamed).
+    static bool WriteFile(const std::string& path, std::string* error = nullptr);
+    // The game's capture: the path is relative to the persistent data folder and must stay inside
+    // it (no absolute path, no ".."). The picture is taken at the end of the frame, as the frame
+    // shows. Returns false, and logs, when the path is refused.
+    static bool CaptureScreenshot(const std::string& path);
+    // Where a game path lands, or nothing when it is refused.
+    static std::optional<std::string> ResolveGamePath(std::string_view path);
+
+    // The colours the capture uses.
+    static Color32 SpriteColor(std::string_view spriteName);
+    static constexpr Color32 kBackground{0, 0, 0, 255};
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,95 @@
+#include "engine/ui/input_field.h"
+
+#include "engine/ui/text_layout.h"
+
+namespace engine::ui {
+
+void InputField::SetValue(std::string v) {
+    if (characterLimit_ > 0) v = TruncateCharacters(v, static_cast<size_t>(characterLimit_));
+    if (v == value_) {
+        UpdateLabel();
+        return;
+    }
+    value_ = std::move(v);
+    UpdateLabel();
+    onChange.Fire(this);
+}
+
+void InputField::SetDefaultText(std::string t) {
+    defaultText_ = std::move(t);
+    UpdateLabel();
+}
+
+void InputField::SetCharacterLimit(int n) {
+    characterLimit_ = n < 0 ? 0 : n;
+    if (characterLimit_ > 0 && CountCharacters(value_) > static_cast<size_t>(characterLimit_)) SetValue(value_);
+}
+
+void InputField::SetIsSelected(bool on) {
+    selected_ = on;
+    UpdateLabel();
+}
+
+char32_t InputField::Validate(const std::string& text, int charIndex, char32_t c) const {
+    auto isDigit = [](char32_t ch) { return ch >= '0' && ch <= '9'; };
+    auto isLetter = [](char32_t ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); };
+    switch (validation) {
+        case Validation::None: return c;
+        case Validation::Integer:
+            if (isDigit(c)) return c;
+            if (c == '-' && charIndex == 0 && text.find('-') == std::string::npos) return c;
+            return 0;
+        case Validation::Float:
+            if (isDigit(c)) return c;
+            if (c == '-' && charIndex == 0 && text.find('-') == std::string::npos) return c;
+            if (c == '.' && text.find('.') == std::string::npos) return c;
+            return 0;
+        case Validation::Alphanumeric: return isDigit(c) || isLetter(c) ? c : 0;
+        case Validation::Username:
+            if (c >= 'A' && c <= 'Z') return c - 'A' + 'a';
+            return isDigit(c) || isLetter(c) ? c : 0;
+        case Validation::Name: {
+            if (!isLetter(c) && c != ' ' && c != '\'') return 0;
+            char32_t prev = 0;
+            if (charIndex > 0) {
+                auto cps = DecodeUtf8(text);
+                if (charIndex <= static_cast<int>(cps.size())) prev = cps[charIndex - 1];
+            }
+            if (c == ' ' && (charIndex == 0 || prev == ' ')) return 0;
+            if (isLetter(c) && (charIndex == 0 || prev == ' ')) return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+            return c;
+        }
+    }
+    return c;
+}
+
+void InputField::Insert(std::string_view typed) {
+    std::string v = value_;
+    size_t count = CountCharacters(v);
+    for (char32_t c : DecodeUtf8(typed)) {
+        if (characterLimit_ > 0 && count >= static_cast<size_t>(characterLimit_)) break;
+        int index = static_cast<int>(count);
+        c = Validate(v, index, c);
+        if (c != 0 && onValidate) c = onValidate(v, index, c);
+        if (c == 0) continue;
+        AppendUtf8(v, c);
+        ++count;
+    }
+    SetValue(std::move(v));
+}
+
+void InputField::DeleteBackward() {
+    size_t n = CountCharacters(value_);
+    if (n == 0) return;
+    SetValue(TruncateCharacters(value_, n - 1));
+}
+
+void InputField::Submit() { onSubmit.Fire(this); }
+
+void InputField::UpdateLabel() {
+    Label* l = label.get();
+    if (!l) return;
+    l->SetText(value_.empty() && !selected_ ? defaultText_ : value_);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,38 @@
+#include "engine/ui/popup_list.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+void PopupList::SetValue(std::string v) {
+    if (v == value_) return;
+    value_ = std::move(v);
+    if (Label* l = textLabel.get()) l->SetText(value_);
+    onChange.Fire(this);
+}
+
+int PopupList::selectedIndex() const {
+    auto it = std::find(items.begin(), items.end(), value_);
+    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+}
+
+void PopupList::Show() {
+    if (!isActiveAndEnabled() || items.empty()) return;
+    open_ = true;
+}
+
+void PopupList::Close() { open_ = false; }
+
+bool PopupList::Select(int index) {
+    if (!open_ || index < 0 || index >= static_cast<int>(items.size())) return false;
+    open_ = false;
+    SetValue(items[index]);
+    return true;
+}
+
+void PopupList::RemoveItem(const std::string& item) {
+    auto it = std::find(items.begin(), items.end(), item);
+    if (it != items.end()) items.erase(it);
+}
+
+}  // namespace engine::ui
