@@ -9,6 +9,7 @@
 #include "app_main/options.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/ui/capture/screen_capture.h"
 
 int main(int argc, char** argv) {
     auto parsed = app::ParseOptions(argc, argv);
@@ -26,7 +27,6 @@ int main(int argc, char** argv) {
     if (o.seed) eo.seed = *o.seed;
     if (!o.server.empty()) eo.app.config["server"] = o.server;
     if (!o.script.empty()) eo.app.config["script"] = o.script;
-    for (auto& [frame, path] : o.captures) eo.app.config["capture." + std::to_string(frame)] = path;
     engine::Engine eng(std::move(eo));
     app::InstallRunHooks(eng, o);
 
@@ -38,6 +38,12 @@ int main(int argc, char** argv) {
     for (long frame = 0; !eng.quitting(); ++frame) {
         if (o.frames >= 0 && frame >= o.frames) break;
         eng.Step(kFrame);
+        for (auto& [at, path] : o.captures) {
+            if (at != frame + 1) continue;
+            std::string error;
+            if (!engine::ui::ScreenCapture::WriteFile(path, &error))
+                engine::Log::Error("capture to " + path + " failed: " + error);
+        }
         if (o.frames < 0) {
             // Without a frame count the game runs in real time.
             next += std::chrono::microseconds(16667);
