@@ -1,0 +1,81 @@
+#pragma once
+// The per-engine input part: samples the scripted source in Stage::Input, sends the widget
+// touch events in Stage::Touch, and keeps the cameras and colliders for hit tests.
+#include <array>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/input/camera.h"
+#include "engine/input/collider.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+
+namespace engine::input {
+
+class InputService : public EngineService {
+public:
+    // The current engine's (made on first use).
+    static InputService& Get();
+
+    void OnStage(Stage stage) override;
+
+    // Replaces the script; its frame 1 is the next sampled frame.
+    void Install(InputScript script);
+    // An event for the next sampled frame (its frame number is ignored).
+    void Queue(ScriptEvent event);
+    // Whether every scripted event has been applied.
+    bool scriptDone() const;
+
+    // The state of this frame.
+    const std::vector<Touch>& touches() const { return touches_; }
+    const Touch* Finger(int fingerId) const;
+    bool KeyDown(Key k) const { return keys_[Index(k)].down; }
+    bool KeyHeld(Key k) const { return keys_[Index(k)].held; }
+    bool KeyUp(Key k) const { return keys_[Index(k)].up; }
+    Vector2 pointerPosition() const { return pointerPosition_; }
+
+    void AddCamera(Camera* c) { cameras_.emplace_back(c); }
+    void AddCollider(BoxCollider* c) { colliders_.emplace_back(c); }
+    // Live entries in creation order.
+    std::vector<Camera*> cameras();
+    std::vector<BoxCollider*> colliders();
+
+    // Widget event state (touch_events.h).
+    struct Press {
+        bool active = false;  // the pointer is down (whether or not it hit anything)
+        Ref<GameObject> target;
+        Ref<BoxCollider> collider;
+        Ref<Camera> camera;
+        Vector2 start;
+        Vector2 last;
+        bool dragging = false;
+        bool over = false;  // the pointer is over the pressed collider
+    };
+    Press press;
+    Vector2 dragDelta;
+    float dragThreshold = 10.0f;   // virtual pixels
+    float clickThreshold = 40.0f;  // virtual pixels
+
+private:
+    static int Index(Key k) { return static_cast<int>(k); }
+    void Sample();
+    void Apply(const ScriptEvent& e);
+    void DispatchWidgetEvents();
+
+    struct KeyState {
+        bool down = false, held = false, up = false;
+    };
+    std::vector<Touch> touches_;
+    std::array<KeyState, kKeyCount> keys_{};
+    Vector2 pointerPosition_;
+
+    InputScript script_;
+    size_t next_ = 0;
+    int framesSampled_ = 0;  // since the script was installed
+    std::vector<ScriptEvent> queued_;
+
+    std::vector<Ref<Camera>> cameras_;
+    std::vector<Ref<BoxCollider>> colliders_;
+};
+
+}  // namespace engine::input
