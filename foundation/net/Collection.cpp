@@ -1,0 +1,96 @@
+#include "foundation/net/Collection.h"
+
+#include "foundation/core/Debug.h"
+
+namespace Brightvale::Basic {
+namespace {
+
+constexpr std::string_view kOddPairs = "Hash requires an even number of arguments!";
+
+// The key under which an object is filed: texts as they are, numbers and flags as text.
+std::string KeyText(const std::any& key) {
+    if (auto* s = std::any_cast<std::string>(&key)) return *s;
+    if (auto* v = std::any_cast<std::string_view>(&key)) return std::string(*v);
+    if (auto* c = std::any_cast<const char*>(&key)) return *c ? *c : "";
+    if (auto* i = std::any_cast<int>(&key)) return std::to_string(*i);
+    if (auto* l = std::any_cast<long>(&key)) return std::to_string(*l);
+    if (auto* ll = std::any_cast<long long>(&key)) return std::to_string(*ll);
+    if (auto* f = std::any_cast<float>(&key)) return std::to_string(*f);
+    if (auto* d = std::any_cast<double>(&key)) return std::to_string(*d);
+    if (auto* b = std::any_cast<bool>(&key)) return *b ? "True" : "False";
+    return std::string();
+}
+
+}  // namespace
+
+bool TextDictionary::Add(std::string name, std::string value) {
+    if (ContainsKey(name)) return false;
+    entries_.emplace_back(std::move(name), std::move(value));
+    return true;
+}
+
+const std::string* TextDictionary::Find(std::string_view name) const {
+    for (const auto& [key, value] : entries_)
+        if (key == name) return &value;
+    return nullptr;
+}
+
+bool TextDictionary::Remove(std::string_view name) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (it->first == name) {
+            entries_.erase(it);
+            return true;
+        }
+    return false;
+}
+
+bool Collection::IsNullOrEmpty(const std::optional<Hashtable>& collection, const std::any& index) {
+    if (!collection) return true;
+    auto it = collection->find(KeyText(index));
+    return it == collection->end() || !it->second.has_value();
+}
+
+std::optional<Hashtable> Collection::CollectionToHashtable(const std::vector<std::any>& obj) {
+    if (obj.empty()) return std::nullopt;
+    if (obj.size() % 2 != 0) {
+        Debug::LogError(kOddPairs);
+        return std::nullopt;
+    }
+    Hashtable table;
+    for (std::size_t i = 0; i < obj.size(); i += 2) table.emplace(KeyText(obj[i]), obj[i + 1]);
+    return table;
+}
+
+std::optional<Hashtable> Collection::CollectionToHashtable(const std::vector<std::string>& text) {
+    if (text.empty()) return std::nullopt;
+    if (text.size() % 2 != 0) {
+        Debug::LogError(kOddPairs);
+        return std::nullopt;
+    }
+    Hashtable table;
+    for (std::size_t i = 0; i < text.size(); i += 2) table.emplace(text[i], std::any(text[i + 1]));
+    return table;
+}
+
+std::optional<TextDictionary> Collection::CollectionToDictionary(const std::vector<std::string>& text) {
+    std::optional<TextDictionary> table;
+    if (!CollectionToDictionary(table, text)) return std::nullopt;
+    return table;
+}
+
+TextDictionary* Collection::CollectionToDictionary(std::optional<TextDictionary>& table, const std::vector<std::string>& text) {
+    if (text.empty()) return nullptr;
+    if (!table) table.emplace();
+    if (text.size() % 2 != 0) {
+        Debug::LogError(kOddPairs);
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        // A name given twice is the caller's mistake; the first value stays.
+        if (!table->Add(text[i], text[i + 1]))
+            Debug::LogError("An item with the same key has already been added. Key: " + text[i]);
+    }
+    return &*table;
+}
+
+}  // namespace Brightvale::Basic

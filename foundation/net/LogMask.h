@@ -1,0 +1,22 @@
+#pragma once
+// The device identifier is the player's only credential, and the device-change codes hand the
+// whole account to another phone: the debug log shows only enough of them to tell them apart.
+#include <string>
+#include <string_view>
+
+namespace foundation::net {
+
+// True for the form fields and reply keys that carry those secrets.
+bool IsSecretName(std::string_view name);
+
+// "" stays ""; a text of 8 characters or more keeps its first two, anything else becomes "***".
+std::string MaskSecret(std::string_view value);
+
+// The value of a form field as the log may show it.
+std::string MaskField(std::string_view name, std::string_view value);
+
+// Reply or request text with the value of every secret key ("key": "value" or "key": 123)
+// masked; everything else is left as it came, so broken JSON is masked too.
+std::string MaskSecretsInText(std::string_view text);
+
+}  // namespace foundation::net

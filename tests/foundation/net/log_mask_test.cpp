@@ -1,0 +1,97 @@
+#include "foundation/net/LogMask.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "foundation/net/Service.h"
+#include "online/DeviceChangeCode.h"
+#include "tests/foundation/net/web_client_fixture.h"
+
+namespace {
+
+using foundation::net::MaskSecret;
+using foundation::net::MaskSecretsInText;
+
+TEST(LogMaskTest, SecretsShowAtMostTheirFirstTwoCharacters) {
+    struct Case {
+        const char* value;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"", ""},
+        {"abc", "***"},
+        {"abcdefg", "***"},
+        {"abcdefgh", "ab***"},
+        {"abcdef1234567890abcdef", "ab***"},
+        {"ポチポチポチポチ", "ポチ***"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MaskSecret(c.value), c.shown) << c.value;
+}
+
+TEST(LogMaskTest, SecretValuesInReplyTextAreMaskedAndTheRestIsKept) {
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {R"({"user_id":5,"deviceId":"abcdef123456","user_name":"ハナ"})",
+         R"({"user_id":5,"deviceId":"ab***","user_name":"ハナ"})"},
+        {R"({ "resistered_id" : "R123456789", "eof" : true })", R"({ "resistered_id" : "R1***", "eof" : true })"},
+        {R"({"newDeviceChangeCode":"K7Q2M9X4","expirationDatetime":"2026/04/02"})",
+         R"({"newDeviceChangeCode":"K7***","expirationDatetime":"2026/04/02"})"},
+        {R"({"deviceId":1234567890123})", R"({"deviceId":12***})"},
+        {R"({"deviceId":null,"device_id":""})", R"({"deviceId":null,"device_id":""})"},
+        {R"({"deviceId":"ab\"cdef123456"})", R"({"deviceId":"ab***"})"},
+        {R"({"note":"deviceId","x":"deviceId"})", R"({"note":"deviceId","x":"deviceId"})"},
+        {R"({"deviceId":"abcdef123456)", R"({"deviceId":"ab***)"},
+        {"<html>busy</html>", "<html>busy</html>"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MaskSecretsInText(c.text), c.shown) << c.text;
+}
+
+using LogMaskServerTest = webtest::WebClientTest;
+
+// The whole road: what the server receives is complete, what the debug log shows is not.
+TEST_F(LogMaskServerTest, TheDebugLogNeverShowsTheDeviceIdOrTheCodesInFull) {
+    const std::string deviceId = "DEV-4f8a2c9e17b3";
+    const std::string invitation = "R123456789";
+    const std::string change = "K7Q2M9X4ZZ";
+    server->On("/device/executeDeviceChange",
+               test_support::ServerReply::Json(R"({"isComplete":true,"errorCode":0,"deviceId":")" + deviceId +
+                                               R"(","resistered_id":")" + invitation + R"(","eof":true})"));
+    webtest::Recorder rec;
+    auto op = Service::DeviceExecuteDeviceChange(rec.Success(), rec.Failure(), rec.Finally(), deviceId, invitation, change);
+    ASSERT_NE(op, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return rec.Finished(); }));
+    ASSERT_NE(op->GetJson<DeviceChangeCode::IsComplete>(), nullptr);
+    op->DebugLog();
+
+    const std::vector<std::pair<std::string, std::string>> sent = {
+        {"device_id", deviceId}, {"invitation_code", invitation}, {"change_code", change}};
+    EXPECT_EQ(server->requests().at(0).form, sent);
+
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.text.find(deviceId), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find(invitation), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find(change), std::string::npos) << line.text;
+    }
+    EXPECT_TRUE(log.Contains("device_id : DE***"));
+    EXPECT_TRUE(log.Contains("invitation_code : R1***"));
+    EXPECT_TRUE(log.Contains("change_code : K7***"));
+    EXPECT_TRUE(log.Contains(R"("isComplete":true)"));
+}
+
+TEST_F(LogMaskServerTest, NothingIsLoggedOutsideDebugBuilds) {
+    Debug::SetIsDebugBuild(false);
+    server->On("/user/loadUserStatusJoin", test_support::ServerReply::Json("{}"));
+    webtest::Recorder rec;
+    auto op = Service::LoadUserStatusOrvel12(rec.Success(), rec.Failure(), rec.Finally(), "DEV-4f8a2c9e17b3");
+    ASSERT_NE(op, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return rec.Finished(); }));
+    op->DebugLog();
+    for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("device_id"), std::string::npos) << line.text;
+}
+
+}  // namespace

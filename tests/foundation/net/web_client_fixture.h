@@ -1,0 +1,103 @@
+#pragma once
+// A running engine with a JsonManager and a local TLS server configured as the game server (its
+// throw-away authority given as "ca_file"), and a recorder of the callbacks of one request.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "foundation/core/Debug.h"
+#include "foundation/net/JsonManager.h"
+#include "foundation/net/JsonOperation.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/http/local_http_server.h"
+#include "tests/support/http/test_certificates.h"
+
+namespace webtest {
+
+using Brightvale::Runtime::Web::Json::Callback;
+using Brightvale::Runtime::Web::Json::JsonManager;
+using Brightvale::Runtime::Web::Json::JsonOperation;
+using Mode = JsonOperation::Mode;
+using Status = JsonOperation::Status;
+
+// Made once per test run; nullopt when the openssl tool is missing.
+inline const std::optional<test_support::TestCertificates>& Certificates() {
+    static std::optional<test_support::TestCertificates> certs = test_support::TestCertificates::Make();
+    return certs;
+}
+
+// What each callback saw when it ran, in order.
+struct Call {
+    std::string list;  // "success", "failure" or "finally"
+    Mode mode;
+    Status status;
+    bool isComplete;
+};
+
+struct Recorder {
+    std::vector<Call> calls;
+
+    Callback On(std::string list) {
+        return Callback([this, list](JsonOperation* op) { calls.push_back({list, op->mode, op->status, op->isComplete}); });
+    }
+    Callback Success() { return On("success"); }
+    Callback Failure() { return On("failure"); }
+    Callback Finally() { return On("finally"); }
+
+    std::vector<std::string> Lists() const {
+        std::vector<std::string> out;
+        for (const Call& c : calls) out.push_back(c.list);
+        return out;
+    }
+    bool Finished() const { return !calls.empty() && calls.back().list == "finally"; }
+};
+
+class WebClientTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        if (!Certificates()) GTEST_SKIP() << "no openssl tool for the test certificates";
+        server = std::make_unique<test_support::LocalHttpServer>(Certificates()->loopback());
+        eng().app().config["server"] = server->baseUrl();
+        eng().app().config["ca_file"] = Certificates()->caFile();
+        Debug::SetIsDebugBuild(true);
+        managerObject = engine::GameObject::Create("JsonManager");
+        managerObject->AddComponent<JsonManager>();
+    }
+
+    // Frames until `done` holds. A frame moves no clock time, so real network time never adds up to a
+    // time-out; the bounds (frames and real time) turn a hang into a failure.
+    bool FramesUntil(const std::function<bool()>& done, int maxFrames = 5000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            if (std::chrono::steady_clock::now() > end) return false;
+            eng().Step(0.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    // Starts a request on `path` of the local server and waits until its finally callbacks ran.
+    std::shared_ptr<JsonOperation> RunRequest(const std::string& path, Recorder& recorder,
+                                              const std::vector<std::string>& fields = {}) {
+        auto op = JsonManager::Create(server->baseUrl() + path, recorder.Success(), recorder.Failure(),
+                                      recorder.Finally(), fields);
+        EXPECT_NE(op, nullptr);
+        if (!op) return op;
+        op->Start();
+        EXPECT_TRUE(FramesUntil([&] { return recorder.Finished(); })) << "no finally callback for " << path;
+        return op;
+    }
+
+    std::unique_ptr<test_support::LocalHttpServer> server;
+    engine::Ref<engine::GameObject> managerObject;
+};
+
+}  // namespace webtest
