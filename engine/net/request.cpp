@@ -20,7 +20,15 @@ bool IsWebUrl(std::string_view url) {
         }
         return true;
     };
-    return startsWith("http://") || startsWith("https://");
+    std::size_t hostStart;
+    if (startsWith("http://"))
+        hostStart = 7;
+    else if (startsWith("https://"))
+        hostStart = 8;
+    else
+        return false;
+    // "https:///x" has no host; libcurl would take "x" as one and look it up.
+    return hostStart < url.size() && url[hostStart] != '/' && url[hostStart] != '?' && url[hostStart] != '#';
 }
 }  // namespace
 

@@ -186,7 +186,7 @@ TEST_F(HttpRequestTest, OnlyHttpAndHttpsAreFetched) {
     redirect.headers = {{"Location", "file:///etc/hostname"}};
     server.On("/redirect", redirect);
     const std::string urls[] = {
-        "file:///etc/hostname", "ftp://127.0.0.1:" + std::to_string(server.port()) + "/", "not a url", "",
+        "file:///etc/hostname", "ftp://127.0.0.1:" + std::to_string(server.port()) + "/", "not a url", "", "https:///user/loadUserStatusJoin", "http://",
         server.baseUrl() + "/redirect",
     };
     for (const auto& url : urls) {
