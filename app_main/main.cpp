@@ -9,6 +9,7 @@
 #include "app_main/options.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input_script.h"
 #include "engine/ui/capture/screen_capture.h"
 
 int main(int argc, char** argv) {
@@ -26,9 +27,14 @@ int main(int argc, char** argv) {
     eo.dataDir = o.dataDir;
     if (o.seed) eo.seed = *o.seed;
     if (!o.server.empty()) eo.app.config["server"] = o.server;
-    if (!o.script.empty()) eo.app.config["script"] = o.script;
     engine::Engine eng(std::move(eo));
-    app::InstallRunHooks(eng, o);
+    if (!o.script.empty()) {
+        auto installed = engine::input::InstallScriptFromFile(o.script);
+        if (!installed.ok) {
+            std::fprintf(stderr, "%s\n", installed.error.c_str());
+            return 2;
+        }
+    }
 
     auto load = engine::SceneManager::LoadSceneAsync("Start");
     if (load->failed) return 1;

@@ -77,9 +77,4 @@ ParseResult ParseOptions(int argc, char** argv) {
     return r;
 }
 
-void InstallRunHooks(engine::Engine& eng, const Options& o) {
-    (void)eng;
-    (void)o;
-}
-
 }  // namespace app

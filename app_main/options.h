@@ -6,10 +6,6 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
-class Engine;
-}
-
 namespace app {
 
 struct Options {
@@ -30,7 +26,5 @@ struct ParseResult {
 
 ParseResult ParseOptions(int argc, char** argv);
 const char* Usage();
-// Hooks the run needs beyond the scenes themselves (scripted input, captures), once the engine parts exist.
-void InstallRunHooks(engine::Engine& eng, const Options& o);
 
 }  // namespace app
