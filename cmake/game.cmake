@@ -1,5 +1,7 @@
 # The game's subsystem libraries. A subsystem may call a later one through the names the later one
 # declares, so links can go both ways; a folder that does not exist yet is left out.
+include(cmake/assets.cmake)
+
 set(BB_GAME_MODULES "")
 set(BB_ALL_GAME_FOLDERS foundation storage app puzzle stage stage_tables economy pets online services)
 
@@ -26,3 +28,8 @@ bb_game_module(economy foundation storage app stage)
 bb_game_module(pets foundation storage app economy)
 bb_game_module(online foundation storage app stage economy pets)
 bb_game_module(services foundation storage app stage economy pets)
+
+# The storage library opens the shipped databases at run time.
+if(TARGET storage)
+  add_dependencies(storage bb_shipped_databases)
+endif()

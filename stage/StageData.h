@@ -1,6 +1,9 @@
 #pragma once
 // The stage record: a stage table is a flat array of texts, 17 per stage.
+#include <string>
 #include <vector>
+
+#include "engine/core/static_reset.h"
 
 class StageData {
 public:
@@ -34,4 +37,29 @@ public:
         // The colours of the refilling blocks in order; 9 leaves the choice to the board.
         std::vector<int> NextColor;
     };
+
+    // The stage being played, 1-based.
+    static inline int stageNumber = 0;
+    // The endless event is being played.
+    static inline bool endlessEventFlag = false;
+    // No star record is stored for the stage being played.
+    static inline bool NotUpdateFlag = false;
+    static inline std::vector<TutorialStageData> tutorialStageData;
+    static inline const engine::detail::StaticResetRegistrar resetStageStatics_{[] {
+        stageNumber = 0;
+        endlessEventFlag = false;
+        NotUpdateFlag = false;
+        tutorialStageData.clear();
+    }};
+
+    // The index in tutorialStageData of stageNo's layout; −1 when there is none.
+    static int InitTutorialStageData(int stageNo) {
+        (void)stageNo;
+        return -1;
+    }
+    // A copy of the layout's NextColor; none for an index without one.
+    static std::vector<int> GetTutorialStageData(int index) {
+        (void)index;
+        return {};
+    }
 };

@@ -1,0 +1,25 @@
+#pragma once
+// The component that draws one dog on any screen, and the totals over all saved dogs.
+#include "engine/core/engine.h"
+#include "engine/core/static_reset.h"
+
+class CatManager : public engine::Behaviour {
+    ENGINE_COMPONENT(CatManager)
+public:
+    // Totals over all saved dogs: strokes, feedings, dogs at full love.
+    static inline int StrokeNum = -1;
+    static inline int EatNum = -1;
+    static inline int LoveMaxNum = 0;
+    ENGINE_STATIC_RESET_MEMBER([] {
+        StrokeNum = -1;
+        EatNum = -1;
+        LoveMaxNum = 0;
+    });
+
+    // The love rule; it answers false until the dogs are built.
+    static bool CheckLoveMax(int strokeNum, int eatNum, int catNo, int identityNo, int loveNeedStrokeNum,
+                             int loveNeedEatNum) {
+        (void)strokeNum, (void)eatNum, (void)catNo, (void)identityNo, (void)loveNeedStrokeNum, (void)loveNeedEatNum;
+        return false;
+    }
+};

@@ -1,0 +1,212 @@
+// The pet side of the save state: the player's dogs, the breeding table, and the breeding and
+// skill cool-down timers with their rows.
+#include <cmath>
+#include <limits>
+
+#include "engine/core/time.h"
+#include "pets/CatManager.h"
+#include "storage/SaveData.h"
+
+namespace {
+using Category = ORMAccess::CategoryType;
+using UseFlag = ORMAccess::UseFlagType;
+}  // namespace
+
+int SaveData::WholeSeconds(float seconds) {
+    if (!std::isfinite(seconds)) return 0;
+    const double t = std::trunc(static_cast<double>(seconds));
+    if (t <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (t >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    return static_cast<int>(t);
+}
+
+SaveData::Mix::Mix(const std::vector<int>& pairs) {
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) born.push_back({pairs[i], pairs[i + 1]});
+}
+
+void SaveData::Mix::Add(const Mix* other) {
+    if (other) born.insert(born.end(), other->born.begin(), other->born.end());
+}
+
+// ---- Loading ----
+
+void SaveData::LoadCat() {
+    MainManager* main = mainManager.get();
+    if (!main || !main->catFlag) return;
+    ORMAccessMst* mst = oRMAccessMst.get();
+    mst_catList = mst ? mst->GetMstCatAll() : std::vector<Mst_Cat>{};
+    if (mst_catList.empty()) return;
+    LoadUserCat();
+    LoadCouplingCat();
+    LoadSkillCoolTimeCat();
+    for (Category category : {Category::Bed, Category::Bowl, Category::Ground, Category::Food}) GetDefaultItem(category);
+    CheckSendGetCatData();
+    loginStrokeNum = 0;
+    loginEatNum = 0;
+}
+
+void SaveData::LoadUserCat() {
+    ORMAccess* orm = oRMAccess.get();
+    tbl_user_catList = orm ? orm->GetDataItemList(Category::Cat) : std::vector<Tbl_User_Item>{};
+    int strokes = 0;
+    int feedings = 0;
+    int loveMax = 0;
+    // Every row counts, dogs said goodbye to included.
+    for (const Tbl_User_Item& row : tbl_user_catList) {
+        if (row.state01 > 0) strokes += row.state01;
+        if (row.state02 > 0) feedings += row.state02;
+        if (auto breed = SearchCat(row.item_id);
+            breed && CatManager::CheckLoveMax(row.state01, row.state02, row.item_id, row.state03, breed->need_stroke,
+                                              breed->need_eat))
+            ++loveMax;
+    }
+    CatManager::StrokeNum = strokes;
+    CatManager::EatNum = feedings;
+    CatManager::LoveMaxNum = loveMax;
+}
+
+void SaveData::LoadCouplingCat() {
+    couplingCatList.clear();
+    couplingFinish = false;
+    for (const Tbl_User_Item& row : tbl_user_catList) {
+        if (row.use_flag == static_cast<int>(UseFlag::Coupling))
+            couplingCatList.push_back({row.item_id, row.state03, static_cast<float>(row.state05)});
+        else if (row.use_flag == static_cast<int>(UseFlag::CouplingEnd))
+            couplingFinish = true;
+    }
+}
+
+void SaveData::LoadSkillCoolTimeCat() {
+    skillCoolTimeCatList.clear();
+    for (const Tbl_User_Item& row : tbl_user_catList)
+        if (row.state06 > 0) skillCoolTimeCatList.push_back({row.item_id, row.state03, static_cast<float>(row.state06)});
+}
+
+void SaveData::LoadMix() {
+    ORMAccessMst* mst = oRMAccessMst.get();
+    mstMixList = mst ? mst->GetMstMixAll() : std::vector<Mst_Mix>{};
+    mixList.clear();
+    for (const Mst_Mix& row : mstMixList)
+        mixList.emplace_back(std::vector<int>{row.probability1, row.born_id1, row.probability2, row.born_id2,
+                                              row.probability3, row.born_id3, row.probability4, row.born_id4,
+                                              row.probability5, row.born_id5});
+}
+
+void SaveData::GetDefaultItem(ORMAccess::CategoryType categoryType) {
+    ORMAccess* orm = oRMAccess.get();
+    if (!orm || !orm->Database()) return;
+    const auto rows = orm->GetDataItemList(categoryType);
+    bool placed = false;
+    for (const Tbl_User_Item& row : rows) {
+        if (row.item_id == 1 && row.state03 == 0) return;
+        if (row.use_flag == static_cast<int>(UseFlag::Cage1)) placed = true;
+    }
+    orm->InsertDataItem(categoryType, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, placed ? UseFlag::Get : UseFlag::Cage1);
+}
+
+std::optional<Mst_Cat> SaveData::SearchCat(int catNo) const {
+    for (const Mst_Cat& breed : mst_catList)
+        if (breed.image_id == catNo) return breed;
+    return std::nullopt;
+}
+
+void SaveData::CheckSendGetItemData(ORMAccess::CategoryType categoryType) {
+    ORMAccess* orm = oRMAccess.get();
+    if (!orm) return;
+    for (const Tbl_User_Item& row : orm->GetDataItemList(categoryType, UseFlag::Waiting))
+        SendGetCatData(row.item_id, row.state03, row.state04, categoryType);
+}
+
+void SaveData::CheckSendGetCatData() {
+    for (int category = static_cast<int>(Category::Cat); category <= static_cast<int>(Category::Sale); ++category)
+        CheckSendGetItemData(static_cast<Category>(category));
+}
+
+// The confirmation request to the game server comes with the pets; until then a row waiting for
+// it stays at Waiting, as after a failed request, and is offered again at the next start.
+void SaveData::SendGetCatData(int catNo, int identityNo, int scale, ORMAccess::CategoryType category) {
+    (void)catNo, (void)identityNo, (void)scale, (void)category;
+}
+
+// ---- Timers ----
+
+bool SaveData::InRoom(int catNo, int identityNo) const {
+    int places = 0;
+    for (const Tbl_User_Item& row : tbl_user_catList) {
+        if (row.use_flag != cageNo) continue;
+        if (places++ >= catCapacityMax) break;
+        if (row.item_id == catNo && row.state03 == identityNo) return true;
+    }
+    return false;
+}
+
+void SaveData::UpdateCouplingCat() {
+    const float dt = engine::Time::deltaTime();
+    ORMAccess* orm = oRMAccess.get();
+    for (std::size_t i = couplingCatList.size(); i-- > 0;) {
+        CouplingCat& entry = couplingCatList[i];
+        entry.restTime -= dt;
+        if (entry.restTime > 0) continue;
+        if (orm) orm->UpdateRestTime(Category::Cat, entry.catNo, entry.identityNo, 0, UseFlag::CouplingEnd);
+        couplingCatList.erase(couplingCatList.begin() + static_cast<std::ptrdiff_t>(i));
+        if (couplingCatList.empty()) couplingFinish = true;
+    }
+}
+
+void SaveData::UpdateSkillCoolTimeCat() {
+    const float dt = engine::Time::deltaTime();
+    ORMAccess* orm = oRMAccess.get();
+    for (std::size_t i = skillCoolTimeCatList.size(); i-- > 0;) {
+        SkillCoolTimeCat& entry = skillCoolTimeCatList[i];
+        if (!InRoom(entry.catNo, entry.identityNo)) continue;
+        entry.restTime -= dt;
+        if (entry.restTime > 0) continue;
+        if (orm) orm->UpdateSkillRestTime(Category::Cat, entry.catNo, entry.identityNo, 0);
+        skillCoolTimeCatList.erase(skillCoolTimeCatList.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void SaveData::InitCouplingCat(float minusTime, bool zeroFlag) {
+    ORMAccess* orm = oRMAccess.get();
+    for (std::size_t i = couplingCatList.size(); i-- > 0;) {
+        CouplingCat& entry = couplingCatList[i];
+        entry.restTime = zeroFlag ? 0.0f : entry.restTime - minusTime;
+        if (entry.restTime > 0) continue;
+        if (orm) orm->UpdateRestTime(Category::Cat, entry.catNo, entry.identityNo, 0, UseFlag::CouplingEnd);
+        couplingCatList.erase(couplingCatList.begin() + static_cast<std::ptrdiff_t>(i));
+        if (couplingCatList.empty()) couplingFinish = true;
+    }
+}
+
+void SaveData::InitSkillCoolTimeCat(float minusTime, bool zeroFlag) {
+    ORMAccess* orm = oRMAccess.get();
+    for (std::size_t i = skillCoolTimeCatList.size(); i-- > 0;) {
+        SkillCoolTimeCat& entry = skillCoolTimeCatList[i];
+        if (zeroFlag)
+            entry.restTime = 0;
+        else if (InRoom(entry.catNo, entry.identityNo))
+            entry.restTime -= minusTime;
+        if (entry.restTime > 0) continue;
+        if (orm) orm->UpdateSkillRestTime(Category::Cat, entry.catNo, entry.identityNo, 0);
+        skillCoolTimeCatList.erase(skillCoolTimeCatList.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void SaveData::SaveCouplingCat() {
+    ORMAccess* orm = oRMAccess.get();
+    if (!orm) return;
+    for (const CouplingCat& entry : couplingCatList) {
+        const int seconds = WholeSeconds(entry.restTime);
+        orm->UpdateRestTime(Category::Cat, entry.catNo, entry.identityNo, seconds > 0 ? seconds : 0,
+                            seconds > 0 ? UseFlag::Coupling : UseFlag::CouplingEnd);
+    }
+}
+
+void SaveData::SaveSkillCoolTimeCat() {
+    ORMAccess* orm = oRMAccess.get();
+    if (!orm) return;
+    for (const SkillCoolTimeCat& entry : skillCoolTimeCatList) {
+        const int seconds = WholeSeconds(entry.restTime);
+        orm->UpdateSkillRestTime(Category::Cat, entry.catNo, entry.identityNo, seconds > 0 ? seconds : 0);
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A fresh engine and data folder per test, with the run-long storage objects set up the way the
+// start scene sets them up: the two database managers, the two access components, the main
+// manager and the save state, referencing one another.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/MainManager.h"
+#include "engine/core/engine.h"
+#include "storage/DBManager.h"
+#include "storage/DBManagerBasic.h"
+#include "storage/DBManagerBasicMst.h"
+#include "storage/ORMAccess.h"
+#include "storage/ORMAccessMst.h"
+#include "storage/SaveData.h"
+#include "tests/support/engine_fixture.h"
+
+namespace storagetest {
+
+inline constexpr const char* kUserAsset = "db/UserDB";
+inline constexpr const char* kMasterAsset = "db/MasterDB";
+
+struct Options {
+    bool withSave = true;      // add the save state (its creation loads the record)
+    bool catFlag = true;       // the main manager's pets switch
+    std::string userAsset = kUserAsset;
+    std::string masterAsset = kMasterAsset;
+};
+
+struct Storage {
+    engine::Ref<DBManager> userDb;
+    engine::Ref<DBManager> masterDb;
+    engine::Ref<ORMAccess> orm;
+    engine::Ref<ORMAccessMst> mst;
+    engine::Ref<MainManager> main;
+    engine::Ref<SaveData> save;
+};
+
+// Builds the storage objects inside a build scope, so their creation moments run after every
+// reference is set, in creation order.
+Storage BuildStorage(const Options& options = {});
+
+// Every row of the record's tables, to compare whole stored records.
+struct StoredRecord {
+    std::vector<Tbl_Data_Int> ints;
+    std::vector<Tbl_Data_Str> strs;
+    friend bool operator==(const StoredRecord&, const StoredRecord&) = default;
+};
+StoredRecord ReadStoredRecord(ORMAccess& orm);
+
+class StorageTest : public testsupport::EngineTest {
+protected:
+    Storage Build(const Options& options = {}) { return BuildStorage(options); }
+};
+
+}  // namespace storagetest
