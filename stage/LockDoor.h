@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/ui/sprite.h"
 
 class Block;
 
@@ -15,6 +16,9 @@ public:
     using Field = std::vector<std::vector<int>>;
 
     LockType lockType = LockType::Key;
+    // Template of the picture laid on each covered cell, and the pictures laid.
+    engine::Ref<engine::ui::Sprite> lockFieldSpriteBase;
+    std::vector<engine::Ref<engine::ui::Sprite>> lockFieldSpriteList;
     FieldType fieldType = FieldType::Square2;
     int x = 0;  // top-left cell
     int y = 0;

@@ -1,0 +1,439 @@
+#pragma once
+// The board of the play scene: the grid of cells (one Block each, row 0 at the top), the rule table
+// of the block kinds, the objective counters the board can see, the working state of the turn
+// machinery and the scene's windows, templates and materials.
+//
+// Split by concern: BlockManager.cpp (model, accessors), BlockManager_Attributes.cpp (the rule
+// table as data).
+#include <string>
+#include <vector>
+
+#include "engine/core/callback.h"
+#include "engine/core/engine.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/static_reset.h"
+#include "foundation/core/CallMethod.h"
+#include "puzzle/Array2D.h"
+#include "puzzle/BlockAttribute.h"
+
+namespace engine::media {
+class Material;
+class ParticleSystem;
+}  // namespace engine::media
+namespace engine::ui {
+class Sprite;
+}
+namespace engine::input {
+class Camera;
+}
+class Block;
+class BlackHole;
+class BossGauge;
+class BreathMoveColor;
+class DamageEffect;
+class LineReleaseEffect;
+class LockDoor;
+class MessageWindow;
+class NineReleaseEffect;
+class RainbowBlockEffect;
+class ReleaseEffect;
+class StageModeManager;
+class TimeBombBlockEffect;
+class TimeGauge;
+class TypeChangeEffect;
+
+class BlockManager : public engine::Behaviour {
+    ENGINE_COMPONENT(BlockManager)
+public:
+    // The block kinds: the index of the rule table, also the item ids of the pre-stage items.
+    enum class Type : int {
+        Normal = 0,
+        Slow = 1,
+        SameColorRelease = 2,
+        AutoReleaseSameColorRelease = 3,
+        Bomb = 4,
+        AutoReleaseBomb = 5,
+        LineXRelease = 6,
+        LineYRelease = 7,
+        AutoReleaseLineXRelease = 8,
+        AutoReleaseLineYRelease = 9,
+        CrossRelease = 10,
+        AutoReleaseCrossRelease = 11,
+        AddTime = 12,
+        Clear = 13,
+        Hinder = 14,
+        Hinder2 = 15,
+        Empty = 16,
+        Lock = 17,
+        Hide = 18,
+        Wall = 19,
+        SameColorReleaseBox = 20,
+        Enemy1 = 21,
+        RandomBox = 22,
+        SpecialBlockToHinder = 23,
+        AutoColorChangeBlock = 24,
+        Enemy2 = 25,
+        Enemy1_Boss = 26,
+        Enemy2_Boss = 27,
+        ColorEnemy = 28,
+        ColorEnemy2 = 29,
+        ColorEnemyBoss1 = 30,
+        ColorEnemyBoss2 = 31,
+        ColorEnemyBoss3 = 32,
+        ColorEnemyBoss4 = 33,
+        ColorEnemyBoss5 = 34,
+        EatBlock = 35,
+        RandomRelease = 36,
+        RestTouchTimeBomb3 = 37,
+        RestTouchTimeBomb5 = 38,
+        RestTouchTimeBomb7 = 39,
+        RestTouchEnemy = 40,
+        EatCreateBlock = 41,
+        Seed = 42,
+        Sprout = 43,
+        Flower = 44,
+        Ribbon1 = 45,
+        Ribbon2 = 46,
+        LockDoor = 47,
+        LockDoorKey = 48,
+        Stone = 49,
+        StoneBreak = 50,
+        PlusRelease = 51,
+        Total = 52,
+    };
+    // The kinds by name, as logs print them and item names parse.
+    static const engine::EnumNames<Type>& TypeNames();
+
+    // Indexes of spriteNamesRebornLock (by lock count), spriteNamesSeed and spriteNamesRibbon.
+    enum class RebornLockType : int { Break = 0, Wait = 1, Half = 2, Normal = 3, Total = 4 };
+    enum class SeedType : int { Seed = 0, Sprout = 1, Flower = 2, Total = 3 };
+    enum class RibbonType : int { Life1 = 0, Life2 = 1, Total = 2 };
+
+    // One door cell of a lock door.
+    struct DoorBlock {
+        engine::Ref<Block> block;
+        int refNum = 0;
+        DoorBlock(Block* block_, int refNum_);
+    };
+    // A line conveyor (moveX: its row moves, else its column; move +1 or −1) or a ring conveyor
+    // around block (moveX: clockwise on screen; move: the ring's radius 1 to 4).
+    struct LineBlock {
+        engine::Ref<Block> block;
+        bool moveX = false;
+        int move = -1;
+        LineBlock(Block* block_, bool moveX_, int move_);
+    };
+
+    // ---- Named constants.
+    static inline const std::string lockDoorSpriteName = "block_38_2";
+    static inline const std::string lockDoorKeySpriteName = "block_38_3";
+    static inline const std::string scoreLockDoorSpriteName = "block_39_1";
+    static inline const std::string stoneSpriteName = "block_40_1";
+    static inline const std::string stoneBreakSpriteName = "block_40_2";
+    static constexpr float swapTime = 0.175f;     // seconds
+    static constexpr float gravity = -3000.0f;    // units per second squared
+    static constexpr float bossGaugeSpanX = 90.0f;
+    static constexpr float BlackHoleMoveTimeMin = 1.0f;
+    static constexpr float BlackHoleMoveTimeAdd = 9.0f;
+    static constexpr float BlackHoleMoveSpeed = 100.0f;
+    static constexpr float BlackHoleRotSpeed = 2.5f;
+    static constexpr float WallX = 240.0f;
+    static constexpr float WallY = 400.0f;
+    static constexpr int EventBlockTotal = 9;
+
+    // ---- Static state: it outlives the scene.
+    // The endless event's board size; its server values replace them.
+    static inline int EventStageWidth = 9;
+    static inline int EventStageHeight = 9;
+    // The pre-stage items chosen on the stage map, consumed and emptied by the next build.
+    static inline std::vector<Type> startCreateBlocks;
+    ENGINE_STATIC_RESET_MEMBER([] {
+        EventStageWidth = 9;
+        EventStageHeight = 9;
+        startCreateBlocks.clear();
+    });
+
+    // ---- Board size and geometry.
+    int blockTotalX = 9;
+    int blockTotalY = 11;
+    float blockOffsetX = 10;  // cell pitch in local units
+    float blockOffsetY = 10;
+    float blockCreateHeight = 180;  // height above the board at which new blocks start
+    engine::Ref<engine::GameObject> blockScale;  // its local scale sizes the whole board
+    // blocks(y, x); not allocated until the first build.
+    Array2D<engine::Ref<Block>> blocks;
+
+    // ---- Colours and runs.
+    int blockColorTotal = 5;
+    int blockReleaseCount = 5;  // minimum run length of a match
+    std::vector<int> colorList;
+
+    // ---- Rule table and pictures.
+    std::vector<BlockAttribute> blockAttributeList;
+    std::vector<std::string> spriteNamesValue{"block_1_1", "block_2_1", "block_3_1", "block_4_1", "block_5_1"};
+    std::vector<std::string> spriteNamesValue2{"block_1_2", "block_2_2", "block_3_2", "block_4_2", "block_5_2"};
+    std::vector<std::string> spriteNamesClearBlock{"block_8_1", "block_9_1", "block_10_1"};
+    std::vector<std::string> plateSpriteNames{"block_6_1", "block_6_2"};
+    std::string onSpriteNameLineXRelease = "block_18_1";
+    std::string onSpriteNameLineYRelease = "block_17_1";
+    std::string onSpriteNameCrossRelease = "block_14_1";
+    std::string onSpriteNamePlusRelease = "block_41_1";
+    std::string onSpriteNameBomb = "block_16_1";
+    std::string spriteNameAddTime = "block_15_1";
+    std::string spriteNameHinderBlock = "block_11_1";
+    std::string spriteNameHinderBlock2 = "block_20_1";
+    std::string spriteNameLockBlock = "block_12_1";
+    std::string spriteNameHideBlock = "block_7_1";
+    std::string spriteNameSameColorRelease = "block_19_1";
+    std::string spriteNameBox = "block_22_1";
+    std::string spriteNameAutoMoveBlock = "block_23_1";
+    std::string spriteNameRandomBox = "block_24_1";
+    std::string spriteNameSlowBlock = "block_21_1";
+    std::string spriteNameSpecialBlockToHinder = "block_25_1";
+    std::string spriteNameAutoLongSwapBlock = "block_26_1";
+    std::string spriteNameCountDown = "num_";
+    std::string spriteNameEatBlock = "block_23_1";
+    std::string spriteNameEatCreateBlock = "block_31_1";
+    std::string spriteNameRandomRelease = "block_30_1";
+    std::string spriteNameSquareLine = "block_32_1";
+    std::string spriteNameSquareLineArrow = "direction_2";
+    std::string spriteNameBlackHole = "block_33_1";
+    std::vector<std::string> spriteNamesRebornLock{"block_34_3", "block_34_3", "block_34_2", "block_34_1"};
+    std::vector<std::string> spriteNamesSeed{"block_35_1", "block_35_2", "block_35_3"};
+    std::string spriteNamesSeedNo = "35";
+    std::string spriteNamesColorSeedNo = "41";
+    std::vector<std::string> spriteNamesRibbon{"block_36_1", "block_36_2"};
+    std::vector<std::string> spriteNamesLoopPlate{"block_37_1", "block_37_2", "block_37_3", "block_37_4",
+                                                  "block_37_5", "block_37_6", "block_37_7", "block_37_8"};
+    std::vector<std::string> colorEnemySpriteNames{"chara_normal_1", "chara_normal_2", "chara_normal_3",
+                                                   "chara_normal_4", "chara_normal_5"};
+    std::string colorEnemy2SpriteName = "chara_normal2_1";
+    std::vector<std::string> colorEnemyBossSpriteNames{"chara_3", "chara_1", "chara_2", "chara_5", "chara_4"};
+    std::vector<std::string> colorRestTouchTimeBombSpriteNames{"block_29_1", "block_29_2", "block_29_3",
+                                                               "block_29_4", "block_29_5"};
+    bool plateChangeFlag = true;  // plates are shown and counted
+    // Read-only; only specialBlockScale2 is used.
+    static constexpr engine::Vector3 specialBlockScale{67, 67, 1};
+    static constexpr engine::Vector3 specialBlockScale2{90, 90, 1};
+    static constexpr engine::Vector3 specialBlockScale3{30, 40, 1};
+
+    // ---- Materials (scene): burst materials by colour, index 5 the eaters'.
+    std::vector<engine::Ref<engine::media::Material>> particleMaterials;
+    engine::Ref<engine::media::Material> sameColorReleaseParticeMaterial;
+    engine::Ref<engine::media::Material> plateExplosionMaterial;
+    engine::Ref<engine::media::Material> hinderExplosionMaterial;
+    engine::Ref<engine::media::Material> hinder2ExplosionMaterial;
+    engine::Ref<engine::media::Material> lockExplosionMaterial;
+    engine::Ref<engine::media::Material> boxExplosionMaterial;
+    engine::Ref<engine::media::Material> autoMoveBlockExplosionMaterial;
+    engine::Ref<engine::media::Material> slowBlockExplosionMaterial;
+    engine::Ref<engine::media::Material> autoColorChangeBlockExplosionMaterial;
+    engine::Ref<engine::media::Material> autoLongSwapBlockExplosionMaterial;
+    engine::Ref<engine::media::Material> randomReleaseBlockExplosionMaterial;
+    engine::Ref<engine::media::Material> flowerParticeMaterial;
+    engine::Ref<engine::media::Material> stoneExplosionMaterial;
+
+    // ---- Objective counters: the build sets them, play updates them, the stage flow reads them.
+    int plateTotal = 0;
+    int clearBlockATotal = 0;
+    int clearBlockBTotal = 0;
+    int clearBlockCTotal = 0;
+    int clearBlockAExist = 0;
+    int clearBlockBExist = 0;
+    int clearBlockCExist = 0;
+    int clearBlockExist = 0;
+    int clearBlockExistMax = 0;
+    int enemyTotal = 0;
+    int flowerCurrent = 0;
+    int flowerNeed = 0;
+    int ribbonTotal = 0;
+    int loopPlateTotal = 0;
+    bool loopPlateExist = false;
+    bool bossFlag = false;
+
+    // ---- Build state.
+    bool firstCreate = true;  // the next build is the first
+    int tutorialIndex = -1;   // index of the stage's tutorial layout; −1 none
+    std::vector<int> tutorialNextColor;
+
+    // ---- Reach and hint.
+    std::vector<engine::Ref<Block>> reachBlockList;
+    std::vector<int> reachColorList;
+    engine::Ref<Block> sideReachBlockLeft;
+    engine::Ref<Block> sideReachBlockRight;
+    engine::Ref<Block> lengthReachBlockUp;
+    engine::Ref<Block> lengthReachBlockDown;
+    bool cantSameCheckFlag = true;  // a new hint search is due
+    float hintTime = 3;             // seconds
+    float hintTimer = 0;
+    engine::Ref<engine::ui::Sprite> hintMark;
+    engine::Ref<Block> hintBlockA;
+    engine::Ref<Block> hintBlockB;
+    std::vector<engine::Ref<Block>> hintBlockAList;
+    std::vector<engine::Ref<Block>> hintBlockBList;
+    int resetBlockCount = 0;  // blocks still in the reshuffle animation
+    engine::Ref<MessageWindow> stalemateTextWindow;
+    bool stalemateFlag = false;
+
+    // ---- Turn machinery.
+    engine::Ref<Block> catchBlock;
+    engine::Ref<Block> swapBlock;
+    engine::Ref<Block> catchBlockPrev;
+    engine::Ref<Block> swapBlockPrev;
+    engine::Vector3 catchPos;
+    float catchCurve = 0;
+    int swapTotal = 0;     // swap or swallow animations running
+    bool judgeFlag = false;
+    int fallTotal = 0;     // blocks falling
+    float fallWaitTime = 0;
+    float releaseWaitTime = 0;
+    float judgeSpan = 1;   // seconds
+    float judgeTimer = 0;
+    float changeTime = 0;
+    bool changeFlag = false;
+    // Run at every wave end; the stage flow registers its scoring step here.
+    engine::MethodList<void()> blockReleaseFuncs;
+    float blockReleaseTime = 0.2f;
+    bool releaseFlag = false;
+    int releaseFinish = 0;
+    int releaseTotal = 0;
+    int releaseScore = 0;
+    int comboCount = 0;
+    std::vector<int> colorReleaseCountsValue;  // blocks released per colour
+    bool eatBlockBreakFlag = false;
+    int timeBlockBreakFlag = 0;
+    bool stopFlag = false;
+    bool swapEndFlag = false;
+    engine::Vector3 vecTemp;
+    int intTemp = 0;
+    BlockStatus statusTemp = BlockStatus::Wait;
+    engine::Ref<BossGauge> bossGaugeTemp;
+
+    // ---- Hook lists (scene).
+    std::vector<CallMethod> swapSuccessCallMethodList;
+    std::vector<CallMethod> restTouchTimeBombCallMethodList;
+    std::vector<CallMethod> judgeTimingCallMethodList;
+    std::vector<CallMethod> comboFinishCallMethodList;
+
+    // ---- Slow effect.
+    float slowTime = 0;
+    float slowTimer = 0;
+    bool showSlowGauge = false;
+    engine::Ref<engine::media::ParticleSystem> slowParticle;
+    engine::Ref<engine::ui::Sprite> slowTimeLogo;
+    engine::Ref<engine::GameObject> slowGauge;
+    engine::Ref<engine::GameObject> slowUI;
+    engine::Vector3 defSlowGaugeScale;
+
+    // ---- Banner and gauges.
+    engine::Ref<engine::GameObject> Moves5Left;
+    bool moves5LeftFlag = false;
+    engine::Ref<BossGauge> bossGaugeOriginal;
+    std::vector<engine::Ref<BossGauge>> bossGauges;
+    engine::Ref<engine::GameObject> missionWindowWindow;
+
+    // ---- Conveyors and black holes.
+    bool lineFlag = false;
+    bool userSwapFlag = false;
+    std::vector<LineBlock> lineBlockList;
+    std::vector<LineBlock> squareBlockList;
+    engine::Vector3 pos;
+    engine::Ref<BreathMoveColor> lineMoveColor;
+    engine::Ref<BlackHole> blackHoleSpriteBase;
+    std::vector<engine::Ref<BlackHole>> blackHoleList;
+    bool blackHoleFlag = false;
+    int blackHoleNum = 0;
+    int blackHoleAnimeNum = 0;
+
+    // ---- Lock doors and keys.
+    int keyCreateNum = 0;
+    engine::Ref<LockDoor> lockDoorBase;
+    std::vector<engine::Ref<LockDoor>> lockDoorList;
+    std::vector<DoorBlock> doorBlockAll;
+
+    // ---- Other scene references.
+    engine::Ref<StageModeManager> stageModeManager;
+    engine::Ref<engine::input::Camera> eyeCamera;
+    engine::Ref<TimeGauge> timeGauge;
+    engine::Ref<engine::GameObject> restTouch;  // the moves display
+    engine::Ref<Block> blockBase;               // the template block
+    engine::Ref<TypeChangeEffect> typeChangeEffect;
+    engine::Ref<ReleaseEffect> releaseEffect;
+    engine::Ref<LineReleaseEffect> lineXReleaseEffect;
+    engine::Ref<LineReleaseEffect> lineYReleaseEffect;
+    engine::Ref<NineReleaseEffect> nineReleaseEffect;
+    engine::Ref<RainbowBlockEffect> rainbowBlockEffect;
+    engine::Ref<DamageEffect> damageEffect;
+    engine::Ref<TimeBombBlockEffect> timeBombBlockEffect;
+
+    // ---- Item tuning.
+    int addTimeBlockProbability = 0;  // copied into the AddTime rule
+    float addTimeBlockBonus = 20;     // seconds added when an AddTime block is cleared
+    int lineReleaseBlockProbability = 0;
+    int sameColorReleaseBlockProbability = 0;
+    int bombBlockProbability = 0;
+
+    static void RegisterMessages(engine::MessageTable& t);
+
+    // The active colour sprite set: the second one when the save state exists and its record
+    // chose a block picture set other than 0.
+    const std::vector<std::string>& spriteNames() const;
+    const std::vector<std::string>& GetSpriteNamesRebornLock() const { return spriteNamesRebornLock; }
+    const std::vector<std::string>& LoopPanelSprite() const { return spriteNamesLoopPlate; }
+
+    // Appends, in order, every element of blockListB that is not null and not yet in blockListA;
+    // returns blockListA.
+    template <class T>
+    static std::vector<T>& AddRangeNoContains(std::vector<T>& blockListA, const std::vector<T>& blockListB);
+
+    // The rule record of a kind, or null for a value outside the table.
+    const BlockAttribute* Attribute(int type) const;
+    BlockAttribute* Attribute(int type);
+    // Builds the rule table: one record per kind in value order, from the active colour set and
+    // the scene's materials. The first build calls it.
+    void CreateBlockAttributeList();
+
+    // Builds or rebuilds the board from the current stage.
+    void CreateBlocks();
+    // A new boss gauge for the kind of block, shared by every block of that kind.
+    void CreateBossGauge(const std::string& faceSpriteName, Block* block);
+    // "num_" followed by the count: the countdown overlay of a time bomb.
+    std::string GetTimeBombSprite(int timeBombCount) const;
+    // True when the block cannot ride a conveyor.
+    bool CheckNotLineMoveType(Block* block) const;
+    // The time block's bonus: its seconds go to the stage timer.
+    void AddTimeBlockBonus();
+    // The flower kinds' release pictures.
+    void FlowerReleaseStart(Block* block);
+    void FlowerReleaseFinish(Block* block);
+};
+
+namespace puzzle::detail {
+template <class T>
+bool IsNullElement(const T&) {
+    return false;
+}
+template <class T>
+bool IsNullElement(const engine::Ref<T>& r) {
+    return !r;
+}
+template <class T>
+bool IsNullElement(T* const& p) {
+    return p == nullptr;
+}
+}  // namespace puzzle::detail
+
+template <class T>
+std::vector<T>& BlockManager::AddRangeNoContains(std::vector<T>& blockListA, const std::vector<T>& blockListB) {
+    for (const T& item : blockListB) {
+        if (puzzle::detail::IsNullElement(item)) continue;
+        bool found = false;
+        for (const T& have : blockListA)
+            if (have == item) {
+                found = true;
+                break;
+            }
+        if (!found) blockListA.push_back(item);
+    }
+    return blockListA;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The pooled effect of the random-release and countdown time bombs.
+// The board's template of this effect (BlockManager) keeps the pool of its copies.
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/ui/sprite.h"
+
+class TimeBombBlockEffect : public engine::Behaviour {
+    ENGINE_COMPONENT(TimeBombBlockEffect)
+public:
+    // The template's pool of copies.
+    std::vector<engine::Ref<TimeBombBlockEffect>> effectList;
+    // Shows the block's image.
+    engine::Ref<engine::ui::Sprite> sprite;
+    static constexpr engine::Vector3 goalScale{2.6f, 2.6f, 2.6f};
+    // The fade counter, written into the sprite's alpha.
+    float alpha = 0;
+    static constexpr float alphaMoveSpeed = 3.0f;  // per second
+};

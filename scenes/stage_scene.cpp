@@ -1,0 +1,223 @@
+// The play scene: the board with its scene numbers, the template block every cell is copied from,
+// the effect templates, the boss gauge, black-hole and lock-door templates and the board's
+// displays.
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/input/camera.h"
+#include "engine/media/material.h"
+#include "engine/media/particle_system.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "puzzle/Block.h"
+#include "puzzle/BlockManager.h"
+#include "puzzle/DamageEffect.h"
+#include "puzzle/LineReleaseEffect.h"
+#include "puzzle/NineReleaseEffect.h"
+#include "puzzle/RainbowBlockEffect.h"
+#include "puzzle/ReleaseEffect.h"
+#include "puzzle/TimeBombBlockEffect.h"
+#include "puzzle/TypeChangeEffect.h"
+#include "stage/BlackHole.h"
+#include "stage/BossGauge.h"
+#include "stage/LockDoor.h"
+
+namespace scenes {
+namespace {
+using engine::GameObject;
+using engine::Vector3;
+using engine::media::Material;
+using engine::media::ParticleSystem;
+using engine::ui::Sprite;
+
+// The board's layout: 9 x 11 cells of 52 units on the 480 x 800 screen.
+constexpr float kCellPitch = 52;
+constexpr int kCellSize = 50;
+
+GameObject* Child(GameObject* parent, const char* name, Vector3 localPosition = {}) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform().localPosition = localPosition;
+    return go;
+}
+
+Sprite* MakeSprite(GameObject* parent, const char* name, const std::string& spriteName, int size, int depth,
+                   Vector3 localPosition = {}) {
+    Sprite* s = Child(parent, name, localPosition)->AddComponent<Sprite>();
+    s->SetSpriteName(spriteName);
+    s->SetDimensions(size, size);
+    s->SetDepth(depth);
+    return s;
+}
+
+ParticleSystem* MakeParticles(GameObject* parent, const char* name, float lifetime) {
+    ParticleSystem* p = Child(parent, name)->AddComponent<ParticleSystem>();
+    p->loop = false;
+    p->playOnActivate = false;
+    p->duration = lifetime;
+    p->startLifetime = lifetime;
+    return p;
+}
+
+// The cell every block is copied from, with all the parts a block shows.
+Block* MakeBlockTemplate(GameObject* parent, BlockManager* board) {
+    GameObject* go = Child(parent, "Block");
+    Block* block = go->AddComponent<Block>();
+    block->blockManager = board;
+
+    GameObject* bg = Child(go, "Background");
+    MakeSprite(bg, "Background", "bg_block", kCellSize + 2, 1);
+    block->background = bg;
+
+    block->plateSprite = MakeSprite(go, "Plate", "block_6_1", kCellSize, 2);
+    block->plateExplosion = MakeParticles(go, "PlateExplosion", 0.6f);
+
+    GameObject* move = Child(go, "MoveObject");
+    block->moveObject = move;
+    block->sprite = MakeSprite(move, "Sprite", "block_1_1", kCellSize - 4, 10);
+    // The overlay sits 2 units nearer the viewer than the picture.
+    block->hideSprite = MakeSprite(move, "HideSprite", "", kCellSize - 4, 11, {0, 0, -2});
+
+    GameObject* lifeBar = Child(go, "Life", {0, -20, -3});
+    MakeSprite(lifeBar, "LifeBack", "life_bar_bg", 40, 12);
+    Sprite* fill = MakeSprite(lifeBar, "LifeValue", "life_bar", 40, 13);
+    block->life = lifeBar;
+    block->lifeValue = fill->gameObject();
+    lifeBar->SetActive(false);
+
+    block->lock2Sprite = MakeSprite(go, "Lock2", "block_13_1", kCellSize, 14, {0, 0, -4});
+    block->lock2Sprite->gameObject()->SetActive(false);
+    block->rebornLockSprite = MakeSprite(go, "RebornLock", "block_34_1", kCellSize, 15, {0, 0, -5});
+    block->rebornLockSprite->gameObject()->SetActive(false);
+
+    block->lineSprite = MakeSprite(go, "Line", "block_32_1", kCellSize, 3);
+    block->lineXSprite = MakeSprite(go, "LineX", "direction_1", kCellSize, 4);
+    block->lineYSprite = MakeSprite(go, "LineY", "direction_1", kCellSize, 4);
+    block->lineYSprite->transform().SetLocalEulerAngles({0, 0, 90});
+    for (Sprite* s : {block->lineSprite.get(), block->lineXSprite.get(), block->lineYSprite.get()})
+        s->gameObject()->SetActive(false);
+
+    block->particle = MakeParticles(go, "Particle", 0.8f);
+    block->bonusParticle = MakeParticles(go, "BonusParticle", 1.0f);
+    block->bonusParticle->loop = true;
+    block->bigParticle = MakeParticles(go, "BigParticle", 1.2f);
+    return block;
+}
+
+template <class E>
+E* MakeEffectTemplate(GameObject* parent, const char* name) {
+    GameObject* go = Child(parent, name);
+    E* effect = go->AddComponent<E>();
+    effect->sprite = MakeSprite(go, "Sprite", "", kCellSize - 4, 30);
+    go->SetActive(false);
+    return effect;
+}
+
+void BuildStage(engine::Scene&) {
+    GameObject* cameraGo = GameObject::Create("Camera");
+    cameraGo->tag = "MainCamera";
+    auto* camera = cameraGo->AddComponent<engine::input::Camera>();
+    camera->orthographicSize = 1;
+
+    GameObject* root = GameObject::Create("UI Root");
+    root->transform().localScale = Vector3(2.0f / 800, 2.0f / 800, 2.0f / 800);
+    root->AddComponent<engine::ui::Panel>();
+
+    GameObject* boardGo = Child(root, "BlockManager", {0, -40, 0});
+    auto* board = boardGo->AddComponent<BlockManager>();
+
+    // The scene's numbers.
+    board->blockTotalX = 9;
+    board->blockTotalY = 11;
+    board->blockOffsetX = kCellPitch;
+    board->blockOffsetY = kCellPitch;
+    board->blockCreateHeight = 2 * kCellPitch;
+    board->blockReleaseCount = 3;
+    board->hintTime = 3;
+    board->eyeCamera = camera;
+
+    // Burst materials by colour, the eaters' at index 5, and the kinds' own.
+    static const char* const kColorMaterials[] = {"particle_red",    "particle_blue",  "particle_yellow",
+                                                  "particle_green",  "particle_purple", "particle_mouse"};
+    for (const char* name : kColorMaterials) board->particleMaterials.push_back(Material::Create(name));
+    board->sameColorReleaseParticeMaterial = Material::Create("particle_rainbow");
+    board->plateExplosionMaterial = Material::Create("particle_plate");
+    board->hinderExplosionMaterial = Material::Create("particle_hinder");
+    board->hinder2ExplosionMaterial = Material::Create("particle_hinder2");
+    board->lockExplosionMaterial = Material::Create("particle_lock");
+    board->boxExplosionMaterial = Material::Create("particle_box");
+    board->autoMoveBlockExplosionMaterial = Material::Create("particle_enemy");
+    board->slowBlockExplosionMaterial = Material::Create("particle_slow");
+    board->autoColorChangeBlockExplosionMaterial = Material::Create("particle_color_change");
+    board->autoLongSwapBlockExplosionMaterial = Material::Create("particle_enemy2");
+    board->randomReleaseBlockExplosionMaterial = Material::Create("particle_random");
+    board->flowerParticeMaterial = Material::Create("particle_flower");
+    board->stoneExplosionMaterial = Material::Create("particle_stone");
+
+    GameObject* scale = Child(boardGo, "BlockScale");
+    board->blockScale = scale;
+    board->blockBase = MakeBlockTemplate(Child(scale, "Blocks"), board);
+
+    // Effect templates: inactive, copied into their pools as they are needed.
+    GameObject* effects = Child(boardGo, "Effects", {0, 0, -20});
+    board->typeChangeEffect = MakeEffectTemplate<TypeChangeEffect>(effects, "TypeChangeEffect");
+    board->typeChangeEffect->particle = MakeParticles(board->typeChangeEffect->gameObject(), "Particle", 0.5f);
+    board->releaseEffect = MakeEffectTemplate<ReleaseEffect>(effects, "ReleaseEffect");
+    board->releaseEffect->particle = MakeParticles(board->releaseEffect->gameObject(), "Particle", 0.8f);
+    board->lineXReleaseEffect = MakeEffectTemplate<LineReleaseEffect>(effects, "LineXReleaseEffect");
+    board->lineXReleaseEffect->sprite->SetDimensions(9 * kCellSize, kCellSize);
+    board->lineYReleaseEffect = MakeEffectTemplate<LineReleaseEffect>(effects, "LineYReleaseEffect");
+    board->lineYReleaseEffect->sprite->SetDimensions(9 * kCellSize, kCellSize);
+    board->lineYReleaseEffect->transform().SetLocalEulerAngles({0, 0, 90});
+    board->nineReleaseEffect = MakeEffectTemplate<NineReleaseEffect>(effects, "NineReleaseEffect");
+    board->rainbowBlockEffect = MakeEffectTemplate<RainbowBlockEffect>(effects, "RainbowBlockEffect");
+    board->damageEffect = MakeEffectTemplate<DamageEffect>(effects, "DamageEffect");
+    board->timeBombBlockEffect = MakeEffectTemplate<TimeBombBlockEffect>(effects, "TimeBombBlockEffect");
+
+    // Boss gauges sit above the board; the first at the template's place.
+    GameObject* gauges = Child(boardGo, "BossGauges", {-180, 330, -10});
+    GameObject* gaugeGo = Child(gauges, "BossGauge");
+    auto* gauge = gaugeGo->AddComponent<BossGauge>();
+    gauge->face = MakeSprite(gaugeGo, "Face", "", 40, 40, {-30, 0, 0});
+    gauge->gauge = MakeSprite(gaugeGo, "Gauge", "boss_gauge", 60, 41, {20, 0, 0});
+    gauge->gauge->type = Sprite::Type::Filled;
+    gauge->gauge->fillDirection = Sprite::FillDirection::Horizontal;
+    board->bossGaugeOriginal = gauge;
+
+    GameObject* holeGo = Child(boardGo, "BlackHole", {0, 0, -8});
+    auto* hole = holeGo->AddComponent<BlackHole>();
+    hole->sprite = MakeSprite(holeGo, "Sprite", "block_33_1", 2 * kCellSize, 20);
+    holeGo->SetActive(false);
+    board->blackHoleSpriteBase = hole;
+
+    GameObject* doorGo = Child(boardGo, "LockDoor", {0, 0, -6});
+    auto* door = doorGo->AddComponent<LockDoor>();
+    door->lockFieldSpriteBase = MakeSprite(doorGo, "LockField", "block_38_1", kCellSize, 18);
+    doorGo->SetActive(false);
+    board->lockDoorBase = door;
+
+    Sprite* hint = MakeSprite(boardGo, "HintMark", "hint_arrow", kCellSize, 25);
+    hint->gameObject()->SetActive(false);
+    board->hintMark = hint;
+
+    GameObject* moves5 = Child(root, "Moves5Left", {0, 0, -30});
+    MakeSprite(moves5, "Sprite", "moves_5_left", 300, 60);
+    moves5->SetActive(false);
+    board->Moves5Left = moves5;
+
+    GameObject* slowUI = Child(root, "SlowUI", {0, 360, -10});
+    GameObject* slowGauge = Child(slowUI, "SlowGauge");
+    MakeSprite(slowGauge, "Sprite", "slow_gauge", 200, 50);
+    board->slowGauge = slowGauge;
+    board->slowTimeLogo = MakeSprite(slowUI, "SlowTimeLogo", "slow_logo", 120, 51, {0, 30, 0});
+    board->slowParticle = MakeParticles(slowUI, "SlowParticle", 2.0f);
+    slowUI->SetActive(false);
+    board->slowUI = slowUI;
+
+    GameObject* restTouch = Child(root, "RestTouch", {180, 340, 0});
+    restTouch->AddComponent<engine::ui::Label>()->SetText("0");
+    board->restTouch = restTouch;
+}
+}  // namespace
+ENGINE_SCENE("Stage", BuildStage);
+}  // namespace scenes
