@@ -406,6 +406,18 @@ public:
     // The flower kinds' release pictures.
     void FlowerReleaseStart(Block* block);
     void FlowerReleaseFinish(Block* block);
+
+    // ---- Board creation from a stage record (BlockManager_Create.cpp).
+
+    // ---- Run and legality checks (BlockManager_Checks.cpp).
+
+    // ---- Turn loop and swap input (BlockManager_Turn.cpp).
+
+    // ---- Match judging and special-block creation (BlockManager_Judge.cpp).
+
+    // ---- Release, cascade and scoring (BlockManager_Release.cpp).
+
+    // ---- Refill, gravity pull and diagonal slide (BlockManager_Refill.cpp).
 };
 
 namespace puzzle::detail {
