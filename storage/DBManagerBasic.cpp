@@ -1,11 +1,7 @@
 #include "storage/DBManagerBasic.h"
 
+#include "storage/KeepOverScenes.h"
 
 void DBManagerBasic::OnCreate() {
-    if (objCreated) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    engine::DontDestroyOnLoad(gameObject());
-    objCreated = true;
+    storage::KeepFirstOverScenes(*this, objCreated);
 }

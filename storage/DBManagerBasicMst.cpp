@@ -1,11 +1,7 @@
 #include "storage/DBManagerBasicMst.h"
 
+#include "storage/KeepOverScenes.h"
 
 void DBManagerBasicMst::OnCreate() {
-    if (objCreated) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    engine::DontDestroyOnLoad(gameObject());
-    objCreated = true;
+    storage::KeepFirstOverScenes(*this, objCreated);
 }

@@ -8,12 +8,17 @@
 #include "engine/core/random.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/Global.h"
+#include "storage/DBQuery.h"
+#include "storage/KeepOverScenes.h"
 #include "storage/SaveData.h"
 
 namespace {
 
 using Category = ORMAccess::CategoryType;
 using engine::db::DatabaseManager;
+using storage::First;
+using storage::List;
+using storage::Run;
 
 // "state0" + n names a real column only for n from 1 to 9; anything else (10 would be "state010",
 // a negative number an arithmetic expression) is refused before it reaches the statement text.
@@ -25,38 +30,13 @@ std::optional<std::string> StateColumn(int stateNo) {
     return "state0" + std::to_string(stateNo);
 }
 
-template <class T, class... A>
-std::vector<T> List(DatabaseManager* db, std::string_view sql, const A&... params) {
-    if (!db) return {};
-    return std::move(db->Query<T>(sql, params...).value());
-}
-
-template <class T, class... A>
-std::optional<T> First(DatabaseManager* db, std::string_view sql, const A&... params) {
-    if (!db) return std::nullopt;
-    return std::move(db->QueryFirst<T>(sql, params...).value());
-}
-
-template <class... A>
-bool Run(DatabaseManager* db, std::string_view sql, const A&... params) {
-    return db && db->Execute(sql, params...).ok();
-}
-
 }  // namespace
 
 void ORMAccess::OnCreate() {
-    if (objCreated) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    engine::DontDestroyOnLoad(gameObject());
-    objCreated = true;
+    storage::KeepFirstOverScenes(*this, objCreated);
 }
 
-DatabaseManager* ORMAccess::Database() const {
-    DBManager* manager = dbManager.get();
-    return manager ? manager->Database() : nullptr;
-}
+DatabaseManager* ORMAccess::Database() const { return storage::DatabaseOf(dbManager.get()); }
 
 // ---- Save-record rows ----
 
@@ -144,14 +124,10 @@ void ORMAccess::UpdateDataScore(int score) {
 int ORMAccess::InsertDataItem(CategoryType categoryType, int itemNo, int state01, int state02, int identityNo,
                               int state04, int state05, int state06, int state07, int state08, int state09,
                               int state10, UseFlagType useFlagType) {
-    const engine::db::Param params[] = {categoryType, itemNo,  useFlagType, state01, state02, identityNo, state04,
-                                        state05,      state06, state07,     state08, state09, state10};
-    DatabaseManager* db = Database();
-    if (!db) return -1;
-    const auto inserted = db->Execute(" INSERT INTO Tbl_User_Item VALUES(?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                                      std::span<const engine::db::Param>(params));
-    if (!inserted.ok()) return -1;
-    return itemNo;
+    const bool inserted = Run(Database(), " INSERT INTO Tbl_User_Item VALUES(?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                              categoryType, itemNo, useFlagType, state01, state02, identityNo, state04, state05,
+                              state06, state07, state08, state09, state10);
+    return inserted ? itemNo : -1;
 }
 
 void ORMAccess::UpdateName(CategoryType categoryType, int itemNo, int identityNo, const std::string& name) {
@@ -181,27 +157,19 @@ void ORMAccess::UpdateDataItem(CategoryType categoryType, int catNo, int identit
 
 void ORMAccess::UpdateDataItem(CategoryType categoryType, int catNo, int identityNo, UseFlagType useFlagType, int x,
                                int y, int r, int maxTime, int restTime, int state09, int state10) {
-    const engine::db::Param params[] = {useFlagType, x,     y,       maxTime,      restTime,  r,
-                                        state09,     state10, catNo, categoryType, identityNo};
-    DatabaseManager* db = Database();
-    if (!db) return;
-    db->Execute(
+    Run(Database(),
         " Update Tbl_User_Item set use_flag = ?, state01 = ?, state02 = ?, state06 = ?, state07 = ?, state08 = ?, "
         "state09 = ?, state10 = ? WHERE item_id = ? and category_id = ? and state03 = ?",
-        std::span<const engine::db::Param>(params));
+        useFlagType, x, y, maxTime, restTime, r, state09, state10, catNo, categoryType, identityNo);
 }
 
 void ORMAccess::UpdateDataItemOrder(const Tbl_User_Item* item) {
     if (!item) return;
-    const engine::db::Param params[] = {item->use_flag, item->state01, item->state02, item->state06,
-                                        item->state07,  item->state08, item->state09, item->state10,
-                                        item->item_id,  item->category_id};
-    DatabaseManager* db = Database();
-    if (!db) return;
-    db->Execute(
+    Run(Database(),
         " Update Tbl_User_Item set use_flag = ?, state01 = ?, state02 = ?, state06 = ?, state07 = ?, state08 = ?, "
         "state09 = ?, state10 = ? WHERE item_id = ? and category_id = ?",
-        std::span<const engine::db::Param>(params));
+        item->use_flag, item->state01, item->state02, item->state06, item->state07, item->state08, item->state09,
+        item->state10, item->item_id, item->category_id);
 }
 
 void ORMAccess::UpdateIdentityNo(CategoryType categoryType, int itemNo, int identityNo) {

@@ -8,33 +8,21 @@
 #include "engine/resources/assets.h"
 #include "engine/store/store.h"
 #include "foundation/core/Debug.h"
+#include "storage/DBQuery.h"
+#include "storage/KeepOverScenes.h"
 #include "storage/ORMAccess.h"
 
 namespace {
 
 using engine::db::DatabaseManager;
-
-template <class T, class... A>
-std::vector<T> List(DatabaseManager* db, std::string_view sql, const A&... params) {
-    if (!db) return {};
-    return std::move(db->Query<T>(sql, params...).value());
-}
-
-template <class T, class... A>
-std::optional<T> First(DatabaseManager* db, std::string_view sql, const A&... params) {
-    if (!db) return std::nullopt;
-    return std::move(db->QueryFirst<T>(sql, params...).value());
-}
+using storage::First;
+using storage::List;
 
 }  // namespace
 
 void ORMAccessMst::OnCreate() {
-    if (objCreated) {
-        engine::Destroy(gameObject());
-    } else {
-        engine::DontDestroyOnLoad(gameObject());
-        objCreated = true;
-    }
+    // Every copy checks the working copy; only the first is kept.
+    storage::KeepFirstOverScenes(*this, objCreated);
     RefreshWorkingCopy();
 }
 
@@ -67,10 +55,7 @@ void ORMAccessMst::RefreshWorkingCopy() {
     engine::Settings::Save();
 }
 
-DatabaseManager* ORMAccessMst::Database() const {
-    DBManager* manager = dbManager.get();
-    return manager ? manager->Database() : nullptr;
-}
+DatabaseManager* ORMAccessMst::Database() const { return storage::DatabaseOf(dbManager.get()); }
 
 Mst_Cat ORMAccessMst::GetMstCat(int catid) {
     return First<Mst_Cat>(Database(), " SELECT * FROM mst_cat where id = ?", catid).value_or(Mst_Cat{});

@@ -287,30 +287,33 @@ bool SaveData::Save() {
 
 bool SaveData::Save(bool) { return Save(); }
 
+namespace {
+
 // The working list is in ascending id order and rows leave it once written, so an up-to-date table
 // finds each row at its head; a row the table lacks (an older, shorter record) is inserted.
-void SaveData::InsertAndUpdateInt(std::vector<Tbl_Data_Int>& rows, int id, int value) {
+template <class Row, class Update, class Insert>
+void UpdateOrInsert(std::vector<Row>& rows, int id, Update update, Insert insert) {
     for (auto it = rows.begin(); it != rows.end(); ++it) {
         if (it->Id == id) {
-            oRMAccess->UpdateDataInt2(id, value);
+            update();
             rows.erase(it);
             return;
         }
         if (it->Id > id) break;
     }
-    oRMAccess->InsertDataInt2(id, value);
+    insert();
+}
+
+}  // namespace
+
+void SaveData::InsertAndUpdateInt(std::vector<Tbl_Data_Int>& rows, int id, int value) {
+    UpdateOrInsert(rows, id, [&] { oRMAccess->UpdateDataInt2(id, value); },
+                   [&] { oRMAccess->InsertDataInt2(id, value); });
 }
 
 void SaveData::InsertAndUpdateStr(std::vector<Tbl_Data_Str>& rows, int id, const std::optional<std::string>& value) {
-    for (auto it = rows.begin(); it != rows.end(); ++it) {
-        if (it->Id == id) {
-            oRMAccess->UpdateDataStr2(id, value);
-            rows.erase(it);
-            return;
-        }
-        if (it->Id > id) break;
-    }
-    oRMAccess->InsertDataStr2(id, value);
+    UpdateOrInsert(rows, id, [&] { oRMAccess->UpdateDataStr2(id, value); },
+                   [&] { oRMAccess->InsertDataStr2(id, value); });
 }
 
 void SaveData::StageSave(int gameMode, int stage, int stars) {

@@ -48,29 +48,51 @@ CallResult<R> Capture(F&& f) {
         return CallResult<R>(e);
     }
 }
-}  // namespace detail
 
-class AndroidClass {
+// Static calls and fields by class name. A class handle has them, and so has an object handle, as
+// the bridge allows. Self::Check raises BridgeError when the handle is empty.
+template <class Self>
+class StaticMembers {
 public:
-    AndroidClass() = default;
-    // Raises BridgeError (ClassNotFound) when there is no such class.
-    explicit AndroidClass(std::string className) : name_(std::move(className)) { detail::RequireClass(name_); }
-    static CallResult<AndroidClass> TryFind(std::string className) {
-        return detail::Capture<AndroidClass>([&] { return AndroidClass(std::move(className)); });
-    }
-
     const std::string& className() const { return name_; }
-    explicit operator bool() const { return !name_.empty(); }
 
     template <class R = void>
     R CallStatic(std::string_view method, const Args& args) const {
-        Check();
-        return detail::Unwrap<R>(detail::CallStatic(name_, method, args, KindFor<R>()));
+        self().Check();
+        return Unwrap<R>(detail::CallStatic(name_, method, args, KindFor<R>()));
     }
     template <class R = void, BridgeArgument... A>
     R CallStatic(std::string_view method, A&&... args) const {
         return CallStatic<R>(method, Args{MakeArg(std::forward<A>(args))...});
     }
+    template <class R>
+    R GetStatic(std::string_view field) const {
+        self().Check();
+        return Unwrap<R>(ReadStatic(name_, field, KindFor<R>()));
+    }
+
+protected:
+    StaticMembers() = default;
+    explicit StaticMembers(std::string className) : name_(std::move(className)) {}
+
+    std::string name_;
+
+private:
+    const Self& self() const { return static_cast<const Self&>(*this); }
+};
+}  // namespace detail
+
+class AndroidClass : public detail::StaticMembers<AndroidClass> {
+public:
+    AndroidClass() = default;
+    // Raises BridgeError (ClassNotFound) when there is no such class.
+    explicit AndroidClass(std::string className) : StaticMembers(std::move(className)) { detail::RequireClass(name_); }
+    static CallResult<AndroidClass> TryFind(std::string className) {
+        return detail::Capture<AndroidClass>([&] { return AndroidClass(std::move(className)); });
+    }
+
+    explicit operator bool() const { return !name_.empty(); }
+
     template <class R = void, BridgeArgument... A>
     CallResult<R> TryCallStatic(std::string_view method, A&&... args) const {
         Args packed{MakeArg(std::forward<A>(args))...};
@@ -80,25 +102,19 @@ public:
     CallResult<R> TryCallStatic(std::string_view method, const Args& args) const {
         return detail::Capture<R>([&] { return CallStatic<R>(method, args); });
     }
-
-    template <class R>
-    R GetStatic(std::string_view field) const {
-        Check();
-        return detail::Unwrap<R>(detail::ReadStatic(name_, field, KindFor<R>()));
-    }
     template <class R>
     CallResult<R> TryGetStatic(std::string_view field) const {
         return detail::Capture<R>([&] { return GetStatic<R>(field); });
     }
 
 private:
+    friend class detail::StaticMembers<AndroidClass>;
     void Check() const {
         if (name_.empty()) throw BridgeError(BridgeErrorKind::NoEngine, "empty Android class handle");
     }
-    std::string name_;
 };
 
-class AndroidObject {
+class AndroidObject : public detail::StaticMembers<AndroidObject> {
 public:
     AndroidObject() = default;
     // Made with the constructor that matches the arguments; raises BridgeError on failure.
@@ -106,14 +122,13 @@ public:
     explicit AndroidObject(std::string className, A&&... args)
         : AndroidObject(std::move(className), Args{MakeArg(std::forward<A>(args))...}) {}
     AndroidObject(std::string className, const Args& args)
-        : name_(std::move(className)), state_(detail::Construct(name_, args)) {}
+        : StaticMembers(std::move(className)), state_(detail::Construct(name_, args)) {}
     template <BridgeArgument... A>
     static CallResult<AndroidObject> TryMake(std::string className, A&&... args) {
         Args packed{MakeArg(std::forward<A>(args))...};
         return detail::Capture<AndroidObject>([&] { return AndroidObject(std::move(className), packed); });
     }
 
-    const std::string& className() const { return name_; }
     explicit operator bool() const { return state_ != nullptr; }
 
     template <class R = void>
@@ -135,27 +150,11 @@ public:
         return detail::Capture<R>([&] { return Call<R>(method, args); });
     }
 
-    // Static members reached through an object, as the bridge allows.
-    template <class R = void>
-    R CallStatic(std::string_view method, const Args& args) const {
-        Check();
-        return detail::Unwrap<R>(detail::CallStatic(name_, method, args, KindFor<R>()));
-    }
-    template <class R = void, BridgeArgument... A>
-    R CallStatic(std::string_view method, A&&... args) const {
-        return CallStatic<R>(method, Args{MakeArg(std::forward<A>(args))...});
-    }
-    template <class R>
-    R GetStatic(std::string_view field) const {
-        Check();
-        return detail::Unwrap<R>(detail::ReadStatic(name_, field, KindFor<R>()));
-    }
-
 private:
+    friend class detail::StaticMembers<AndroidObject>;
     void Check() const {
         if (!state_) throw BridgeError(BridgeErrorKind::NoEngine, "empty Android object handle");
     }
-    std::string name_;
     std::shared_ptr<ObjectState> state_;
 };
 

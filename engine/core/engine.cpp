@@ -466,7 +466,7 @@ void Engine::DestroyImmediate(Object* obj) {
         DestroyObjectTree(g);
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
         DestroyComponentNow(c);
-    } else {
+    } else if (!obj->OnDestroyRequested()) {
         Log::Error("Destroy: a transform cannot be destroyed on its own; destroy its object");
     }
 }

@@ -37,6 +37,10 @@ public:
     const HandlePtr& handle() const { return handle_; }
     uint64_t instanceId() const { return id_; }
 
+    // Destroy on something that is neither a scene object nor a component (a texture, a
+    // material): the object frees itself here and answers true, or answers false to refuse.
+    virtual bool OnDestroyRequested() { return false; }
+
 private:
     HandlePtr handle_;
     uint64_t id_;

@@ -218,14 +218,18 @@ DatabaseManager* Transaction::Manager() const {
     return token ? token->db : nullptr;
 }
 
+bool Transaction::Owns(const DatabaseManager* db) const {
+    return db && serial_ != 0 && db->openSerial_ == serial_;
+}
+
 bool Transaction::active() const {
     DatabaseManager* db = Manager();
-    return db && serial_ != 0 && db->openSerial_ == serial_ && db->InTransaction();
+    return Owns(db) && db->InTransaction();
 }
 
 bool Transaction::Commit() {
     DatabaseManager* db = Manager();
-    const bool mine = db && serial_ != 0 && db->openSerial_ == serial_;
+    const bool mine = Owns(db);
     serial_ = 0;
     if (!mine) {
         if (db) db->Fail(ErrorKind::Transaction, 0, "commit of a transaction that is no longer open");
@@ -236,7 +240,7 @@ bool Transaction::Commit() {
 
 bool Transaction::Rollback() {
     DatabaseManager* db = Manager();
-    const bool mine = db && serial_ != 0 && db->openSerial_ == serial_;
+    const bool mine = Owns(db);
     serial_ = 0;
     if (!mine) return false;
     return db->Rollback();
@@ -395,7 +399,11 @@ bool DatabaseManager::Reopen() {
 
 bool DatabaseManager::InTransaction() const { return db_ && sqlite3_get_autocommit(db_->getHandle()) == 0; }
 
-Result<int> DatabaseManager::Execute(std::string_view sql, std::span<const Param> params) {
+// What every single statement goes through: an open connection, exactly one statement, its
+// parameters bound, and each failure logged and held against an open transaction. run(st, failed)
+// runs the prepared statement; it returns its count, or failed(kind, code, message).
+template <class Run>
+Result<int> DatabaseManager::RunStatement(std::string_view sql, std::span<const Param> params, Run&& run) {
     if (!db_) return Fail(ErrorKind::NotOpen, 0, "the database is not open", sql);
     const bool inTransaction = InTransaction();
     auto failed = [&](ErrorKind kind, int code, std::string message) {
@@ -403,17 +411,11 @@ Result<int> DatabaseManager::Execute(std::string_view sql, std::span<const Param
         return Fail(kind, code, std::move(message), sql);
     };
     try {
-        sqlite3* handle = db_->getHandle();
-        if (const char* problem = StatementCountProblem(CountStatements(handle, sql)))
+        if (const char* problem = StatementCountProblem(CountStatements(db_->getHandle(), sql)))
             return failed(ErrorKind::Statement, 0, problem);
         SQLite::Statement st(*db_, std::string(sql));
         Bind(st, params);
-        if (st.getColumnCount() > 0) return failed(ErrorKind::Statement, 0, "the statement returns rows; query it");
-        const auto before = sqlite3_total_changes64(handle);
-        st.exec();
-        // sqlite3_changes keeps the count of the last write, so a statement that wrote nothing
-        // (schema changes included) would report someone else's rows.
-        return sqlite3_total_changes64(handle) == before ? 0 : sqlite3_changes(handle);
+        return run(st, failed);
     } catch (const Refused& r) {
         return failed(ErrorKind::Statement, SQLITE_RANGE, r.message);
     } catch (const SQLite::Exception& e) {
@@ -421,6 +423,18 @@ Result<int> DatabaseManager::Execute(std::string_view sql, std::span<const Param
     } catch (const std::exception& e) {
         return failed(ErrorKind::Statement, 0, e.what());
     }
+}
+
+Result<int> DatabaseManager::Execute(std::string_view sql, std::span<const Param> params) {
+    return RunStatement(sql, params, [&](SQLite::Statement& st, auto& failed) -> Result<int> {
+        if (st.getColumnCount() > 0) return failed(ErrorKind::Statement, 0, "the statement returns rows; query it");
+        sqlite3* handle = db_->getHandle();
+        const auto before = sqlite3_total_changes64(handle);
+        st.exec();
+        // sqlite3_changes keeps the count of the last write, so a statement that wrote nothing
+        // (schema changes included) would report someone else's rows.
+        return sqlite3_total_changes64(handle) == before ? 0 : sqlite3_changes(handle);
+    });
 }
 
 Result<int> DatabaseManager::ExecuteScript(std::string_view sql) {
@@ -440,17 +454,7 @@ Result<int> DatabaseManager::ExecuteScript(std::string_view sql) {
 Result<int> DatabaseManager::RunQueryImpl(std::string_view sql, std::span<const Param> params,
                                           const std::vector<const char*>& fields, std::size_t limit, void* sinkState,
                                           RowSink sink) {
-    if (!db_) return Fail(ErrorKind::NotOpen, 0, "the database is not open", sql);
-    const bool inTransaction = InTransaction();
-    auto failed = [&](ErrorKind kind, int code, std::string message) {
-        if (inTransaction) failedInTransaction_ = true;
-        return Fail(kind, code, std::move(message), sql);
-    };
-    try {
-        if (const char* problem = StatementCountProblem(CountStatements(db_->getHandle(), sql)))
-            return failed(ErrorKind::Statement, 0, problem);
-        SQLite::Statement st(*db_, std::string(sql));
-        Bind(st, params);
+    return RunStatement(sql, params, [&](SQLite::Statement& st, auto& failed) -> Result<int> {
         const int columns = st.getColumnCount();
         if (columns == 0) return failed(ErrorKind::Statement, 0, "the statement returns no rows; execute it");
 
@@ -471,13 +475,7 @@ Result<int> DatabaseManager::RunQueryImpl(std::string_view sql, std::span<const 
             ++count;
         }
         return static_cast<int>(count);
-    } catch (const Refused& r) {
-        return failed(ErrorKind::Statement, SQLITE_RANGE, r.message);
-    } catch (const SQLite::Exception& e) {
-        return failed(KindOf(e.getExtendedErrorCode()), CodeOf(e), e.what());
-    } catch (const std::exception& e) {
-        return failed(ErrorKind::Statement, 0, e.what());
-    }
+    });
 }
 
 bool DatabaseManager::BeginTransaction() {

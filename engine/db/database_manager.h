@@ -6,6 +6,7 @@
 // Writes that belong together go in one transaction; a statement that fails inside a transaction
 // makes its commit roll back, so a half-done group of writes never reaches the file.
 // Main thread only.
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
@@ -69,6 +70,8 @@ private:
     struct Token;
     Transaction(std::weak_ptr<Token> token, std::uint64_t serial) : token_(std::move(token)), serial_(serial) {}
     DatabaseManager* Manager() const;
+    // Whether db still counts this as its open transaction.
+    bool Owns(const DatabaseManager* db) const;
 
     std::weak_ptr<Token> token_;
     std::uint64_t serial_ = 0;
@@ -101,8 +104,7 @@ public:
     template <class... A>
         requires(std::constructible_from<Param, const A&> && ...)
     Result<int> Execute(std::string_view sql, const A&... params) {
-        const Param list[] = {Param(), Param(params)...};
-        return Execute(sql, std::span<const Param>(list).subspan(1));
+        return Execute(sql, std::span<const Param>(ParamList(params...)));
     }
     Result<int> Execute(std::string_view sql, std::span<const Param> params);
 
@@ -113,18 +115,12 @@ public:
     template <Record T, class... A>
         requires(std::constructible_from<Param, const A&> && ...)
     Result<std::vector<T>> Query(std::string_view sql, const A&... params) {
-        const Param list[] = {Param(), Param(params)...};
-        return Query<T>(sql, std::span<const Param>(list).subspan(1));
+        return Query<T>(sql, std::span<const Param>(ParamList(params...)));
     }
     template <Record T>
     Result<std::vector<T>> Query(std::string_view sql, std::span<const Param> params) {
         std::vector<T> rows;
-        auto status = RunQuery(sql, params, FieldNames<T>(), 0, [&](const RowReader& row, std::string& why) {
-            T record{};
-            if (!ReadRecord(row, record, why)) return false;
-            rows.push_back(std::move(record));
-            return true;
-        });
+        auto status = ReadRows<T>(sql, params, 0, [&](T&& record) { rows.push_back(std::move(record)); });
         if (!status.ok()) return status.error();
         return rows;
     }
@@ -133,18 +129,12 @@ public:
     template <Record T, class... A>
         requires(std::constructible_from<Param, const A&> && ...)
     Result<std::optional<T>> QueryFirst(std::string_view sql, const A&... params) {
-        const Param list[] = {Param(), Param(params)...};
-        return QueryFirst<T>(sql, std::span<const Param>(list).subspan(1));
+        return QueryFirst<T>(sql, std::span<const Param>(ParamList(params...)));
     }
     template <Record T>
     Result<std::optional<T>> QueryFirst(std::string_view sql, std::span<const Param> params) {
         std::optional<T> first;
-        auto status = RunQuery(sql, params, FieldNames<T>(), 1, [&](const RowReader& row, std::string& why) {
-            T record{};
-            if (!ReadRecord(row, record, why)) return false;
-            first = std::move(record);
-            return true;
-        });
+        auto status = ReadRows<T>(sql, params, 1, [&](T&& record) { first = std::move(record); });
         if (!status.ok()) return status.error();
         return first;
     }
@@ -165,16 +155,31 @@ private:
     friend class Transaction;
     using RowSink = bool (*)(void*, const RowReader&, std::string&);
 
-    template <class F>
-    Result<int> RunQuery(std::string_view sql, std::span<const Param> params, const std::vector<const char*>& fields,
-                         std::size_t limit, F&& onRow) {
-        return RunQueryImpl(sql, params, fields, limit, &onRow, [](void* f, const RowReader& row, std::string& why) {
-            return (*static_cast<std::remove_reference_t<F>*>(f))(row, why);
-        });
+    // A call's arguments as bound parameters, in order.
+    template <class... A>
+    static std::array<Param, sizeof...(A)> ParamList(const A&... params) {
+        return {Param(params)...};
+    }
+
+    // Reads at most `limit` rows (0: all), each into a new record that goes to keep.
+    template <Record T, class Keep>
+    Result<int> ReadRows(std::string_view sql, std::span<const Param> params, std::size_t limit, Keep&& keep) {
+        auto onRow = [&](const RowReader& row, std::string& why) {
+            T record{};
+            if (!ReadRecord(row, record, why)) return false;
+            keep(std::move(record));
+            return true;
+        };
+        return RunQueryImpl(sql, params, FieldNames<T>(), limit, &onRow,
+                            [](void* f, const RowReader& row, std::string& why) {
+                                return (*static_cast<decltype(onRow)*>(f))(row, why);
+                            });
     }
     Result<int> RunQueryImpl(std::string_view sql, std::span<const Param> params,
                              const std::vector<const char*>& fields, std::size_t limit, void* sinkState,
                              RowSink sink);
+    template <class Run>
+    Result<int> RunStatement(std::string_view sql, std::span<const Param> params, Run&& run);
 
     Error Fail(ErrorKind kind, int sqliteCode, std::string message, std::string_view sql = {});
     bool OpenExisting();

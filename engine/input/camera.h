@@ -30,6 +30,8 @@ public:
     float farClipPlane = 1000.0f;
     // Layers (GameObject::layer) this camera shows and hits.
     int cullingMask = kAllLayers;
+    // The screen capture fills the lowest drawing camera's viewport with it; cameras drawn above
+    // draw over what is there.
     Color backgroundColor{0, 0, 0, 1};
     // Whether touches through this camera reach colliders as widget events (touch_events.h).
     bool touchEvents = true;

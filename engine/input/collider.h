@@ -34,8 +34,9 @@ public:
 };
 
 // A component on a collider's object that tells how high it lies among things at the same
-// distance (the widget kit's widgets report their depth). The highest on the object counts;
-// an object without one has depth 0.
+// distance (the widget kit's widgets report their panel's depth, then their own, so what is
+// drawn on top is hit first). The highest on the object counts; an object without one has
+// depth 0.
 class HitDepthSource {
 public:
     virtual ~HitDepthSource() = default;

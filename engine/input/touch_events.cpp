@@ -5,6 +5,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/input/camera.h"
 #include "engine/input/input_service.h"
 
 namespace engine::input {
@@ -114,6 +115,14 @@ InputService::Press& CurrentPress() { return InputService::Get().press; }
 }  // namespace
 
 Vector2 TouchEvents::dragDelta() { return InputService::Get().dragDelta; }
+Vector3 TouchEvents::worldDragDelta() {
+    InputService& in = InputService::Get();
+    Vector2 d = in.dragDelta;
+    Camera* c = in.press.camera.get();
+    if (!c) return Vector3(d);
+    Vector2 to = in.press.last;
+    return c->ScreenToWorldPoint(Vector3(to)) - c->ScreenToWorldPoint(Vector3(to - d));
+}
 Vector2 TouchEvents::totalDelta() { return CurrentPress().last - CurrentPress().start; }
 Vector2 TouchEvents::position() { return InputService::Get().pointerPosition(); }
 Vector2 TouchEvents::pressPosition() { return CurrentPress().start; }

@@ -6,7 +6,9 @@
 //   "OnPress" (bool true)   the pointer went down on the object
 //   "OnDragStart"           the pressed pointer moved beyond the drag threshold
 //   "OnDrag"                each frame the pressed pointer moves after the drag started; the
-//                           delta is TouchEvents::dragDelta() (messages carry no vectors)
+//                           delta is TouchEvents::dragDelta() in pixels, worldDragDelta() in
+//                           world units (message arguments have no vector kind, so the delta
+//                           travels beside the message rather than in it)
 //   "OnDragOut"             the pressed pointer left the object's collider (each time it leaves)
 //   "OnDragEnd"             the pointer came up or was canceled after a drag
 //   "OnPress" (bool false)  the pointer came up or was canceled
@@ -28,6 +30,9 @@ class Camera;
 struct TouchEvents {
     // Pixels the pointer moved for this "OnDrag" (the whole way since the press on the first one).
     static Vector2 dragDelta();
+    // The same move in world units, through the camera of the press (what a dragged object
+    // follows); the pixels as they are when the press went through no camera.
+    static Vector3 worldDragDelta();
     // Pixels from the press to now.
     static Vector2 totalDelta();
     static Vector2 position();

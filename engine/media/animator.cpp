@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/log.h"
 
@@ -72,6 +73,8 @@ AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
     info.speed = c->states[run_.state].speed;
     info.loop = Loops();
     info.normalizedTime = info.length > 0 ? run_.time / info.length : 1.0f;
+    // A clip of a tiny length counts its loops past a float's range: the count stops at the top.
+    if (!std::isfinite(info.normalizedTime)) info.normalizedTime = std::numeric_limits<float>::max();
     return info;
 }
 
@@ -84,7 +87,9 @@ void Animator::Update(float dt) {
     if (run_.fresh) {
         run_.fresh = false;
     } else {
-        run_.time = std::max(0.0f, run_.time + dt * speed * c->states[run_.state].speed);
+        float next = run_.time + dt * speed * c->states[run_.state].speed;
+        // Time stops at the top of a float's range rather than becoming infinite (and the pose NaN).
+        run_.time = std::isfinite(next) ? std::max(0.0f, next) : (next > 0 ? std::numeric_limits<float>::max() : 0.0f);
     }
     ApplyPose();
     if (TakeTransition()) ApplyPose();

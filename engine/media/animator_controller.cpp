@@ -124,7 +124,9 @@ float Number(const json& obj, const char* key, const std::string& where, float f
     if (!v) return fallback;
     if (!v->is_number()) throw Bad{where + ": \"" + key + "\" must be a number"};
     double d = v->get<double>();
-    if (!std::isfinite(d)) throw Bad{where + ": \"" + key + "\" must be finite"};
+    // Beyond a float's range the conversion itself would be undefined.
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        throw Bad{where + ": \"" + key + "\" must be a finite number within a float's range"};
     return static_cast<float>(d);
 }
 

@@ -37,12 +37,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/media/animation_curve.h"
+#include "engine/media/media_asset.h"
 
 namespace engine::media {
 
 enum class ClipProperty { PositionX, PositionY, PositionZ, ScaleX, ScaleY, ScaleZ, EulerX, EulerY, EulerZ };
 
-class AnimationClip : public Object {
+class AnimationClip : public MediaAsset {
 public:
     static AnimationClip* Create(std::string name, bool loop = false);
     static void Destroy(AnimationClip* clip);
@@ -68,7 +69,7 @@ private:
     AnimationClip() = default;
 };
 
-class AnimatorController : public Object {
+class AnimatorController : public MediaAsset {
 public:
     enum class ParameterType { Float, Int, Bool, Trigger };
     enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };

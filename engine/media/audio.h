@@ -16,11 +16,12 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/media/media_asset.h"
 #include "engine/media/media_service.h"
 
 namespace engine::media {
 
-class AudioClip : public Object {
+class AudioClip : public MediaAsset {
 public:
     static AudioClip* Create(std::string name, float lengthSeconds, int frequency = 44100, int channels = 1);
     // The clip at path, read once per engine; nullptr (and a logged reason) when missing or unreadable.

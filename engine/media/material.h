@@ -4,11 +4,12 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/media/media_asset.h"
 #include "engine/media/texture.h"
 
 namespace engine::media {
 
-class Material : public Object {
+class Material : public MediaAsset {
 public:
     static Material* Create(std::string name = "Material");
     // A new material with the source's settings (the same texture, not a copy of it).
@@ -23,7 +24,7 @@ public:
 
 private:
     Material() = default;
-    Material(const Material& o) : Object(), name(o.name), mainTexture(o.mainTexture), color(o.color), renderQueue(o.renderQueue) {}
+    Material(const Material& o) : MediaAsset(), name(o.name), mainTexture(o.mainTexture), color(o.color), renderQueue(o.renderQueue) {}
 };
 
 // Shows its object with a material. The shared material may be used by many renderers;

@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/media/media_asset.h"
 
 namespace engine::media {
 
 void MediaBehaviour::OnCreate() { MediaService::Get().AddPlaying(this); }
+
+bool MediaAsset::OnDestroyRequested() {
+    // Release frees this object: nothing of it may be touched after.
+    Engine* engine = Engine::TryCurrent();
+    return engine && engine->GetService<MediaService>().Release(this);
+}
 
 MediaService& MediaService::Get() { return Engine::Current().GetService<MediaService>(); }
 

@@ -2,7 +2,8 @@
 // Textures: pictures in memory, made empty or decoded from PNG or JPEG bytes.
 //
 // A texture is a media asset (media_service.h): made through Create or Load, kept by the
-// engine, referred to by Ref<Texture>, and freed by Destroy (every ref reads empty at once).
+// engine, referred to by Ref<Texture>, and freed by Destroy (every ref reads empty at once) or by
+// engine::Destroy (at the end of the frame) and engine::DestroyImmediate.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,13 +12,14 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/media/image_codec.h"
+#include "engine/media/media_asset.h"
 
 namespace engine::media {
 
 enum class TextureFormat : int { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
 enum class FilterMode : int { Point = 0, Bilinear = 1, Trilinear = 2 };
 
-class Texture : public Object {
+class Texture : public MediaAsset {
 public:
     // A texture of the given size, every pixel clear (0, 0, 0, 0); sizes below 1 become 1.
     static Texture* Create(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipmap = false);

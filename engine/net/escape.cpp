@@ -20,6 +20,23 @@ void AppendEscaped(std::string& out, unsigned char c) {
     out += kHex[c & 0x0F];
 }
 
+// Letters, digits and the bytes in `kept` stay; a space is '+' when spaceIsPlus; the rest is %XX.
+std::string Escape(std::string_view text, std::string_view kept, bool spaceIsPlus) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsAlnum(c) || kept.find(ch) != std::string_view::npos) {
+            out += ch;
+        } else if (spaceIsPlus && c == ' ') {
+            out += '+';
+        } else {
+            AppendEscaped(out, c);
+        }
+    }
+    return out;
+}
+
 std::string Unescape(std::string_view text, bool plusIsSpace) {
     std::string out;
     out.reserve(text.size());
@@ -41,37 +58,11 @@ std::string Unescape(std::string_view text, bool plusIsSpace) {
 
 }  // namespace
 
-std::string EscapeDataString(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (IsAlnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += ch;
-        } else {
-            AppendEscaped(out, c);
-        }
-    }
-    return out;
-}
+std::string EscapeDataString(std::string_view text) { return Escape(text, "-._~", false); }
 
 std::string UnescapeDataString(std::string_view text) { return Unescape(text, false); }
 
-std::string FormUrlEncode(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (IsAlnum(c) || c == '*' || c == '-' || c == '.' || c == '_') {
-            out += ch;
-        } else if (c == ' ') {
-            out += '+';
-        } else {
-            AppendEscaped(out, c);
-        }
-    }
-    return out;
-}
+std::string FormUrlEncode(std::string_view text) { return Escape(text, "*-._", true); }
 
 std::string FormUrlDecode(std::string_view text) { return Unescape(text, true); }
 

@@ -11,26 +11,26 @@ const std::string kEmpty;
 // Only web addresses are fetched; libcurl would otherwise guess a scheme for "host/path" or take
 // file:// and the like.
 bool IsWebUrl(std::string_view url) {
-    auto startsWith = [url](std::string_view p) {
-        if (url.size() < p.size()) return false;
-        for (std::size_t i = 0; i < p.size(); ++i) {
-            char c = url[i];
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            if (c != p[i]) return false;
-        }
-        return true;
-    };
-    std::size_t hostStart;
-    if (startsWith("http://"))
-        hostStart = 7;
-    else if (startsWith("https://"))
-        hostStart = 8;
-    else
-        return false;
+    const std::size_t hostStart = WebSchemeLength(url);
+    if (hostStart == 0) return false;
     // "https:///x" has no host; libcurl would take "x" as one and look it up.
     return hostStart < url.size() && url[hostStart] != '/' && url[hostStart] != '?' && url[hostStart] != '#';
 }
 }  // namespace
+
+std::size_t WebSchemeLength(std::string_view url) {
+    for (std::string_view scheme : {"http://", "https://"}) {
+        if (url.size() < scheme.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < scheme.size() && same; ++i) {
+            char c = url[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            same = c == scheme[i];
+        }
+        if (same) return scheme.size();
+    }
+    return 0;
+}
 
 Request::Request(std::string url) : url_(std::move(url)), method_("GET") {}
 

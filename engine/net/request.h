@@ -2,16 +2,21 @@
 // One HTTP request: a GET, or a POST of form fields. Start it, then read it each frame until it is
 // done. The game never aborts a request: dropping the object while it is in flight lets the
 // transfer run to its end, and the reply is thrown away.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/net/form.h"
 #include "engine/net/http_driver.h"
 #include "engine/net/transport.h"
 
 namespace engine::net {
+
+// The length of a leading "http://" or "https://", in any case; 0 when the text has neither.
+std::size_t WebSchemeLength(std::string_view url);
 
 class Request {
 public:

@@ -77,6 +77,25 @@ struct AdCore {
         worker.Post([onReward = std::move(onReward), reward] { onReward(reward); });
     }
 
+    // The part of a show both full-screen formats share; runs under the lock. A used or destroyed
+    // ad, or a show the script fails, reports failedToShow; otherwise the ad opens. True when it opened.
+    template <class Ad>
+    bool Open(const std::shared_ptr<Ad>& ad, AdCallKind kind, const AdFormatScript& fs) {
+        Record(kind, ad->unit_);
+        if (ad->destroyed_ || ad->shown_) {
+            PostFailedToShow(ad, AdError{kAdErrorAlreadyUsed, ad->destroyed_ ? "The ad has been destroyed."
+                                                                              : "The ad has already been shown."});
+            return false;
+        }
+        ad->shown_ = true;
+        if (fs.showFails) {
+            PostFailedToShow(ad, fs.showError);
+            return false;
+        }
+        PostEvent(ad, &AdEvents::opened);
+        return true;
+    }
+
     template <class Ad>
     void Load(const std::shared_ptr<AdCore>& self, AdCallKind kind, bool rewarded, const std::string& unit,
               std::function<void(std::shared_ptr<Ad>, std::optional<AdError>)> done) {
@@ -119,40 +138,47 @@ void RefreshUnits(AdCore& core) {
 
 }  // namespace
 
-// ---- interstitial ----
+// ---- full-screen ads ----
 
-InterstitialAd::InterstitialAd(std::weak_ptr<AdCore> core, std::string adUnitId, std::string response)
+namespace detail {
+
+FullScreenAd::FullScreenAd(std::weak_ptr<AdCore> core, std::string adUnitId, std::string response)
     : core_(std::move(core)), unit_(std::move(adUnitId)), response_(std::move(response)) {}
 
-void InterstitialAd::Load(const std::string& adUnitId, const AdRequest& request, LoadCallback done) {
-    AdService::Current().LoadInterstitial(adUnitId, request, std::move(done));
-}
-
-void InterstitialAd::SetEvents(AdEvents events) {
+void FullScreenAd::SetEvents(AdEvents events) {
     auto core = core_.lock();
     if (!core) return;
     std::lock_guard lock(core->mutex);
     events_ = std::move(events);
 }
 
+bool FullScreenAd::CanShowAd() const {
+    auto core = core_.lock();
+    if (!core) return false;
+    std::lock_guard lock(core->mutex);
+    return !shown_ && !destroyed_;
+}
+
+std::string FullScreenAd::ResponseInfo() const { return response_; }
+
+}  // namespace detail
+
+// ---- interstitial ----
+
+InterstitialAd::InterstitialAd(std::weak_ptr<AdCore> core, std::string adUnitId, std::string response)
+    : FullScreenAd(std::move(core), std::move(adUnitId), std::move(response)) {}
+
+void InterstitialAd::Load(const std::string& adUnitId, const AdRequest& request, LoadCallback done) {
+    AdService::Current().LoadInterstitial(adUnitId, request, std::move(done));
+}
+
 void InterstitialAd::Show() {
     auto core = core_.lock();
     if (!core) return;
     std::lock_guard lock(core->mutex);
-    core->Record(AdCallKind::ShowInterstitial, unit_);
     auto self = shared_from_this();
-    if (destroyed_ || shown_) {
-        core->PostFailedToShow(self, AdError{kAdErrorAlreadyUsed, destroyed_ ? "The ad has been destroyed."
-                                                                             : "The ad has already been shown."});
-        return;
-    }
-    shown_ = true;
     const AdFormatScript& fs = core->script.interstitial;
-    if (fs.showFails) {
-        core->PostFailedToShow(self, fs.showError);
-        return;
-    }
-    core->PostEvent(self, &AdEvents::opened);
+    if (!core->Open(self, AdCallKind::ShowInterstitial, fs)) return;
     if (fs.autoClose) core->PostEvent(self, &AdEvents::closed);
     else core->openInterstitial = self;
 }
@@ -166,49 +192,22 @@ void InterstitialAd::Destroy() {
     if (core->openInterstitial.lock().get() == this) core->openInterstitial.reset();
 }
 
-bool InterstitialAd::CanShowAd() const {
-    auto core = core_.lock();
-    if (!core) return false;
-    std::lock_guard lock(core->mutex);
-    return !shown_ && !destroyed_;
-}
-
-std::string InterstitialAd::ResponseInfo() const { return response_; }
-
 // ---- rewarded ----
 
 RewardedAd::RewardedAd(std::weak_ptr<AdCore> core, std::string adUnitId, std::string response)
-    : core_(std::move(core)), unit_(std::move(adUnitId)), response_(std::move(response)) {}
+    : FullScreenAd(std::move(core), std::move(adUnitId), std::move(response)) {}
 
 void RewardedAd::Load(const std::string& adUnitId, const AdRequest& request, LoadCallback done) {
     AdService::Current().LoadRewarded(adUnitId, request, std::move(done));
-}
-
-void RewardedAd::SetEvents(AdEvents events) {
-    auto core = core_.lock();
-    if (!core) return;
-    std::lock_guard lock(core->mutex);
-    events_ = std::move(events);
 }
 
 void RewardedAd::Show(std::function<void(const AdReward&)> onReward) {
     auto core = core_.lock();
     if (!core) return;
     std::lock_guard lock(core->mutex);
-    core->Record(AdCallKind::ShowRewarded, unit_);
     auto self = shared_from_this();
-    if (destroyed_ || shown_) {
-        core->PostFailedToShow(self, AdError{kAdErrorAlreadyUsed, destroyed_ ? "The ad has been destroyed."
-                                                                             : "The ad has already been shown."});
-        return;
-    }
-    shown_ = true;
     const AdFormatScript& fs = core->script.rewarded;
-    if (fs.showFails) {
-        core->PostFailedToShow(self, fs.showError);
-        return;
-    }
-    core->PostEvent(self, &AdEvents::opened);
+    if (!core->Open(self, AdCallKind::ShowRewarded, fs)) return;
     if (fs.autoClose) {
         if (core->script.earnReward) core->PostReward(std::move(onReward));
         core->PostEvent(self, &AdEvents::closed);
@@ -229,15 +228,6 @@ void RewardedAd::Destroy() {
         core->openRewardCallback = nullptr;
     }
 }
-
-bool RewardedAd::CanShowAd() const {
-    auto core = core_.lock();
-    if (!core) return false;
-    std::lock_guard lock(core->mutex);
-    return !shown_ && !destroyed_;
-}
-
-std::string RewardedAd::ResponseInfo() const { return response_; }
 
 // ---- banner ----
 

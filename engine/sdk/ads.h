@@ -113,55 +113,51 @@ struct AdCall {
 
 namespace detail {
 struct AdCore;
-}
 
-class InterstitialAd : public std::enable_shared_from_this<InterstitialAd> {
+// What an interstitial and a rewarded ad share: the unit, the events and the one show each ad has.
+class FullScreenAd {
 public:
-    // The ad, or none and the error; runs on the SDK thread.
-    using LoadCallback = std::function<void(std::shared_ptr<InterstitialAd>, std::optional<AdError>)>;
-    static void Load(const std::string& adUnitId, const AdRequest& request, LoadCallback done);
-
     void SetEvents(AdEvents events);
-    // Each ad shows once; a second show, or a show after Destroy, reports failedToShow.
-    void Show();
-    void Destroy();
     bool CanShowAd() const;
     std::string ResponseInfo() const;
 
-    InterstitialAd(std::weak_ptr<detail::AdCore> core, std::string adUnitId, std::string response);
+protected:
+    FullScreenAd(std::weak_ptr<AdCore> core, std::string adUnitId, std::string response);
+    ~FullScreenAd() = default;
 
-private:
-    friend struct detail::AdCore;
-    std::weak_ptr<detail::AdCore> core_;
+    friend struct AdCore;
+    std::weak_ptr<AdCore> core_;
     std::string unit_;
     std::string response_;
     AdEvents events_;
     bool shown_ = false;
     bool destroyed_ = false;
 };
+}  // namespace detail
 
-class RewardedAd : public std::enable_shared_from_this<RewardedAd> {
+class InterstitialAd : public detail::FullScreenAd, public std::enable_shared_from_this<InterstitialAd> {
+public:
+    // The ad, or none and the error; runs on the SDK thread.
+    using LoadCallback = std::function<void(std::shared_ptr<InterstitialAd>, std::optional<AdError>)>;
+    static void Load(const std::string& adUnitId, const AdRequest& request, LoadCallback done);
+
+    // Each ad shows once; a second show, or a show after Destroy, reports failedToShow.
+    void Show();
+    void Destroy();
+
+    InterstitialAd(std::weak_ptr<detail::AdCore> core, std::string adUnitId, std::string response);
+};
+
+class RewardedAd : public detail::FullScreenAd, public std::enable_shared_from_this<RewardedAd> {
 public:
     using LoadCallback = std::function<void(std::shared_ptr<RewardedAd>, std::optional<AdError>)>;
     static void Load(const std::string& adUnitId, const AdRequest& request, LoadCallback done);
 
-    void SetEvents(AdEvents events);
     // onReward runs (on the SDK thread) when the video is watched to its end, before closed.
     void Show(std::function<void(const AdReward&)> onReward);
     void Destroy();
-    bool CanShowAd() const;
-    std::string ResponseInfo() const;
 
     RewardedAd(std::weak_ptr<detail::AdCore> core, std::string adUnitId, std::string response);
-
-private:
-    friend struct detail::AdCore;
-    std::weak_ptr<detail::AdCore> core_;
-    std::string unit_;
-    std::string response_;
-    AdEvents events_;
-    bool shown_ = false;
-    bool destroyed_ = false;
 };
 
 class BannerView : public std::enable_shared_from_this<BannerView> {

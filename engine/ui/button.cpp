@@ -5,6 +5,12 @@ namespace engine::ui {
 void Button::SetIsEnabled(bool on) {
     isEnabled_ = on;
     state_ = on ? State::Normal : State::Disabled;
+    if (input::BoxCollider* c = collider()) c->SetEnabled(on);
+}
+
+void Button::OnCreate() {
+    if (isEnabled_) return;
+    if (input::BoxCollider* c = collider()) c->SetEnabled(false);
 }
 
 void Button::OnClick() {

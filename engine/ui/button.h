@@ -1,9 +1,12 @@
 #pragma once
 // A button: fires its on-click list when its object receives "OnClick".
 //
-// Touches reach the button through a box collider on its object (the input part's): the input part
-// sends "OnPress" (bool) and "OnClick" to the objects it hits. The button answers them by name.
+// Touches reach the button through a box collider on its object (input::BoxCollider): the input
+// part sends "OnPress" (bool) and "OnClick" to the object of the topmost collider under the
+// pointer (touch_events.h), and the button answers them by name. Switching the button off
+// switches its collider off too, so touches pass to what lies behind it.
 #include "engine/core/game_object.h"
+#include "engine/input/collider.h"
 #include "engine/ui/event.h"
 
 namespace engine::ui {
@@ -15,10 +18,12 @@ public:
 
     EventList onClick;
 
-    // A disabled button ignores presses and clicks.
+    // A disabled button ignores presses and clicks, and its collider is off.
     bool isEnabled() const { return isEnabled_; }
     void SetIsEnabled(bool on);
     State state() const { return state_; }
+    // The collider on the button's object, or null.
+    input::BoxCollider* collider() const { return GetComponent<input::BoxCollider>(); }
 
     // The button whose on-click list is firing, or null.
     static Button* current() { return EventSender::currentAs<Button>(); }
@@ -29,6 +34,9 @@ public:
     }
     void OnClick();
     void OnPress(bool pressed);
+
+    // A button switched off before its collider was there switches the collider off now.
+    void OnCreate() override;
 
 private:
     bool isEnabled_ = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/input/touch_events.h"
 #include "engine/ui/widget.h"
 
 namespace engine::ui {
@@ -232,6 +233,11 @@ void DragScrollView::OnFirstFrame() { Find(); }
 
 void DragScrollView::OnPress(bool pressed) {
     if (ScrollView* sv = Find()) sv->Press(pressed);
+}
+
+void DragScrollView::OnDrag() {
+    Vector3 d = input::TouchEvents::worldDragDelta();
+    OnDrag(Vector2{d.x, d.y});
 }
 
 void DragScrollView::OnDrag(Vector2 delta) {

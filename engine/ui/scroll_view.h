@@ -3,6 +3,11 @@
 // release and springs back inside the content's bounds. The spring is its own component
 // (SpringPanel) so a screen can stop it by removing or disabling it; items pass their drags to
 // the scroll view with DragScrollView.
+//
+// Touches: put a collider and a DragScrollView on the items (or on the scroll view's own object,
+// as a backdrop that catches drags between them). The input part's "OnPress" and "OnDrag"
+// messages reach the DragScrollView, which reads the move from input::TouchEvents (the
+// message itself carries no vector) in world units through the press's camera.
 #include "engine/core/callback.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/panel.h"
@@ -55,7 +60,7 @@ public:
 
     // A press on the content starts a drag; the release lets it glide and spring back.
     void Press(bool pressed);
-    // A drag by a distance in world units (screen pixels of the virtual screen).
+    // A drag by a distance in world units (a pixel of the virtual screen when nothing is scaled).
     void Drag(Vector2 delta);
     // Moves the content by an offset in the panel's parent space, keeping the clip region in place.
     void MoveRelative(Vector3 offset);
@@ -83,8 +88,14 @@ public:
     // Found in the parents on the first frame when empty.
     Ref<ScrollView> scrollView;
 
-    static void RegisterMessages(MessageTable& t) { t.Add("OnPress", &DragScrollView::OnPress); }
+    static void RegisterMessages(MessageTable& t) {
+        t.Add("OnPress", &DragScrollView::OnPress);
+        t.Add("OnDrag", static_cast<void (DragScrollView::*)()>(&DragScrollView::OnDrag));
+    }
     void OnPress(bool pressed);
+    // The touch event: the pointer's move of this frame (input::TouchEvents::worldDragDelta()).
+    void OnDrag();
+    // A drag by a distance in world units.
     void OnDrag(Vector2 delta);
     void OnFirstFrame() override;
 

@@ -2,16 +2,14 @@
 
 namespace engine::ui {
 
-void TextureWidget::SetTexture(Object* texture, int pixelWidth, int pixelHeight) {
+void TextureWidget::SetMainTexture(media::Texture* texture) {
     texture_ = texture;
-    textureWidth_ = pixelWidth < 0 ? 0 : pixelWidth;
-    textureHeight_ = pixelHeight < 0 ? 0 : pixelHeight;
     MarkAsChanged();
 }
 
 void TextureWidget::MakePixelPerfect() {
-    if (!texture_ || textureWidth_ <= 0 || textureHeight_ <= 0) return;
-    SetDimensions(textureWidth_, textureHeight_);
+    if (!texture_) return;
+    SetDimensions(textureWidth(), textureHeight());
 }
 
 }  // namespace engine::ui

@@ -1,5 +1,9 @@
 #include "engine/ui/widget.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/ui/panel.h"
 
 namespace engine::ui {
@@ -84,6 +88,13 @@ bool Widget::isVisible() const {
     Panel* p = panel();
     if (p && !p->isActiveAndEnabled()) return false;
     return finalAlpha() > 0.001f && width_ > 0 && height_ > 0;
+}
+
+int Widget::HitDepth() const {
+    constexpr int64_t kPanelStep = 1 << 16;
+    Panel* p = panel();
+    int64_t v = int64_t(p ? p->depth() : 0) * kPanelStep + std::clamp(depth_, -32767, 32767);
+    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace engine::ui

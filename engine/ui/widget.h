@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/input/collider.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/types.h"
 
@@ -13,7 +14,7 @@ namespace engine::ui {
 
 class Panel;
 
-class Widget : public Behaviour, public tween::ColorTarget {
+class Widget : public Behaviour, public tween::ColorTarget, public input::HitDepthSource {
     ENGINE_COMPONENT(Widget)
 public:
     Color color() const { return color_; }
@@ -60,6 +61,11 @@ public:
     // Colour tweens of the tweening facility.
     Color tweenColor() const override { return color_; }
     void SetTweenColor(Color c) override { SetColor(c); }
+
+    // Touches: among colliders on one plane, the widget drawn on top is hit first, in the order
+    // the capture draws: by its panel's depth, then by its own (widget depths count within
+    // -32767..32767 inside a panel).
+    int HitDepth() const override;
 
 protected:
     Color color_ = Color::white();

@@ -21,6 +21,19 @@ std::string KeyText(const std::any& key) {
     return std::string();
 }
 
+// Pairs (key, value) from a flat list; nothing for an empty list or, logged, an odd one.
+template <class T, class Key>
+std::optional<Hashtable> PairsToHashtable(const std::vector<T>& items, Key key) {
+    if (items.empty()) return std::nullopt;
+    if (items.size() % 2 != 0) {
+        Debug::LogError(kOddPairs);
+        return std::nullopt;
+    }
+    Hashtable table;
+    for (std::size_t i = 0; i < items.size(); i += 2) table.emplace(key(items[i]), std::any(items[i + 1]));
+    return table;
+}
+
 }  // namespace
 
 bool TextDictionary::Add(std::string name, std::string value) {
@@ -51,25 +64,11 @@ bool Collection::IsNullOrEmpty(const std::optional<Hashtable>& collection, const
 }
 
 std::optional<Hashtable> Collection::CollectionToHashtable(const std::vector<std::any>& obj) {
-    if (obj.empty()) return std::nullopt;
-    if (obj.size() % 2 != 0) {
-        Debug::LogError(kOddPairs);
-        return std::nullopt;
-    }
-    Hashtable table;
-    for (std::size_t i = 0; i < obj.size(); i += 2) table.emplace(KeyText(obj[i]), obj[i + 1]);
-    return table;
+    return PairsToHashtable(obj, KeyText);
 }
 
 std::optional<Hashtable> Collection::CollectionToHashtable(const std::vector<std::string>& text) {
-    if (text.empty()) return std::nullopt;
-    if (text.size() % 2 != 0) {
-        Debug::LogError(kOddPairs);
-        return std::nullopt;
-    }
-    Hashtable table;
-    for (std::size_t i = 0; i < text.size(); i += 2) table.emplace(text[i], std::any(text[i + 1]));
-    return table;
+    return PairsToHashtable(text, [](const std::string& key) { return key; });
 }
 
 std::optional<TextDictionary> Collection::CollectionToDictionary(const std::vector<std::string>& text) {

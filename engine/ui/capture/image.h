@@ -20,7 +20,7 @@ struct Image {
     void Set(int x, int y, Color32 c);
 };
 
-// Writes an 8-bit RGBA PNG; on failure returns false with the reason in error.
+// Writes an 8-bit RGBA PNG (media::EncodePng); on failure returns false with the reason in error.
 bool WritePng(const Image& image, const std::string& path, std::string* error);
 
 }  // namespace engine::ui::capture

@@ -4,11 +4,14 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/camera.h"
+#include "engine/media/texture.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/capture/bitmap_font.h"
 #include "engine/ui/label.h"
@@ -87,20 +90,33 @@ void Blend(Image& img, int x, int yUp, Color c) {
     img.Set(x, y, {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), ToByte(a + d.a / 255.0f * (1 - a))});
 }
 
-// Fills the part of a quad where keep(a, b) holds.
-template <class Keep>
-void FillQuad(Image& img, const Quad& q, const PixelRect& clip, Color c, Keep&& keep) {
+// Blends shade(a, b) over the pixels of a quad where it gives a colour.
+template <class Shade>
+void ShadeQuad(Image& img, const Quad& q, const PixelRect& clip, Shade&& shade) {
     PixelRect r = BoundsOf(q.corners()).Intersect(clip);
     for (int y = r.y0; y < r.y1; ++y)
         for (int x = r.x0; x < r.x1; ++x) {
             float a, b;
-            if (q.Fractions({x + 0.5f, y + 0.5f}, a, b) && keep(a, b)) Blend(img, x, y, c);
+            if (!q.Fractions({x + 0.5f, y + 0.5f}, a, b)) continue;
+            if (std::optional<Color> c = shade(a, b)) Blend(img, x, y, *c);
         }
 }
 
-// The clip of every clipping panel above the widget, on the picture.
-PixelRect ClipFor(const CaptureView& view, const GameObject* go) {
-    PixelRect clip;
+// Fills the part of a quad where keep(a, b) holds.
+template <class Keep>
+void FillQuad(Image& img, const Quad& q, const PixelRect& clip, Color c, Keep&& keep) {
+    ShadeQuad(img, q, clip, [&](float a, float b) { return keep(a, b) ? std::optional<Color>(c) : std::nullopt; });
+}
+
+// The picture pixels whose centres lie in a rectangle (from the bottom-left corner).
+PixelRect PixelsOf(const Rect& r) {
+    PixelRect p{static_cast<int>(std::ceil(r.xMin() - 0.5f)), static_cast<int>(std::ceil(r.yMin() - 0.5f)),
+                static_cast<int>(std::ceil(r.xMax() - 0.5f)), static_cast<int>(std::ceil(r.yMax() - 0.5f))};
+    return p.Intersect(PixelRect{});
+}
+
+// The view's area narrowed by every clipping panel above the widget, on the picture.
+PixelRect ClipFor(const CaptureView& view, const GameObject* go, PixelRect clip) {
     for (const GameObject* g = go; g; g = g->parent()) {
         auto* p = g->GetComponent<Panel>();
         if (!p || !p->hasClipping()) continue;
@@ -152,6 +168,23 @@ void DrawRect(Image& img, const CaptureView& view, const Widget& w, const PixelR
     });
 }
 
+// The texture's pixels over the rectangle, nearest pixel, tinted; the drawn region cuts it.
+void DrawTexture(Image& img, const CaptureView& view, const TextureWidget& w, const media::Texture& tex,
+                 const PixelRect& clip, Color tint, float alpha) {
+    auto corners = w.localCorners();
+    Quad q;
+    if (!MakeQuad(view, w.gameObject()->transform(), corners[0].x, corners[0].y, corners[2].x, corners[2].y, q)) return;
+    Vector4 dr = w.drawRegion();
+    const int tw = tex.width(), th = tex.height();
+    ShadeQuad(img, q, clip, [&](float a, float b) -> std::optional<Color> {
+        if (a < dr.x || a >= dr.z || b < dr.y || b >= dr.w) return std::nullopt;
+        int x = std::min(tw - 1, static_cast<int>(a * tw));
+        int y = std::min(th - 1, static_cast<int>(b * th));
+        Color32 t = tex.GetPixel32(x, y);  // bottom row first, as b counts
+        return Color{t.r / 255.0f * tint.r, t.g / 255.0f * tint.g, t.b / 255.0f * tint.b, t.a / 255.0f * alpha};
+    });
+}
+
 void DrawLabel(Image& img, const CaptureView& view, const Label& label, const PixelRect& clip, float alpha) {
     const TextLayout& layout = label.Layout();
     if (layout.lines.empty() || layout.fontSize <= 0) return;
@@ -194,7 +227,16 @@ struct DrawItem {
     uint64_t panelId;
 };
 
+void Clear(Image& img, const PixelRect& r, Color c) {
+    Color32 fill{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) img.Set(x, img.height - 1 - y, fill);
+}
+
 void DrawView(Image& img, const CaptureView& view) {
+    const PixelRect area = PixelsOf(view.area());
+    if (area.empty()) return;
+    if (std::optional<Color> c = view.clearColor()) Clear(img, area, *c);
     std::vector<DrawItem> items;
     for (Widget* w : FindAll<Widget>()) {
         if (!w->isVisible() || !view.Shows(*w->gameObject())) continue;
@@ -209,7 +251,7 @@ void DrawView(Image& img, const CaptureView& view) {
     });
     for (auto& it : items) {
         Widget* w = it.widget;
-        PixelRect clip = ClipFor(view, w->gameObject());
+        PixelRect clip = ClipFor(view, w->gameObject(), area);
         if (clip.empty()) continue;
         float alpha = w->finalAlpha();
         if (auto* s = dynamic_cast<Sprite*>(w)) {
@@ -218,8 +260,12 @@ void DrawView(Image& img, const CaptureView& view) {
         } else if (auto* l = dynamic_cast<Label*>(w)) {
             DrawLabel(img, view, *l, clip, alpha);
         } else if (auto* tw = dynamic_cast<TextureWidget*>(w)) {
-            Color32 base = ScreenCapture::SpriteColor("texture:" + tw->gameObject()->name);
-            DrawRect(img, view, *w, clip, Tinted(base, w->color(), alpha), nullptr);
+            if (const media::Texture* tex = tw->mainTexture()) {
+                DrawTexture(img, view, *tw, *tex, clip, w->color(), alpha);
+            } else {
+                Color32 base = ScreenCapture::SpriteColor("texture:" + tw->gameObject()->name);
+                DrawRect(img, view, *w, clip, Tinted(base, w->color(), alpha), nullptr);
+            }
         }
     }
 }
@@ -232,9 +278,57 @@ Routine WriteAtEndOfFrame(std::string path) {
 
 }  // namespace
 
+Rect CaptureView::area() const { return {0, 0, ScreenCapture::kWidth, ScreenCapture::kHeight}; }
+
 Vector2 VirtualScreenView::WorldToScreen(Vector3 world) const {
     float k = orthographicSize > 0 ? (ScreenCapture::kHeight / 2.0f) / orthographicSize : 1.0f;
     return {(world.x - centre.x) * k + ScreenCapture::kWidth / 2.0f, (world.y - centre.y) * k + ScreenCapture::kHeight / 2.0f};
+}
+
+namespace {
+// Device pixels to picture pixels along each axis.
+Vector2 DeviceToPicture() {
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    return {w > 0 ? ScreenCapture::kWidth / w : 1.0f, h > 0 ? ScreenCapture::kHeight / h : 1.0f};
+}
+}  // namespace
+
+CameraView::CameraView(input::Camera* camera, bool clears) : camera_(camera), clears_(clears) {}
+
+bool CameraView::Shows(const GameObject& go) const {
+    const input::Camera* c = camera_.get();
+    if (!c) return false;
+    if (go.layer < 0 || go.layer > 31 || !(static_cast<unsigned>(c->cullingMask) & (1u << go.layer))) return false;
+    float z = c->WorldToScreenPoint(go.transform().position()).z;
+    return z >= c->nearClipPlane && z <= c->farClipPlane;
+}
+
+Vector2 CameraView::WorldToScreen(Vector3 world) const {
+    const input::Camera* c = camera_.get();
+    if (!c) return {};
+    Vector3 p = c->WorldToScreenPoint(world);
+    Vector2 k = DeviceToPicture();
+    return {p.x * k.x, p.y * k.y};
+}
+
+Rect CameraView::area() const {
+    const input::Camera* c = camera_.get();
+    if (!c) return {};
+    Rect r = c->pixelRect();
+    Vector2 k = DeviceToPicture();
+    return {r.x * k.x, r.y * k.y, r.width * k.x, r.height * k.y};
+}
+
+std::optional<Color> CameraView::clearColor() const {
+    const input::Camera* c = camera_.get();
+    if (!clears_ || !c) return std::nullopt;
+    return c->backgroundColor;
+}
+
+std::vector<std::shared_ptr<const CaptureView>> ScreenCapture::CameraViews() {
+    std::vector<std::shared_ptr<const CaptureView>> views;
+    for (input::Camera* c : input::Camera::allCameras()) views.push_back(std::make_shared<CameraView>(c, views.empty()));
+    return views;
 }
 
 void ScreenCapture::SetViewSource(ViewSource source) {
@@ -248,7 +342,8 @@ Image ScreenCapture::Render() {
     std::vector<std::shared_ptr<const CaptureView>> views;
     auto& svc = Engine::Current().GetService<CaptureService>();
     if (svc.source) views = svc.source();
-    else views.push_back(std::make_shared<VirtualScreenView>());
+    else views = CameraViews();
+    if (!svc.source && views.empty()) views.push_back(std::make_shared<VirtualScreenView>());
     for (auto& v : views)
         if (v) DrawView(img, *v);
     return img;

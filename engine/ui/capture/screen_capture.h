@@ -2,8 +2,15 @@
 // Screen capture: the one place where the widget state becomes pixels. It draws the visible widgets
 // into a 480 × 800 RGBA picture, view by view, in depth order and clipped by their panels: a sprite
 // is a rectangle in a colour made from its sprite name and tint, a label its text in the built-in
-// font (characters outside ASCII as boxes), a texture widget a rectangle in a colour made from its
-// object's name. What a person looks at to see a screen, and what screenshots save.
+// font (characters outside ASCII as boxes), a texture widget its texture's pixels (without one, a
+// rectangle in a colour made from its object's name). What a person looks at to see a screen, and
+// what screenshots save.
+//
+// The views are the active cameras (input::Camera::allCameras(), in drawing order), each drawing
+// what its culling mask and clip planes let through into its viewport; the device screen is
+// scaled onto the picture. The lowest camera first fills its viewport with its background
+// colour; the cameras above draw over it. With no camera the picture shows the virtual screen
+// (VirtualScreenView).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +20,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/input/camera.h"
 #include "engine/ui/capture/image.h"
 
 namespace engine::ui {
@@ -28,6 +36,11 @@ public:
     }
     // A world point in picture pixels, origin at the bottom-left corner.
     virtual Vector2 WorldToScreen(Vector3 world) const = 0;
+    // The part of the picture the view draws into, in picture pixels from the bottom-left corner;
+    // the whole picture by default.
+    virtual Rect area() const;
+    // The colour the view fills its area with before it draws; nothing to draw over what is there.
+    virtual std::optional<Color> clearColor() const { return std::nullopt; }
 };
 
 // The virtual screen as an orthographic camera: 480 × 800 units around `centre`, the world origin in
@@ -39,15 +52,32 @@ public:
     Vector2 WorldToScreen(Vector3 world) const override;
 };
 
+// A camera as the capture sees it: its culling mask and clip planes, its viewport scaled from
+// the device screen to the picture, and its background colour when it clears.
+class CameraView : public CaptureView {
+public:
+    CameraView(input::Camera* camera, bool clears);
+    bool Shows(const GameObject& go) const override;
+    Vector2 WorldToScreen(Vector3 world) const override;
+    Rect area() const override;
+    std::optional<Color> clearColor() const override;
+
+private:
+    Ref<input::Camera> camera_;
+    bool clears_;
+};
+
 struct ScreenCapture {
     static constexpr int kWidth = 480;
     static constexpr int kHeight = 800;
 
     using ViewSource = std::function<std::vector<std::shared_ptr<const CaptureView>>()>;
-    // The views the capture draws through, in order (the cameras, by depth); the default is one
-    // VirtualScreenView. Kept per engine.
+    // The views the capture draws through, in order. The default is CameraViews(), or one
+    // VirtualScreenView when there is no camera. Kept per engine.
     static void SetViewSource(ViewSource source);
     static void ResetViewSource();
+    // A view for each active camera, in drawing order; the first one clears.
+    static std::vector<std::shared_ptr<const CaptureView>> CameraViews();
 
     // The current screen.
     static capture::Image Render();

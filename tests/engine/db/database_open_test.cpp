@@ -1,16 +1,10 @@
 // Making the working copy from the shipped database, and opening damaged or missing files.
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
 #include "tests/engine/db/db_test_support.h"
 
 namespace dbtest {
 namespace {
-
-using engine::LogCapture;
-using engine::LogLevel;
-using engine::db::DatabaseManager;
-using engine::db::ErrorKind;
 
 using OpenTest = DbTest;
 

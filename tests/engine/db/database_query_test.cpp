@@ -4,16 +4,11 @@
 #include <limits>
 #include <optional>
 
-#include "engine/core/log.h"
 #include "tests/engine/db/db_test_support.h"
 
 namespace dbtest {
 namespace {
 
-using engine::LogCapture;
-using engine::LogLevel;
-using engine::db::DatabaseManager;
-using engine::db::ErrorKind;
 using engine::db::Param;
 
 enum class Category : int { Cat = 1, Sale = 11 };
@@ -45,16 +40,7 @@ Mixed With(void (*change)(Mixed&)) {
     return m;
 }
 
-class QueryTest : public DbTest {
-protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        db_.emplace(folder() / "user.bytes", engine::db::Shipped::Bytes(Shipped()));
-        ASSERT_TRUE(db_->Open()) << db_->LastError().message;
-    }
-    DatabaseManager& db() { return *db_; }
-    std::optional<DatabaseManager> db_;
-};
+using QueryTest = OpenDbTest;
 
 struct MappingCase {
     const char* sql;

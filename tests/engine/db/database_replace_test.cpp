@@ -3,31 +3,22 @@
 
 #include <optional>
 
-#include "engine/core/log.h"
 #include "tests/engine/db/db_test_support.h"
 
 namespace dbtest {
 namespace {
 
-using engine::LogCapture;
-using engine::LogLevel;
-using engine::db::DatabaseManager;
-using engine::db::ErrorKind;
-using engine::db::Transaction;
-
-class ReplaceTest : public DbTest {
+class ReplaceTest : public OpenDbTest {
 protected:
+    ReplaceTest() : OpenDbTest(fs::path("DB") / "user.bytes") {}
     void SetUp() override {
-        DbTest::SetUp();
-        path_ = folder() / "DB" / "user.bytes";
-        db_.emplace(path_, engine::db::Shipped::Bytes(Shipped()));
-        ASSERT_TRUE(db_->Open()) << db_->LastError().message;
+        OpenDbTest::SetUp();
+        if (HasFatalFailure()) return;
+        path_ = db().path();
         replacement_ = MakeDatabase(std::string(kSchema) + "INSERT INTO Tbl_Data_Int VALUES (7, 70);");
     }
-    DatabaseManager& db() { return *db_; }
 
     fs::path path_;
-    std::optional<DatabaseManager> db_;
     std::vector<std::uint8_t> replacement_;
 };
 

@@ -5,29 +5,15 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/log.h"
 #include "tests/engine/db/db_test_support.h"
 
 namespace dbtest {
 namespace {
 
-using engine::LogCapture;
-using engine::LogLevel;
-using engine::db::DatabaseManager;
-using engine::db::ErrorKind;
-using engine::db::Transaction;
-
-class TransactionTest : public DbTest {
+class TransactionTest : public OpenDbTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        db_.emplace(folder() / "user.bytes", engine::db::Shipped::Bytes(Shipped()));
-        ASSERT_TRUE(db_->Open()) << db_->LastError().message;
-    }
-    DatabaseManager& db() { return *db_; }
     std::int64_t OnDisk() { return CountOnDisk(db().path(), "Tbl_Data_Int"); }
     void Insert(int id) { ASSERT_TRUE(db().Execute(" INSERT INTO Tbl_Data_Int VALUES(?, ?);", id, id * 10).ok()); }
-    std::optional<DatabaseManager> db_;
 };
 
 struct Ending {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -20,11 +21,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/log.h"
 #include "engine/db/database_manager.h"
 
 namespace dbtest {
 
 namespace fs = std::filesystem;
+
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::db::DatabaseManager;
+using engine::db::ErrorKind;
+using engine::db::Transaction;
 
 inline std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -147,6 +155,24 @@ protected:
 private:
     fs::path folder_;
     int made_ = 0;
+};
+
+// A manager already open over a fresh copy of Shipped(), at `file` inside the test's folder.
+class OpenDbTest : public DbTest {
+protected:
+    explicit OpenDbTest(fs::path file = "user.bytes") : file_(std::move(file)) {}
+    void SetUp() override {
+        DbTest::SetUp();
+        if (HasFatalFailure()) return;
+        db_.emplace(folder() / file_, engine::db::Shipped::Bytes(Shipped()));
+        ASSERT_TRUE(db_->Open()) << db_->LastError().message;
+    }
+    DatabaseManager& db() { return *db_; }
+
+    std::optional<DatabaseManager> db_;
+
+private:
+    fs::path file_;
 };
 
 }  // namespace dbtest

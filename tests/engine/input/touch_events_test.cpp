@@ -204,4 +204,28 @@ TEST_F(TouchEventsTest, TheSideChannelDescribesThePress) {
                             "7 button.OnPress(false)", "7 button.OnClick"}));
 }
 
+TEST_F(TouchEventsTest, TheDragDeltaInWorldUnitsFollowsThePressesCamera) {
+    // A device twice the layout's size, and the camera zoomed out twice: 800 device pixels
+    // are 2 world units high at size 1, so 4 at size 2.
+    engine::Application::facts().screenWidth = 960;
+    engine::Application::facts().screenHeight = 1600;
+    camera->orthographicSize = 2;
+    root->transform().localScale = {4.0f / 800, 4.0f / 800, 1};
+    struct Seen : engine::Behaviour {
+        ENGINE_COMPONENT(Seen)
+    public:
+        std::vector<engine::Vector3>* out = nullptr;
+        static void RegisterMessages(engine::MessageTable& t) { t.Add("OnDrag", &Seen::OnDrag); }
+        void OnDrag() { out->push_back(engine::input::TouchEvents::worldDragDelta()); }
+    };
+    std::vector<engine::Vector3> seen;
+    button->AddComponent<Seen>()->out = &seen;
+    Run("1 down 480 800\n2 move 520 800\n3 move 520 780\n4 up 520 780\n", 5);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NEAR(seen[0].x, 40 * 4.0f / 1600, 1e-5f);
+    EXPECT_NEAR(seen[0].y, 0, 1e-5f);
+    EXPECT_NEAR(seen[1].x, 0, 1e-5f);
+    EXPECT_NEAR(seen[1].y, -20 * 4.0f / 1600, 1e-5f);
+}
+
 }  // namespace

@@ -210,6 +210,24 @@ TEST_F(AnimatorTest, ParametersDriveTransitions) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no parameter \"missing\""));
 }
 
+TEST_F(AnimatorTest, ExtremeSpeedsAndTinyClipsKeepTimeAndPoseFinite) {
+    // A looping clip a hair long played as fast as a float allows: the loop count stops at the
+    // top of the range instead of turning infinite, and the pose never becomes NaN.
+    std::string error;
+    auto* ctl = AnimatorController::Parse(R"({"states": [{"name": "Spin", "speed": 3e38, "clip": {"loop": true,
+        "length": 1e-30, "curves": [{"property": "localPosition.x", "keys": [[0, 0], [1e-30, 1]]}]}}]})",
+                                          &error);
+    ASSERT_NE(ctl, nullptr) << error;
+    Animator* a = MakeAnimator();
+    a->speed = 3e38f;
+    a->SetController(ctl);
+    Step(4);
+    auto info = a->GetCurrentStateInfo();
+    EXPECT_TRUE(std::isfinite(info.normalizedTime));
+    EXPECT_GT(info.normalizedTime, 1e30f);
+    EXPECT_FALSE(std::isnan(a->transform().localPosition.x));
+}
+
 TEST_F(AnimatorTest, MalformedControllersAreRefusedWithAReason) {
     struct Case {
         const char* json;
@@ -234,6 +252,8 @@ TEST_F(AnimatorTest, MalformedControllersAreRefusedWithAReason) {
         {R"({"states": [{"name": "A"}], "transitions": [{"to": "B"}]})", "no state \"B\""},
         {R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "conditions": [{"parameter": "q"}]}]})",
          "no parameter \"q\""},
+        {R"({"states": [{"name": "A", "speed": 1e39}]})", "within a float's range"},
+        {R"({"states": [{"name": "A", "clip": {"length": -1e300}}]})", "within a float's range"},
     };
     size_t assetsBefore = engine::media::MediaService::Get().assetCount();
     for (auto& c : cases) {

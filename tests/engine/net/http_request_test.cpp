@@ -200,6 +200,18 @@ TEST_F(HttpRequestTest, OnlyHttpAndHttpsAreFetched) {
     }
 }
 
+TEST(WebSchemeLength, OnlyAWebSchemeInAnyCaseCounts) {
+    struct Case {
+        const char* url;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1/", 7}, {"HTTPS://localhost", 8}, {"Http://", 7},  {"https:/x", 0},
+        {"httpx://a", 0},         {"ftp://a", 0},           {" http://a", 0}, {"", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::net::WebSchemeLength(c.url), c.length) << c.url;
+}
+
 TEST_F(HttpRequestTest, ManyRequestsInFlightEachGetTheirOwnReply) {
     server.On("/echo", test_support::LocalHttpServer::Handler([](const test_support::RecordedRequest& req) {
         return ServerReply::Json("{\"n\":\"" + (req.form.empty() ? std::string() : req.form[0].second) + "\"}");

@@ -7,6 +7,8 @@
 
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
+#include "engine/input/camera.h"
+#include "engine/media/texture.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/capture/screen_capture.h"
@@ -252,6 +254,108 @@ TEST_F(CaptureTest, TextureWidgetsAndOtherViews) {
     ScreenCapture::ResetViewSource();
     img = ScreenCapture::Render();
     EXPECT_EQ(Pixel(img, {0, 0}), ScreenCapture::SpriteColor("texture:screenshot"));
+}
+
+TEST_F(CaptureTest, ATextureWidgetShowsItsTexturesPixels) {
+    // 2 x 2 pixels, bottom row first: red, green / blue, half-transparent white.
+    auto* texture = engine::media::Texture::Create(2, 2);
+    texture->SetPixel(0, 0, {1, 0, 0, 1});
+    texture->SetPixel(1, 0, {0, 1, 0, 1});
+    texture->SetPixel(0, 1, {0, 0, 1, 1});
+    texture->SetPixel(1, 1, {1, 1, 1, 0.5f});
+    auto* tex = GameObject::Create("photo")->AddComponent<ui::TextureWidget>();
+    tex->SetMainTexture(texture);
+    tex->SetDimensions(100, 100);
+    auto img = ScreenCapture::Render();
+    EXPECT_EQ(Pixel(img, {-25, -25}), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(img, {25, -25}), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(Pixel(img, {-25, 25}), (Color32{0, 0, 255, 255}));
+    Color32 half = Pixel(img, {25, 25});
+    EXPECT_NEAR(half.r, 128, 1);
+    EXPECT_NEAR(half.g, 128, 1);
+    // The widget's colour tints it.
+    tex->SetColor({0, 1, 1, 1});
+    img = ScreenCapture::Render();
+    EXPECT_EQ(Pixel(img, {-25, -25}), ScreenCapture::kBackground);
+    EXPECT_EQ(Pixel(img, {25, -25}), (Color32{0, 255, 0, 255}));
+    // A destroyed texture leaves the widget's placeholder.
+    tex->SetColor({1, 1, 1, 1});
+    engine::Destroy(texture);
+    Frames(1);
+    EXPECT_EQ(tex->mainTexture(), nullptr);
+    EXPECT_EQ(tex->textureWidth(), 0);
+    img = ScreenCapture::Render();
+    EXPECT_EQ(Pixel(img, {-25, -25}), ScreenCapture::SpriteColor("texture:photo"));
+}
+
+// Cameras of size 1 over layout roots scaled by 2 / 800: one layout unit is one pixel of the picture.
+class CameraCaptureTest : public CaptureTest {
+protected:
+    engine::input::Camera* MakeCamera(const std::string& name, engine::Vector3 pos, float depth) {
+        auto* go = GameObject::Create(name);
+        go->transform().localPosition = pos;
+        auto* c = go->AddComponent<engine::input::Camera>();
+        c->orthographicSize = 1;
+        c->depth = depth;
+        return c;
+    }
+    GameObject* MakeRoot(const std::string& name, engine::Vector3 pos) {
+        auto* go = GameObject::Create(name);
+        go->transform().localPosition = pos;
+        go->transform().localScale = {2.0f / 800, 2.0f / 800, 2.0f / 800};
+        return go;
+    }
+};
+
+TEST_F(CameraCaptureTest, EachCameraDrawsWhatItShowsIntoItsViewport) {
+    auto* main = MakeCamera("main", {0, 0, 0}, 0);
+    main->backgroundColor = {0.2f, 0.4f, 0.6f, 1};
+    auto* world = MakeRoot("world", {0, 0, 0});
+    MakeSprite("ground", world, 0, -300, 480, 200);
+    auto* fx = MakeSprite("fx", world, 0, 0, 100, 100);
+    fx->gameObject()->layer = 5;
+    // An overlay camera drawn above, over the right half of the screen, looking at a root of its own
+    // elsewhere in the world; it sees layer 5 alone.
+    auto* overlay = MakeCamera("overlay", {10, 0, 0}, 1);
+    overlay->rect = {0.5f, 0, 0.5f, 1};
+    overlay->cullingMask = 1 << 5;
+    overlay->backgroundColor = {1, 0, 1, 1};  // the upper camera does not clear
+    auto* hud = MakeRoot("hud", {10, 0, 0});
+    MakeSprite("hud_star", hud, 0, 0, 40, 40)->gameObject()->layer = 5;
+    MakeSprite("hud_hidden", hud, -50, 300, 40, 40);  // layer 0: not for the overlay
+
+    const Color32 sky{51, 102, 153, 255};
+    main->cullingMask = ~(1 << 5);
+    auto img = ScreenCapture::Render();
+    EXPECT_EQ(Pixel(img, {0, -300}), ScreenCapture::SpriteColor("ground"));
+    EXPECT_EQ(Pixel(img, {-30, 0}), sky) << "the main camera does not see layer 5";
+    EXPECT_EQ(Pixel(img, {-200, 300}), sky);
+    // The overlay's viewport is 240 pixels wide, its camera centred on it: the star at x 120 + 240.
+    EXPECT_EQ(img.At(360, 400), ScreenCapture::SpriteColor("hud_star"));
+    EXPECT_EQ(img.At(300, 400), sky);
+    EXPECT_EQ(Pixel(img, {70, 300}), sky) << "hud_hidden is culled";
+    // Left of the overlay's viewport the star is cut off even where the overlay would draw it.
+    overlay->transform().localPosition = {10 + 0.3f, 0, 0};  // the star moves 120 pixels left
+    img = ScreenCapture::Render();
+    EXPECT_EQ(img.At(245, 400), ScreenCapture::SpriteColor("hud_star"));
+    EXPECT_EQ(img.At(235, 400), sky);
+
+    // Seen by the main camera once its mask lets layer 5 through.
+    main->cullingMask = engine::input::kAllLayers;
+    img = ScreenCapture::Render();
+    EXPECT_EQ(Pixel(img, {-30, 0}), ScreenCapture::SpriteColor("fx"));
+    // Beyond the far clip plane nothing is drawn.
+    main->farClipPlane = 5;
+    fx->transform().localPosition.z = 10 / (2.0f / 800);
+    img = ScreenCapture::Render();
+    EXPECT_EQ(Pixel(img, {-30, 0}), sky);
+
+    // A disabled camera draws nothing; with no camera left the virtual screen is drawn.
+    overlay->SetEnabled(false);
+    main->gameObject()->SetActive(false);
+    img = ScreenCapture::Render();
+    EXPECT_EQ(img.At(240, 400), ScreenCapture::kBackground) << "the roots are tiny on the virtual screen";
+    EXPECT_EQ(img.At(10, 10), ScreenCapture::kBackground);
 }
 
 // Reads a PNG back with libpng's simple reader.

@@ -102,8 +102,8 @@ TEST_F(WidgetTest, PixelPerfectSizesToThePictureOfTheAtlas) {
     s->MakePixelPerfect();
 
     auto* tex = GameObject::Create("shot")->AddComponent<ui::TextureWidget>();
-    auto* picture = GameObject::Create("picture");
-    tex->SetTexture(picture, 720, 1280);
+    auto* picture = engine::media::Texture::Create(720, 1280);
+    tex->SetMainTexture(picture);
     tex->MakePixelPerfect();
     EXPECT_EQ(tex->width(), 720);
     EXPECT_EQ(tex->height(), 1280);
