@@ -1,6 +1,8 @@
 #include "engine/store/store.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,13 +38,27 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
     for (auto& [key, v] : doc["values"].items()) {
         if (!v.is_object() || v.size() != 1) continue;
         if (v.contains("int") && v["int"].is_number_integer()) values_[key] = v["int"].get<int>();
-        else if (v.contains("float") && v["float"].is_number()) values_[key] = v["float"].get<float>();
+        else if (v.contains("float") && v["float"].is_number()) {
+            double d = v["float"].get<double>();
+            // A value a float cannot hold would come back as infinity and be lost on the next save.
+            if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max())
+                values_[key] = static_cast<float>(d);
+            else
+                Log::Warning("the settings value " + key + " is out of range and was dropped");
+        }
         else if (v.contains("text") && v["text"].is_string()) values_[key] = v["text"].get<std::string>();
     }
 }
 
 void SettingsStore::SetInt(const std::string& key, int v) { values_[key] = v; dirty_ = true; }
-void SettingsStore::SetFloat(const std::string& key, float v) { values_[key] = v; dirty_ = true; }
+void SettingsStore::SetFloat(const std::string& key, float v) {
+    if (!std::isfinite(v)) {
+        Log::Warning("the settings value " + key + " is not a finite number and was not stored");
+        return;
+    }
+    values_[key] = v;
+    dirty_ = true;
+}
 void SettingsStore::SetString(const std::string& key, const std::string& v) { values_[key] = v; dirty_ = true; }
 
 int SettingsStore::GetInt(const std::string& key, int def) const {
@@ -75,7 +91,8 @@ bool SettingsStore::Save() {
         else values[k] = {{"text", std::get<std::string>(v)}};
     }
     nlohmann::json doc = {{"version", 1}, {"values", values}};
-    std::string text = doc.dump(1);
+    // Text that is not valid UTF-8 is kept with replacement characters rather than failing the save.
+    std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::string tmp = path_ + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) {

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -55,6 +56,28 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
         engine::Settings::Save();
     }
     EXPECT_TRUE(std::filesystem::exists(dataDir() + "/settings.json.damaged"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreTest, ValuesTheFileCannotHoldNeverLoseTheStore) {
+    {
+        std::ofstream out(dataDir() + "/settings.json", std::ios::binary | std::ios::trunc);
+        out << R"({"version":1,"values":{"big":{"float":1e300},"ok":{"float":0.5}}})";
+    }
+    RestartEngine();
+    EXPECT_FALSE(engine::Settings::HasKey("big"));
+    EXPECT_FLOAT_EQ(engine::Settings::GetFloat("ok"), 0.5f);
+    engine::Settings::SetFloat("inf", std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(engine::Settings::HasKey("inf"));
+    // Bytes that are not UTF-8 (a name cut in the middle of a character) still save.
+    engine::Settings::SetString("name", std::string("\xE3\x81", 2));
+    EXPECT_TRUE(engine::Settings::Save());
+    RestartEngine();
+    EXPECT_TRUE(engine::Settings::HasKey("name"));
+    EXPECT_FLOAT_EQ(engine::Settings::GetFloat("ok"), 0.5f);
 }
 
 }  // namespace
