@@ -65,6 +65,12 @@ public:
         (void)type;
         (void)checkIsPlay;
     }
+    // Sets the effect's pitch (it stays set for later plays) and plays it after delay seconds.
+    void PlayDelaydSound(SoundType type, float pitch, float delay) {
+        (void)type;
+        (void)pitch;
+        (void)delay;
+    }
 
     // The language test: false asks for texts, true for button labels and pictures.
     static bool Japanese(bool buttonCheckFlag) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/MainManager.h"
 #include "engine/core/random.h"
 #include "engine/media/particle_system.h"
 #include "engine/ui/sprite.h"
@@ -27,6 +28,8 @@ void Block::RegisterMessages(engine::MessageTable& t) {
     t.Add("SwapFinish", &Block::SwapFinish);
     t.Add("ResetTweenEnd", &Block::ResetTweenEnd);
     t.Add("TypeChangeTweenEnd", &Block::TypeChangeTweenEnd);
+    t.Add("ReleaseTweenEnd", &Block::ReleaseTweenEnd);
+    t.Add("ClearBlockTweenEnd", &Block::ClearBlockTweenEnd);
 }
 
 const Block::Attribute* Block::attribute() const {
@@ -292,9 +295,44 @@ void Block::TypeRandom() {
 void Block::TypeChangeTweenStart(int changeType_) { TypeChangeTweenStart(changeType_, true); }
 
 void Block::TypeChangeTweenStart(int changeType_, bool specialReleaseFlag) {
-    // The conversion lands with the special blocks and their combinations.
-    (void)changeType_;
-    (void)specialReleaseFlag;
+    BlockManager* board = blockManager.get();
+    const Attribute* attr = attribute();
+    if (!board || !attr) return;
+    if (releaseFlag || !attr->releasePossible || releasePossibleStop || attr->enemyFlag || statusValue != Status::Wait) {
+        // Kept for the cell: the next judge pass converts whatever block then stands here.
+        changeTypeTemp = changeType_;
+        return;
+    }
+
+    using T = BlockManager::Type;
+    const auto target = static_cast<T>(changeType_);
+    MainManager* main = MainManager::instance.get();
+    if (main) {
+        if (target >= T::Bomb && target <= T::AutoReleaseLineYRelease)
+            main->PlaySound(MainManager::SoundType::SpecialBlockCreate);
+        else if (target == T::SameColorRelease || target == T::AutoReleaseSameColorRelease)
+            main->PlaySound(MainManager::SoundType::RainbowBlockCreate);
+        else if (target == T::CrossRelease || target == T::AutoReleaseCrossRelease)
+            main->PlaySound(MainManager::SoundType::SpecialMixLine);
+    }
+
+    // The block leaves with the wave like a released one; the wave's refill gives its cell the new kind.
+    changeType = changeType_;
+    changeTypeTemp = 0;
+    releaseFlag = true;
+    board->releaseFlag = true;
+    board->releaseTotal += 1;
+    board->AddReleaseScore(this);
+    tween::StopWithChildren(gameObject());
+    // The kind-change flash shows here once the pooled effects stand.
+    board->releaseFinish += 1;
+
+    attr = attribute();
+    if (!attr) return;
+    if (attr->releaseChangeType.empty()) AddPlateLife(-1);
+    if (RebornCount() == 3) SetRebornCount(0);
+    // A special that is converted goes off first.
+    if (specialReleaseFlag) SpecialRelease();
 }
 
 void Block::ResetTweenStart() {

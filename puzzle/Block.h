@@ -154,6 +154,8 @@ public:
     void SetType(int type_);
     void SetType(int type_, bool spriteChangeFlag, bool initLifeFlag);
     void SetLife(int point);
+    // SetLife(lifePoint + point).
+    void AddLife(int point);
     void SetLineSprite();
     // A Normal block, then each kind with an auto-create chance may take it (a later kind wins).
     void TypeRandom();
@@ -166,6 +168,10 @@ public:
     // ---- Plates, locks, doors.
     void UpdatePlateSprite();
     void SetPlateLife(int point);
+    // A release breaks one layer of a plate (point −1) and toggles a loop plate lit or unlit.
+    void AddPlateLife(int point);
+    // Sets the reborn lock stage, clamped to 0..3; at 3 the cell is locked.
+    void SetRebornCount(int value);
     bool Lock2SwapSuccessCheck(Block* swapBlock_) const;
     static bool Lock2SwapSuccessCheck(Block* blockA, Block* blockB);
     void SetLockDoorSprite(const std::string& spriteName);
@@ -177,10 +183,33 @@ public:
     void UpdateParticle();
     void UpdateLoopPlateAnimation();
     void UpdateLock2();
+    // Starts this block's swap animation with swapBlock_ (the short form: ease-in-out cubic, no
+    // conveyor, no wrap, no slide). The picture is drawn where the content came from; a legal swap
+    // moves it home in swapTime, a refused one bounces toward the partner and back.
+    void SwapStart(Block* swapBlock_, bool swapSuccess_);
+    // lineFlag_: the conveyor arrow moves along; lastFlag: the content came from lastPos (a block
+    // that wraps round a conveyor); nadare: a diagonal slide along path (world points).
+    void SwapStart(Block* swapBlock_, bool swapSuccess_, engine::tween::Ease ease, bool lineFlag_, bool lastFlag,
+                   engine::Vector3 lastPos, bool nadare, const std::vector<engine::Vector3>& path);
     // End of a swap animation: the tween's completion, or the end of a refused swap's bounce.
     void SwapFinish();
     // Dog food on an exit leaves the board.
     void ClearBlockTweenStart();
+    void ClearBlockTweenEnd() {}
+
+    // ---- Release (Block_Release.cpp).
+    // Releases this block: a hit that leaves life only damages it. specialReleaseFlag also sets
+    // off its special effect; forcing skips the releasability and status tests.
+    void ReleaseTweenStart(bool specialReleaseFlag, bool forcing);
+    void ReleaseTweenStart() { ReleaseTweenStart(true, false); }
+    // Completion of the release shrink: the kind's release-finish action, if any.
+    void ReleaseTweenEnd();
+    // The block's own special effect (row, column, area, colour...).
+    void SpecialRelease();
+    // A stone that a special may still break.
+    static bool CheckStone(Block* block);
+    // The block of a cell; null outside the board.
+    Block* GetBlock(int x, int y) const;
     // A key that reached the bottom is sent round again.
     void CheckKeyBottom();
 

@@ -90,10 +90,6 @@ BlockAttribute* BlockManager::Attribute(int type) {
     return &blockAttributeList[static_cast<size_t>(type)];
 }
 
-void BlockManager::CreateBlocks() {
-    // The build from the stage record lands with the layout decoder.
-}
-
 void BlockManager::CreateBossGauge(const std::string& faceSpriteName, Block* block) {
     BossGauge* original = bossGaugeOriginal.get();
     BlockAttribute* attr = block ? Attribute(block->type) : nullptr;

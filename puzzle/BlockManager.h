@@ -6,6 +6,7 @@
 // Split by concern: BlockManager.cpp (model, accessors), BlockManager_Attributes.cpp (the rule
 // table as data).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -15,6 +16,7 @@
 #include "foundation/core/CallMethod.h"
 #include "puzzle/Array2D.h"
 #include "puzzle/BlockAttribute.h"
+#include "stage/LockDoor.h"
 
 namespace engine::media {
 class Material;
@@ -408,16 +410,170 @@ public:
     void FlowerReleaseFinish(Block* block);
 
     // ---- Board creation from a stage record (BlockManager_Create.cpp).
+    // What one layout character places on its cell. A code with no entry leaves the cell a Normal
+    // block without plate.
+    struct LayoutCode {
+        enum class Gimmick : int {
+            None = 0,
+            LineConveyor,  // AddLineBlock(block, moveX, move)
+            RingConveyor,  // AddSquareBlock(block, moveX, move)
+            BlackHole,     // SetBlackHole(holes, kind, spriteName)
+            LockDoor,      // SetLockDoor(block, x, y, needScore, lockType, fieldType)
+            ColorSeed,     // a Seed that needs the colour drawn for it
+        };
+        char32_t code = 0;
+        int kind = -1;   // SetType(kind); −1 keeps the kind
+        int plate = -1;  // SetPlateLife(plate); −1 leaves the plate alone
+        int color = -1;  // ChangeBlockColor(color) before the kind; −1 keeps the colour
+        bool rebornLock = false;
+        bool loopPlate = false;
+        int lock2 = -1;  // one-axis lock: 1 vertical swaps only, 0 horizontal only; −1 none
+        int clearBlock = -1;  // dog food of colour 0, 1 or 2 counted; −1 none
+        bool boss = false;
+        bool ribbon = false;
+        int flowerNeed = 0;
+        int flowerCurrent = 0;
+        Gimmick gimmick = Gimmick::None;
+        bool moveX = false;  // conveyors
+        int move = 0;
+        int holes = 0;  // black holes: their number, kind and picture
+        Type holeKind = Type::Normal;
+        std::string spriteName;
+        int needScore = 0;  // lock doors
+        LockDoor::LockType lockType = LockDoor::LockType::Key;
+        LockDoor::FieldType fieldType = LockDoor::FieldType::Square2;
+    };
+    // The table of layout codes, and the entry of one code (null for a code without effect).
+    static const std::vector<LayoutCode>& LayoutCodes();
+    static const LayoutCode* FindLayoutCode(char32_t code);
+    // The layout text as one code per cell, read as UTF-8 character by character. A byte that
+    // starts no well-formed character stands for one cell of U+FFFD (no effect); invalidCount,
+    // when given, receives how many there were.
+    static std::u32string DecodeLayout(std::string_view layout, int* invalidCount = nullptr);
+    // A stage field as a whole number: decimal digits only, within int. False for anything else.
+    static bool ParseStageNumber(std::string_view text, int& value);
+
+    // The endless board's sides the board accepts from the game server; other sizes fall back
+    // to the default 9 x 9.
+    static constexpr int EventStageSizeMin = 3;
+    static constexpr int EventStageSizeMax = 18;
+    static constexpr int EventStageSizeDefault = 9;
+    static bool EventStageSizeValid(int cells) { return cells >= EventStageSizeMin && cells <= EventStageSizeMax; }
+
+    void OnFirstFrame() override;
+    // Builds the board and resets the turn machinery. The stage flow calls it too, so it runs at
+    // least twice at stage start; the later calls find the grid built and only re-colour it.
+    void Init();
+    void InitStop();
+    void InitSwap();
+    void InitJudge();
+    void InitCombo();
+    // Ends the release wave; appends one count per colour picture (every call appends again).
+    void InitBlockRelease();
+    void InitSlow();
+    void InitBossGauge();
+
+    // Called by the build; they take effect when their concerns land (conveyors and black holes,
+    // lock doors, the move guarantee and hints).
+    void AddLineBlock(Block* block, bool moveX, int move);
+    void AddSquareBlock(Block* block, bool moveX, int move);
+    void SetBlackHole(int num, Type changeType, const std::string& spriteName);
+    void SetLineSprite();
+    void SetLockDoor(Block* startBlock, int x, int y, int needScore, LockDoor::LockType lockType,
+                     LockDoor::FieldType fieldType);
+    void SetLockDoorFinish();
+    // Makes sure a move exists after a build: true when one does at the end.
+    bool SetReach();
+    // Ends any hint; a new search is due.
+    void InitHint();
 
     // ---- Run and legality checks (BlockManager_Checks.cpp).
+    // Whether center lies in a run of at least blockReleaseCount equal colours in its row or
+    // column (the window includes center itself).
+    bool SameCheck(Block* center);
+    // Whether any legal swap exists on the board.
+    bool SameCheckAll();
+    // The block at (x, y) when it takes part in runs; null otherwise, also outside the board.
+    Block* CheckSameCheckBlock(int x, int y);
+    // The block at (x, y) when it can be swapped; null otherwise, also outside the board.
+    Block* CheckswapPossible(int x, int y);
+    // Offers (x, y) as a reach cell that should take color: kept once, and only when its block
+    // takes part in runs and can be swapped.
+    void CheckSameCheckAndSwapPossibleBlockAdd(int color, int x, int y);
+    // Whether swapping the two is a legal move: both can move, and the swap makes a run or is a
+    // listed pair (specials, door and key). Leaves both cells as they were.
+    bool SwapSuccess(Block* blockA, Block* blockB);
+    // Exchanges the two cells' contents; with spriteChangeFlag false the pictures are not touched.
+    void BlockSwap(Block* blockA, Block* blockB);
+    void BlockSwap(Block* blockA, Block* blockB, bool spriteChangeFlag);
 
     // ---- Turn loop and swap input (BlockManager_Turn.cpp).
+    // The per-frame step, skipped while stopFlag is set: input, judge, release wave, turn end, hint,
+    // slow motion, black holes, in that order. The stages wait for each other only through the
+    // counters (swapTotal, fallTotal, releaseTotal, releaseFinish, comboCount) and the flags
+    // judgeFlag and releaseFlag: each returns at once while an earlier one is busy.
+    void OnFrame() override;
+    // Input of one frame: the caught block's pulse, a press, a drag or a second tap. Ignored while
+    // swapEndFlag or stalemateFlag is set or the objective pop-up is shown.
+    void UpdateSwap();
+    // A press: catches the swappable block nearest the pointer, or, with a block caught, takes a
+    // neighbour of it as the partner (a second tap).
+    void Catch();
+    // Picks the partner from the drag unless a tap chose it, then swaps a legal pair or bounces a
+    // refused one back; the catch ends either way and the pair is kept in catchBlockPrev and
+    // swapBlockPrev.
+    void SwapJudge();
+    // Kinds were changed by a special combo: the judge waits and this turn's eaters do not spread.
+    void SetChangeFlagTrue();
+    // Fires a hook list in order over a copy of it, so a receiver that takes its own record off
+    // (the tutorial's swap hook does) neither skips nor repeats another.
+    static void SendCallMethodList(const std::vector<CallMethod>& list);
+    // Later stages of the step (turn end, hint, slow motion, black holes); they do nothing until
+    // their concerns land.
+    void UpdateCombo();
+    void UpdateHint();
+    void UpdateSlow();
+    void UpdateBlackHole();
 
     // ---- Match judging and special-block creation (BlockManager_Judge.cpp).
+    // Second stage of the step. Every judgeSpan seconds, and every frame a judge is wanted, empty
+    // cells are refilled and diagonal slides tried. Once nothing falls or swaps (and 0.5 s after a
+    // combo changed kinds) one judge pass runs and judgeTimingCallMethodList fires. A board still
+    // moving after 20 s of waiting is forced to rest.
+    void UpdateJudge();
+    // One judge pass: pending kind changes and auto kinds, row runs, column runs, the row runs'
+    // results, clear blocks.
+    void Judge();
+    // The row run of `same` cells that ends just before column x of row y: marks its cells and
+    // chooses the cell and kind of its special.
+    void BlockReleaseStartX(int x, int y, int same);
+    // The column run of `same` cells that ends just above row y of column x: converts the meeting
+    // cells with row runs and its own special at once, releases the rest.
+    void BlockReleaseStartY(int x, int y, int same);
 
     // ---- Release, cascade and scoring (BlockManager_Release.cpp).
+    // Blocks released per colour, by colour index; read by the stage flow.
+    std::vector<int>& colorReleaseCounts() { return colorReleaseCountsValue; }
+    const std::vector<int>& colorReleaseCounts() const { return colorReleaseCountsValue; }
+    // Per-frame stage: closes the open wave once every release of it has finished and no swap runs.
+    void UpdateBlockRelease();
+    // Ends the wave: side damage, particles, objective counters, refill, the scoring step.
+    void ReleaseFinish();
+    // Whether the released sideBlock damages the obstacle myBlock beside it.
+    bool CheckSideRelease(Block* sideBlock, Block* myBlock) const;
+    // Adds the block's points to releaseScore.
+    void AddReleaseScore(Block* block);
+    // Slow motion, asked for by the slow block, the hinder maker and some combos: it has no effect.
+    void SlowStart(float timeScale, float time) { SlowStart(timeScale, time, false); }
+    void SlowStart(float timeScale, float time, bool showSlowGauge_);
 
     // ---- Refill, gravity pull and diagonal slide (BlockManager_Refill.cpp).
+    // Refills one released or empty cell: a kind change in place, or the pull of the column above
+    // with a new block at the top.
+    void BlockReleaseAndCreate(int idxX, int idxY);
+    // Slides changeBlock, standing at (x, y), down and sideways into an empty cell; true when a
+    // slide was started.
+    bool Nadare(int x, int y, Block* changeBlock);
 };
 
 namespace puzzle::detail {

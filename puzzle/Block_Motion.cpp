@@ -192,11 +192,9 @@ void Block::SwapFinish() {
         line->transform().localPosition = blockPosValue;
         if (templ && templ->lineSprite) line->SetDepth(templ->lineSprite->depth());
     }
-    // The special combinations and the refill of an emptied cell follow here once they land.
-}
-
-void Block::ClearBlockTweenStart() {
-    // The exit of dog food at the bottom lands with the refill.
+    // The special combinations land here with the special blocks.
+    // An empty kind swapped in (a slide into a hole) is filled at once rather than at the next sweep.
+    if (const Attribute* now = attribute(); now && now->emptyFlag) board->BlockReleaseAndCreate(indexX, indexY);
 }
 
 void Block::CheckKeyBottom() {

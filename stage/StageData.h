@@ -38,28 +38,41 @@ public:
         std::vector<int> NextColor;
     };
 
-    // The stage being played, 1-based.
-    static inline int stageNumber = 0;
+    // The stage being played in the normal mode, 1-based; −1 none.
+    static inline int stageNumber = -1;
     // The endless event is being played.
     static inline bool endlessEventFlag = false;
+    // The old-map event is being played.
+    static inline bool oldMapEventFlag = false;
     // No star record is stored for the stage being played.
     static inline bool NotUpdateFlag = false;
     static inline std::vector<TutorialStageData> tutorialStageData;
+    // The endless event's single record: 5 colours, 60 s, nine plain rows between two wall rows.
+    static std::vector<std::string> DefaultEndlessEventStageData();
+    static inline std::vector<std::string> endlessEventStageData = DefaultEndlessEventStageData();
     static inline const engine::detail::StaticResetRegistrar resetStageStatics_{[] {
-        stageNumber = 0;
+        stageNumber = -1;
         endlessEventFlag = false;
+        oldMapEventFlag = false;
         NotUpdateFlag = false;
         tutorialStageData.clear();
+        endlessEventStageData = DefaultEndlessEventStageData();
     }};
 
-    // The index in tutorialStageData of stageNo's layout; −1 when there is none.
-    static int InitTutorialStageData(int stageNo) {
-        (void)stageNo;
-        return -1;
-    }
+    static bool EndlessEventFlag() { return endlessEventFlag; }
+    // Entering the endless event also marks the play as not recorded and makes it stage 1.
+    static void SetEndlessEventFlag(bool value);
+
+    // Rewrites the endless record from the running server event: colour count, time in seconds
+    // and a board of height × width plain cells; sets the board's endless size. A side the board
+    // cannot hold is refused with an error and the default 9 x 9 taken instead (the board checks
+    // the colour count as it does every record's).
+    static void SetEventStageData(int eventBlockColorTotal, int eventStageTime, int eventStageHeight,
+                                  int eventStageWidth);
+
+    // The index in tutorialStageData of stageNo's layout; −1 when there is none, outside the
+    // normal mode, or when the play is not recorded.
+    static int InitTutorialStageData(int stageNo);
     // A copy of the layout's NextColor; none for an index without one.
-    static std::vector<int> GetTutorialStageData(int index) {
-        (void)index;
-        return {};
-    }
+    static std::vector<int> GetTutorialStageData(int index);
 };

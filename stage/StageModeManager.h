@@ -35,8 +35,8 @@ public:
     bool useHammerFlagValue = false;
     std::vector<CallMethod> clearCallMethodList;
 
-    // Shows the moves left.
-    void SetRestTouch(int value) { (void)value; }
+    // The moves left (the moves label lands with the stage flow).
+    void SetRestTouch(int value) { restTouchValue = value; }
     // Spends one move.
     void RestTouchDecrement() {}
     // Moves lost to a bomb or enemy reaching zero.

@@ -1,5 +1,6 @@
 #pragma once
 // World modes of stage play.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ public:
         Thursday = 7,
         Friday = 8,
     };
+    static constexpr int ModeTotal = 9;
 
     // Fills the star lists of the save record from the stage rows of each game mode.
     static void LoadStageData() {}
@@ -27,9 +29,27 @@ public:
 
     // The current world mode.
     static inline Mode worldMode = Mode::Normal;
-    static inline const engine::detail::StaticResetRegistrar resetWorldMode_{[] { worldMode = Mode::Normal; }};
-    // The current stage number (1-based) of the current mode; −1 without a stage.
-    static int GetStageNumber() { return -1; }
-    // The stage records of the current table, 17 texts per stage; none without a table.
-    static std::vector<std::string> GetStageData() { return {}; }
+    // The stage table of each mode by mode value, 17 texts per stage, as the stage data loaders
+    // fill it.
+    static inline std::array<std::vector<std::string>, ModeTotal> stageTables;
+    // The current stage (1-based; −1 none) of each mode other than Normal, by mode value; Normal's
+    // is StageData.stageNumber.
+    static inline std::array<int, ModeTotal> stageNumbers;
+    static inline const engine::detail::StaticResetRegistrar resetWorldMode_{[] {
+        worldMode = Mode::Normal;
+        for (auto& table : stageTables) table.clear();
+        stageNumbers.fill(-1);
+    }};
+
+    // The current stage number (1-based) of the current mode: 1 while the endless event runs
+    // (outside Difficult); −1 without a mode.
+    static int GetStageNumber();
+    // Sets the current mode's stage number; nothing without a mode.
+    static void SetStageNumber(int stageNumber);
+    // The stage records of the current table, 17 texts per stage, stage n from 17 × (n − 1); the
+    // endless event's single record while its flag is set; none without a table.
+    static const std::vector<std::string>& GetStageData();
+
+private:
+    static bool ValidMode(Mode mode) { return static_cast<unsigned>(mode) < static_cast<unsigned>(ModeTotal); }
 };

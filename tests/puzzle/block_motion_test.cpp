@@ -285,6 +285,7 @@ TEST_F(BlockMotionTest, StatusChangeStopsThePicturesTweensExceptForASwap) {
 TEST_F(BlockMotionTest, ReshuffleAnimationEndsInAFallOfTheLastBlock) {
     Block* a = At(0, 0);
     Block* b = At(1, 0);
+    board->stopFlag = true;  // the board's own step would take up the judge the landing asks for
     board->resetBlockCount = 2;
     a->ResetTweenStart();
     b->ResetTweenStart();

@@ -18,12 +18,25 @@
 #include "puzzle/Block.h"
 #include "puzzle/BlockManager.h"
 #include "stage/BossGauge.h"
+#include "stage/StageData.h"
+#include "stage/WorldManager.h"
 #include "tests/support/engine_fixture.h"
 
 namespace puzzletest {
 
 constexpr float kFrame = 1.0f / 64.0f;
 constexpr float kPitch = 50.0f;
+
+// A full stage record: the layout rows joined row after row, the colour count, and "0" in every
+// other field (set more on the result by StageData::DataOffset).
+inline std::vector<std::string> StageRecord(const std::vector<std::string>& rows, int colorTotal = 5) {
+    std::vector<std::string> record(static_cast<size_t>(StageData::DataOffset::Total), "0");
+    record[static_cast<size_t>(StageData::DataOffset::BlockColorTotal)] = std::to_string(colorTotal);
+    std::string layout;
+    for (const std::string& row : rows) layout += row;
+    record[static_cast<size_t>(StageData::DataOffset::Blocks)] = layout;
+    return record;
+}
 
 class BoardTest : public testsupport::EngineTest {
 protected:
@@ -70,32 +83,62 @@ protected:
     void BuildRules() { board->CreateBlockAttributeList(); }
 
     // Cells from a literal grid, one character per cell, row 0 at the top: a digit is a Normal
-    // block of that colour. Their first frame has run when this returns.
+    // block of that colour. The board is built as the scene builds it (plain cells), then
+    // coloured. Their first frame has run when this returns.
     void MakeGrid(const std::vector<std::string>& rows) {
-        if (board->blockAttributeList.empty()) BuildRules();
+        SetStageTable({}, -1);  // no stage: plain Normal cells, no layout
+        // The build draws no colours of its own (the grid gives them), so the seeded sequence
+        // reaches the cells' own moments untouched.
+        const int colors = board->blockColorTotal;
+        board->blockColorTotal = 0;
         const int h = static_cast<int>(rows.size());
-        const int w = h ? static_cast<int>(rows[0].size()) : 0;
-        board->blockTotalX = w;
-        board->blockTotalY = h;
-        board->blocks = Array2D<engine::Ref<Block>>(h, w);
-        {
-            engine::BuildScope build;
-            Block* templ = board->blockBase.get();
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    Block* b = engine::Instantiate(templ, cells);
-                    b->gameObject()->name = "Block" + std::to_string(y) + "_" + std::to_string(x);
-                    b->transform().localPosition = {kPitch * (x - (w - 1) / 2.0f), -kPitch * (y - (h - 1) / 2.0f), 0};
-                    b->indexX = x;
-                    b->indexY = y;
-                    board->blocks(y, x) = b;
-                    b->SetType(static_cast<int>(BlockManager::Type::Normal));
-                    b->ChangeBlockColor(rows[static_cast<size_t>(y)][static_cast<size_t>(x)] - '0');
-                }
-            templ->gameObject()->SetActive(false);
-        }
-        Step(1);
+        Build(h ? Chars(rows[0]) : 0, h, rows, &colors);
     }
+
+    static std::vector<std::string> StageRecord(const std::vector<std::string>& rows, int colorTotal = 5) {
+        return puzzletest::StageRecord(rows, colorTotal);
+    }
+    // Characters (not bytes) of a UTF-8 text.
+    static int Chars(const std::string& text) { return static_cast<int>(BlockManager::DecodeLayout(text).size()); }
+
+    // Makes the table of the normal mode and its current stage, as the stage data loader and the
+    // stage select do.
+    static void SetStageTable(const std::vector<std::string>& table, int stageNumber) {
+        WorldManager::worldMode = WorldManager::Mode::Normal;
+        WorldManager::stageTables[static_cast<size_t>(WorldManager::Mode::Normal)] = table;
+        StageData::stageNumber = stageNumber;
+    }
+
+    // Builds the board as the play scene does (its first frame runs Init) from a full stage
+    // record played as stage 1 of the normal table, on a board of width x height cells. Then
+    // each cell whose character in colorRows is a digit and whose kind takes colours gets that
+    // colour. The blocks' first frame has run when this returns.
+    void BuildStage(const std::vector<std::string>& record, int width = 9, int height = 11,
+                    const std::vector<std::string>& colorRows = {}) {
+        SetStageTable(record, 1);
+        Build(width, height, colorRows, nullptr);
+    }
+    // Builds the board from a literal grid of layout codes, one character per cell (UTF-8), row 0
+    // at the top, sized to the rows; colorRows as for BuildStage.
+    void BuildLayout(const std::vector<std::string>& rows, const std::vector<std::string>& colorRows = {},
+                     int colorTotal = 5) {
+        const int h = static_cast<int>(rows.size());
+        const int w = h ? Chars(rows[0]) : 0;
+        BuildStage(StageRecord(rows, colorTotal), w, h, colorRows);
+    }
+
+    // The build alone, with no frame run after it: for what the build itself leaves (the board's
+    // own step would start refilling empty cells at once).
+    void BuildOnly(const std::vector<std::string>& record, int width, int height) {
+        SetStageTable(record, 1);
+        board->blockTotalX = width;
+        board->blockTotalY = height;
+        if (!board->firstCreate) ResetBoard();
+        board->Init();
+    }
+
+    // Every block object there is, the template's included.
+    static int BlockObjectCount() { return static_cast<int>(engine::FindObjectsOfType<Block>(true).size()); }
 
     Block* At(int x, int y) { return board->blocks(y, x).get(); }
     void Step(int frames) { eng().RunFrames(frames, kFrame); }
@@ -110,6 +153,36 @@ protected:
     BlockManager* board = nullptr;
 
 private:
+    // The build at the board's first frame, the colours of colorRows, then the blocks' first
+    // frame. restoreColors, when given, is the colour count to put back before the blocks start.
+    void Build(int width, int height, const std::vector<std::string>& colorRows, const int* restoreColors) {
+        board->blockTotalX = width;
+        board->blockTotalY = height;
+        if (!board->firstCreate) ResetBoard();
+        Step(1);  // the board's first frame: the first build
+        if (board->firstCreate) board->Init();  // its first frame had already run
+        if (restoreColors) board->blockColorTotal = *restoreColors;
+        for (size_t y = 0; y < colorRows.size(); ++y) {
+            std::u32string row = BlockManager::DecodeLayout(colorRows[y]);
+            for (size_t x = 0; x < row.size(); ++x) {
+                if (row[x] < U'0' || row[x] > U'9') continue;
+                if (!board->blocks.Contains(static_cast<int>(y), static_cast<int>(x))) continue;
+                Block* b = At(static_cast<int>(x), static_cast<int>(y));
+                const BlockAttribute* attr = b ? b->attribute() : nullptr;
+                if (attr && attr->spriteNames.size() >= 4 && attr->onlyColor == -1)
+                    b->ChangeBlockColor(static_cast<int>(row[x] - U'0'));
+            }
+        }
+        Step(1);  // the new blocks' first frame
+    }
+    // Back to a board that was never built, for a build after the board's first frame ran.
+    void ResetBoard() {
+        for (engine::Ref<Block>& b : board->blocks)
+            if (b) engine::DestroyImmediate(b->gameObject());
+        board->blocks = Array2D<engine::Ref<Block>>();
+        board->firstCreate = true;
+        if (Block* templ = board->blockBase.get()) templ->gameObject()->SetActive(true);
+    }
     static engine::media::Material* MakeMaterial(const std::string& name) {
         return engine::media::Material::Create(name);
     }

@@ -1,0 +1,829 @@
+// Board creation from a stage record: the layout codes, the geometry, the colouring without
+// ready-made runs, tutorial colours, the endless board and the items taken into the stage.
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/ui/sprite.h"
+#include "foundation/core/Debug.h"
+#include "puzzle/Block.h"
+#include "puzzle/BlockManager.h"
+#include "stage/BossGauge.h"
+#include "stage/StageData.h"
+#include "stage/StageModeManager.h"
+#include "stage/WorldManager.h"
+#include "storage/SaveData.h"
+
+namespace {
+using Type = BlockManager::Type;
+using Code = BlockManager::LayoutCode;
+using Gimmick = BlockManager::LayoutCode::Gimmick;
+
+constexpr int Kind(Type t) { return static_cast<int>(t); }
+constexpr size_t FieldIndex(StageData::DataOffset f) { return static_cast<size_t>(f); }
+
+// A kind that takes colours: it has a picture per colour.
+bool ColorKind(const BlockAttribute* attr) { return attr && attr->spriteNames.size() >= 4; }
+
+// The character and its code point ("Z" U+005A), for error lines.
+std::string Describe(char32_t c) {
+    std::string text;
+    if (c < 0x20 || c == 0x7F) {
+        // control characters are shown by their code point only
+    } else if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    char point[16];
+    std::snprintf(point, sizeof point, "U+%04X", static_cast<unsigned>(c));
+    return text.empty() ? std::string(point) : "\"" + text + "\" " + point;
+}
+
+std::vector<Code> MakeLayoutCodes() {
+    std::vector<Code> codes;
+    auto add = [&](char32_t ch, auto fill) {
+        Code c;
+        c.code = ch;
+        fill(c);
+        codes.push_back(c);
+    };
+    auto plate = [&](char32_t ch, int p, int kind) {
+        add(ch, [&](Code& c) {
+            c.plate = p;
+            c.kind = kind;
+        });
+    };
+    auto kind = [&](char32_t ch, Type t) { add(ch, [&](Code& c) { c.kind = Kind(t); }); };
+
+    for (int p = 0; p < 3; ++p) {
+        plate(static_cast<char32_t>(U'0' + p), p, -1);
+        plate(static_cast<char32_t>(U'3' + p), p, Kind(Type::Hinder));
+        plate(static_cast<char32_t>(U'6' + p), p, Kind(Type::Lock));
+        plate(static_cast<char32_t>(U'd' + p), p, Kind(Type::Hinder2));
+    }
+    kind(U' ', Type::Empty);
+    kind(U'!', Type::RestTouchTimeBomb3);
+    kind(U'#', Type::RestTouchTimeBomb5);
+    kind(U'$', Type::RestTouchTimeBomb7);
+    kind(U'%', Type::EatCreateBlock);
+    kind(U'&', Type::RandomRelease);
+    kind(U'*', Type::Hide);
+    add(U'=', [](Code& c) { c.rebornLock = true; });
+    add(U'(', [](Code& c) {
+        c.rebornLock = true;
+        c.plate = 1;
+    });
+    add(U'[', [](Code& c) {
+        c.rebornLock = true;
+        c.plate = 2;
+    });
+    for (int food = 0; food < 3; ++food)
+        add(static_cast<char32_t>(U'a' + food), [&](Code& c) {
+            c.color = food;
+            c.kind = Kind(Type::Clear);
+            c.clearBlock = food;
+        });
+    kind(U'g', Type::Wall);
+    kind(U'h', Type::SameColorReleaseBox);
+    kind(U'i', Type::Enemy1);
+    kind(U'j', Type::RandomBox);
+    kind(U'k', Type::Slow);
+    kind(U'l', Type::SpecialBlockToHinder);
+    kind(U'm', Type::AutoColorChangeBlock);
+    kind(U'n', Type::Enemy2);
+    add(U'o', [](Code& c) {
+        c.kind = Kind(Type::Enemy1_Boss);
+        c.boss = true;
+    });
+    add(U'p', [](Code& c) {
+        c.kind = Kind(Type::Enemy2_Boss);
+        c.boss = true;
+    });
+    for (int i = 0; i < 7; ++i) kind(static_cast<char32_t>(U'q' + i), static_cast<Type>(Kind(Type::ColorEnemy) + i));
+    add(U'x', [](Code& c) {
+        c.kind = Kind(Type::Normal);
+        c.lock2 = 1;
+    });
+    add(U'y', [](Code& c) {
+        c.kind = Kind(Type::Normal);
+        c.lock2 = 0;
+    });
+    kind(U'z', Type::EatBlock);
+
+    auto conveyor = [&](char32_t ch, Gimmick g, bool moveX, int move) {
+        add(ch, [&](Code& c) {
+            c.gimmick = g;
+            c.moveX = moveX;
+            c.move = move;
+        });
+    };
+    conveyor(U'\u2190', Gimmick::LineConveyor, true, 1);    // ←
+    conveyor(U'\u2191', Gimmick::LineConveyor, false, 1);   // ↑
+    conveyor(U'\u2192', Gimmick::LineConveyor, true, -1);   // →
+    conveyor(U'\u2193', Gimmick::LineConveyor, false, -1);  // ↓
+    const char32_t rings[4][2] = {{U'\u25A0', U'\u25A1'}, {U'\u25C6', U'\u25C7'}, {U'\u25B2', U'\u25B3'}, {U'\u25BC', U'\u25BD'}};
+    for (int radius = 1; radius <= 4; ++radius) {
+        conveyor(rings[radius - 1][0], Gimmick::RingConveyor, true, radius);
+        conveyor(rings[radius - 1][1], Gimmick::RingConveyor, false, radius);
+    }
+
+    struct Hole {
+        int holes;
+        Type kind;
+        const char* sprite;
+    };
+    const Hole holes[8] = {{1, Type::EatBlock, "block_33_2"}, {2, Type::EatBlock, "block_33_2"},
+                           {3, Type::Normal, "block_33_1"},   {4, Type::Normal, "block_33_1"},
+                           {5, Type::Normal, "block_33_1"},   {1, Type::Hinder, "block_33_4"},
+                           {2, Type::Hinder, "block_33_4"},   {2, Type::RestTouchTimeBomb5, "block_33_3"}};
+    for (int i = 0; i < 8; ++i)
+        add(static_cast<char32_t>(U'\u2460' + i), [&](Code& c) {  // ① to ⑧
+            c.gimmick = Gimmick::BlackHole;
+            c.holes = holes[i].holes;
+            c.holeKind = holes[i].kind;
+            c.spriteName = holes[i].sprite;
+        });
+
+    using LockType = LockDoor::LockType;
+    using FieldType = LockDoor::FieldType;
+    auto door = [&](char32_t ch, int needScore, LockType lockType, FieldType fieldType) {
+        add(ch, [&](Code& c) {
+            c.gimmick = Gimmick::LockDoor;
+            c.needScore = needScore;
+            c.lockType = lockType;
+            c.fieldType = fieldType;
+        });
+    };
+    door(U'\u304F', 0, LockType::Key, FieldType::Cross4);       // く
+    door(U'\u3057', 0, LockType::Key, FieldType::Square2);      // し
+    door(U'\u3059', 3000, LockType::Score, FieldType::Square2); // す
+    door(U'\u30AF', 0, LockType::Key, FieldType::Cross3);       // ク
+    door(U'\u30B7', 0, LockType::Key, FieldType::Square3);      // シ
+    door(U'\u30B9', 1500, LockType::Score, FieldType::Cross4);  // ス
+
+    kind(U'\u6249', Type::LockDoor);     // 扉
+    kind(U'\u9375', Type::LockDoorKey);  // 鍵
+    kind(U'\u77F3', Type::Stone);        // 石
+    plate(U'\u5CA9', 1, Kind(Type::Stone));  // 岩
+    auto loop = [&](char32_t ch, int kind_) {
+        add(ch, [&](Code& c) {
+            c.loopPlate = true;
+            c.kind = kind_;
+        });
+    };
+    loop(U'\u56DE', -1);                  // 回
+    loop(U'\u5805', Kind(Type::Hinder2)); // 堅
+    loop(U'\u9396', Kind(Type::Lock));    // 鎖
+    loop(U'\u969C', Kind(Type::Hinder));  // 障
+    auto ribbon = [&](char32_t ch, Type t) {
+        add(ch, [&](Code& c) {
+            c.kind = Kind(t);
+            c.ribbon = true;
+        });
+    };
+    ribbon(U'\u308A', Type::Ribbon1);  // り
+    ribbon(U'\u30EA', Type::Ribbon2);  // リ
+    auto flower = [&](char32_t ch, Type t, int current, Gimmick g) {
+        add(ch, [&](Code& c) {
+            c.kind = Kind(t);
+            c.flowerNeed = 1;
+            c.flowerCurrent = current;
+            c.gimmick = g;
+        });
+    };
+    flower(U'\u7A2E', Type::Seed, 0, Gimmick::None);       // 種
+    flower(U'\u8272', Type::Seed, 0, Gimmick::ColorSeed);  // 色
+    flower(U'\u82BD', Type::Sprout, 0, Gimmick::None);     // 芽
+    flower(U'\u82B1', Type::Flower, 1, Gimmick::None);     // 花
+    return codes;
+}
+
+// Reads stage n's record field by field; a field that is missing or not a number is reported
+// once and leaves the value it would set alone.
+class RecordReader {
+public:
+    RecordReader(const std::vector<std::string>& table, int stage) : table_(table), stage_(stage) {}
+
+    bool Number(StageData::DataOffset field, const char* name, int& value) const {
+        const std::string* text = Text(field);
+        if (!text) return false;
+        int parsed = 0;
+        if (!BlockManager::ParseStageNumber(*text, parsed)) {
+            engine::Log::Error("stage " + std::to_string(stage_) + ": " + name + " \"" + *text +
+                               "\" is not a number; the board keeps " + std::to_string(value));
+            return false;
+        }
+        value = parsed;
+        return true;
+    }
+    const std::string* Text(StageData::DataOffset field) const {
+        size_t at = static_cast<size_t>(stage_ - 1) * FieldIndex(StageData::DataOffset::Total) + FieldIndex(field);
+        return at < table_.size() ? &table_[at] : nullptr;
+    }
+
+private:
+    const std::vector<std::string>& table_;
+    int stage_;
+};
+}  // namespace
+
+// ---- Layout codes and stage fields.
+
+const std::vector<BlockManager::LayoutCode>& BlockManager::LayoutCodes() {
+    static const std::vector<LayoutCode> codes = MakeLayoutCodes();
+    return codes;
+}
+
+const BlockManager::LayoutCode* BlockManager::FindLayoutCode(char32_t code) {
+    for (const LayoutCode& c : LayoutCodes())
+        if (c.code == code) return &c;
+    return nullptr;
+}
+
+std::u32string BlockManager::DecodeLayout(std::string_view layout, int* invalidCount) {
+    std::u32string out;
+    out.reserve(layout.size());
+    int invalid = 0;
+    size_t i = 0;
+    const size_t n = layout.size();
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(layout[k]); };
+    while (i < n) {
+        const unsigned char lead = byte(i);
+        size_t length = 0;
+        char32_t cp = 0;
+        char32_t lowest = 0;
+        if (lead < 0x80) {
+            length = 1;
+            cp = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            cp = lead & 0x1F;
+            lowest = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            cp = lead & 0x0F;
+            lowest = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            cp = lead & 0x07;
+            lowest = 0x10000;
+        }
+        bool ok = length != 0 && i + length <= n;
+        for (size_t k = 1; ok && k < length; ++k) {
+            const unsigned char next = byte(i + k);
+            if ((next & 0xC0) != 0x80) ok = false;
+            else cp = (cp << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and values past the last code point are not characters.
+        if (ok && (cp < lowest || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)) ok = false;
+        if (ok) {
+            out.push_back(cp);
+            i += length;
+        } else {
+            out.push_back(U'\uFFFD');
+            ++invalid;
+            ++i;
+        }
+    }
+    if (invalidCount) *invalidCount = invalid;
+    return out;
+}
+
+bool BlockManager::ParseStageNumber(std::string_view text, int& value) {
+    if (text.empty()) return false;
+    long long v = 0;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9') return false;
+        v = v * 10 + (ch - '0');
+        if (v > INT_MAX) return false;
+    }
+    value = static_cast<int>(v);
+    return true;
+}
+
+// ---- Start-up.
+
+void BlockManager::OnFirstFrame() { Init(); }
+
+void BlockManager::Init() {
+    CreateBlocks();
+    stopFlag = false;
+    swapEndFlag = false;
+    catchBlock = nullptr;
+    swapBlock = nullptr;
+    judgeFlag = false;
+    fallTotal = 0;
+    InitBlockRelease();
+    comboCount = 0;
+    InitHint();
+    InitSlow();
+    InitBossGauge();
+}
+
+void BlockManager::InitStop() {
+    stopFlag = false;
+    swapEndFlag = false;
+}
+
+void BlockManager::InitSwap() {
+    catchBlock = nullptr;
+    swapBlock = nullptr;
+}
+
+void BlockManager::InitJudge() {
+    judgeFlag = false;
+    fallTotal = 0;
+}
+
+void BlockManager::InitCombo() { comboCount = 0; }
+
+void BlockManager::InitBlockRelease() {
+    releaseFlag = false;
+    releaseFinish = 0;
+    releaseTotal = 0;
+    releaseScore = 0;
+    for (size_t i = 0; i < spriteNames().size(); ++i) colorReleaseCountsValue.push_back(0);
+}
+
+void BlockManager::InitSlow() {
+    if (engine::GameObject* ui = slowUI.get(); ui && ui->activeSelf()) ui->SetActive(false);
+    if (engine::GameObject* gauge = slowGauge.get()) defSlowGaugeScale = gauge->transform().localScale;
+}
+
+void BlockManager::InitBossGauge() {
+    if (BossGauge* original = bossGaugeOriginal.get()) original->gameObject()->SetActive(false);
+}
+
+// ---- The build.
+
+namespace {
+
+// The colouring of one cell: a random colour that makes no run with the cells already coloured
+// to its left and above, and the reach cells that the move guarantee may recolour later.
+void ColorCell(BlockManager& board, Block* block, int x, int y, const std::vector<int>* firstColor) {
+    const int r = board.blockReleaseCount;
+    const int w = board.blocks.GetLength(1);
+    std::vector<int> candidates = board.colorList;
+    const size_t tries = candidates.size();
+    auto at = [&](int cx, int cy) -> Block* { return board.blocks.Contains(cy, cx) ? board.blocks(cy, cx).get() : nullptr; };
+    auto offer = [&](Block* named, int cx, int cy) {
+        board.CheckSameCheckAndSwapPossibleBlockAdd(named->blockColor, cx, cy);
+    };
+    auto sameColorKind = [&](Block* other) {
+        return other && other->blockColor == block->blockColor && ColorKind(board.Attribute(other->type));
+    };
+    // A cell that lets a block of this colour in by a swap.
+    auto gapOpen = [&](Block* g, Block* h) {
+        if (!g || !g->swapPossibleCustom) return false;
+        const BlockAttribute* ga = board.Attribute(g->type);
+        return ga && ga->swapPossible && sameColorKind(h);
+    };
+
+    for (size_t t = 0; t < tries; ++t) {
+        const int i = engine::Random::Range(0, static_cast<int>(candidates.size()));
+        const int c = candidates[static_cast<size_t>(i)];
+        candidates.erase(candidates.begin() + i);
+
+        const BlockAttribute* attr = board.Attribute(block->type);
+        if (!ColorKind(attr) || attr->onlyColor != -1) return;
+        if (!firstColor) {
+            block->ChangeBlockColor(c);
+        } else {
+            const int v = (*firstColor)[static_cast<size_t>(x + w * y)];
+            if (v < board.blockColorTotal) {
+                block->ChangeBlockColor(v);
+            } else if (v == 7) {
+                block->ChangeBlockColor(0);
+                block->SetType(Kind(Type::LineYRelease));
+            } else if (v == 8) {
+                block->ChangeBlockColor(1);
+                block->SetType(Kind(Type::LineXRelease));
+            } else if (v == 10) {
+                block->SetType(Kind(Type::SameColorRelease));
+            } else if (v == 11) {
+                block->ChangeBlockColor(2);
+                block->SetType(Kind(Type::Bomb));
+            } else {
+                block->ChangeBlockColor(v);  // 9 among them: a colour that matches nothing
+            }
+        }
+
+        board.sideReachBlockLeft = nullptr;
+        board.lengthReachBlockUp = nullptr;
+        board.sideReachBlockRight = block;
+        board.lengthReachBlockDown = block;
+        if (r < 2) return;
+
+        bool run = false;
+        bool leftPair = false;
+        int l = 1;
+        for (int d = 1; x - d >= 0; ++d) {
+            Block* o = at(x - d, y);
+            if (!sameColorKind(o)) break;
+            if (l >= r - 1) {
+                run = true;
+            } else if (l == r - 2) {
+                board.sideReachBlockLeft = o;
+                leftPair = true;
+            }
+            if (++l >= r) break;
+        }
+        if (l == r - 2 && x - l >= 1 && gapOpen(at(x - l, y), at(x - l - 1, y))) {
+            offer(block, x - l, y + 1);
+            offer(block, x - l, y - 1);
+        }
+        if (run) continue;
+
+        bool upPair = false;
+        l = 1;
+        for (int d = 1; y - d >= 0; ++d) {
+            Block* o = at(x, y - d);
+            if (!sameColorKind(o)) break;
+            if (l >= r - 1) {
+                run = true;
+            } else if (l == r - 2) {
+                board.lengthReachBlockUp = o;
+                upPair = true;
+            }
+            if (++l >= r) break;
+        }
+        if (l == r - 2 && y - l >= 1 && gapOpen(at(x, y - l), at(x, y - l - 1))) {
+            offer(block, x + 1, y - l);
+            offer(block, x - 1, y - l);
+        }
+        if (run) continue;
+
+        if (leftPair) {
+            if (Block* L = board.sideReachBlockLeft.get(); L && board.CheckswapPossible(L->indexX - 1, L->indexY)) {
+                offer(L, L->indexX - 2, L->indexY);
+                offer(L, L->indexX - 1, L->indexY + 1);
+                offer(L, L->indexX - 1, L->indexY - 1);
+            }
+            if (Block* R = board.sideReachBlockRight.get(); R && board.CheckswapPossible(R->indexX + 1, R->indexY)) {
+                offer(R, R->indexX + 2, R->indexY);
+                offer(R, R->indexX + 1, R->indexY + 1);
+                offer(R, R->indexX + 1, R->indexY - 1);
+            }
+        }
+        if (upPair) {
+            if (Block* U = board.lengthReachBlockUp.get(); U && board.CheckswapPossible(U->indexX, U->indexY - 1)) {
+                offer(U, U->indexX, U->indexY - 2);
+                offer(U, U->indexX - 1, U->indexY - 1);
+                offer(U, U->indexX + 1, U->indexY - 1);
+            }
+            if (Block* D = board.lengthReachBlockDown.get(); D && board.CheckswapPossible(D->indexX, D->indexY + 1)) {
+                offer(D, D->indexX, D->indexY + 2);
+                offer(D, D->indexX - 1, D->indexY + 1);
+                offer(D, D->indexX + 1, D->indexY + 1);
+            }
+        }
+        return;
+    }
+}
+
+// What one layout code does to its cell, and the counters it raises.
+void ApplyCode(BlockManager& board, Block* block, int x, int y, const Code& code) {
+    if (code.rebornLock) {
+        block->rebornLockFlag = true;
+        block->SetRebornCount(3);
+    }
+    if (code.loopPlate) {
+        block->loopPlateFlag = true;
+        block->SetPlateLife(1);
+        board.loopPlateTotal += 1;
+        board.loopPlateExist = true;
+    } else if (code.plate >= 0) {
+        block->SetPlateLife(code.plate);
+        // Counted only where a plate now shows, so the objective can be met.
+        if (code.plate > 0 && block->plateLife > 0) board.plateTotal += 1;
+    }
+    if (code.color >= 0) block->ChangeBlockColor(code.color);
+    if (code.gimmick == Gimmick::ColorSeed) {
+        if (StageModeManager* stage = board.stageModeManager.get()) {
+            stage->ColorFlower = true;
+            if (engine::ui::Sprite* box = stage->flowerSprite.get()) box->SetSpriteName("flower_box_3");
+        }
+        block->colorFlower = engine::Random::Range(0, board.blockColorTotal) + 1;
+    }
+    if (code.kind >= 0) block->SetType(code.kind);
+    if (code.lock2 >= 0) {
+        block->SetLock2Flag(true);
+        block->SetLock2IsXFlag(code.lock2 == 1);
+    }
+    switch (code.clearBlock) {
+        case 0:
+            board.clearBlockATotal += 1;
+            board.clearBlockAExist += 1;
+            break;
+        case 1:
+            board.clearBlockBTotal += 1;
+            board.clearBlockBExist += 1;
+            break;
+        case 2:
+            board.clearBlockCTotal += 1;
+            board.clearBlockCExist += 1;
+            break;
+        default:
+            break;
+    }
+    if (code.clearBlock >= 0) board.clearBlockExist += 1;
+    if (code.boss) board.bossFlag = true;
+    if (code.ribbon) board.ribbonTotal += 1;
+    board.flowerNeed += code.flowerNeed;
+    board.flowerCurrent += code.flowerCurrent;
+    switch (code.gimmick) {
+        case Gimmick::LineConveyor:
+            board.AddLineBlock(block, code.moveX, code.move);
+            break;
+        case Gimmick::RingConveyor:
+            board.AddSquareBlock(block, code.moveX, code.move);
+            break;
+        case Gimmick::BlackHole:
+            board.SetBlackHole(code.holes, code.holeKind, code.spriteName);
+            break;
+        case Gimmick::LockDoor:
+            board.SetLockDoor(block, x, y, code.needScore, code.lockType, code.fieldType);
+            break;
+        default:
+            break;
+    }
+}
+
+// The items chosen on the stage map: extra moves, or a special block on a free plain cell.
+void PlaceStartItems(BlockManager& board) {
+    const int w = board.blocks.GetLength(1);
+    const int h = board.blocks.GetLength(0);
+    SaveData* save = SaveData::instance.get();
+    for (Type item : BlockManager::startCreateBlocks) {
+        if (item == Type::AddTime) {
+            if (save) save->data.movePlus -= 1;
+            if (StageModeManager* stage = board.stageModeManager.get()) {
+                stage->restTouchPlus += 3;
+                if (stage->restTouchInit && stage->restTouchTotal > 0)
+                    stage->SetRestTouch(stage->restTouchPlus + stage->restTouchValue);
+            }
+            if (save) save->data.itemUseTotal += 1;
+            continue;
+        }
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            const int x = engine::Random::Range(0, w);
+            const int y = engine::Random::Range(0, h);
+            if (!board.blocks.Contains(y, x)) continue;
+            Block* b = board.blocks(y, x).get();
+            if (!b || b->type != Kind(Type::Normal) || b->rebornLockFlag) continue;
+            b->SetType(Kind(item));
+            if (save) {
+                switch (item) {
+                    case Type::Slow: save->data.slowPoint -= 1; break;
+                    case Type::SameColorRelease: save->data.rainbowPoint -= 1; break;
+                    case Type::Bomb: save->data.bombPoint -= 1; break;
+                    case Type::CrossRelease: save->data.crossPoint -= 1; break;
+                    default: break;
+                }
+                save->data.itemUseTotal += 1;
+            }
+            break;
+        }
+    }
+    BlockManager::startCreateBlocks.clear();
+}
+
+// The endless board's side, or the default when the value is not one the board can hold.
+int EventSide(int value, const char* name) {
+    if (BlockManager::EventStageSizeValid(value)) return value;
+    engine::Log::Error(std::string("endless event board ") + name + " " + std::to_string(value) +
+                       " refused; the board uses " + std::to_string(BlockManager::EventStageSizeDefault));
+    return BlockManager::EventStageSizeDefault;
+}
+
+}  // namespace
+
+void BlockManager::CreateBlocks() {
+    Block* templ = blockBase.get();
+    if (!templ) {
+        Debug::LogError("blockBaseが指定されていません");
+        return;
+    }
+    if (!templ->sprite) Debug::LogError("spriteが指定されていません");
+    if (firstCreate) CreateBlockAttributeList();
+
+    int stage = WorldManager::GetStageNumber();
+    const std::vector<std::string>& table = WorldManager::GetStageData();
+    // A stage number outside its table has no record to read: the board is laid out as for no
+    // stage rather than read past the table's end.
+    const size_t recordLength = static_cast<size_t>(StageData::DataOffset::Total);
+    if (firstCreate && stage != -1 && (stage < 1 || static_cast<size_t>(stage) * recordLength > table.size())) {
+        engine::Log::Error("stage " + std::to_string(stage) + " has no record in a table of " +
+                           std::to_string(table.size()) + " fields; the board is built without a layout");
+        stage = -1;
+    }
+    const bool layoutBuild = firstCreate && stage != -1;
+
+    if (StageData::endlessEventFlag && firstCreate) {
+        EventStageWidth = EventSide(EventStageWidth, "width");
+        EventStageHeight = EventSide(EventStageHeight, "height");
+        blockTotalX = EventStageWidth;
+        blockTotalY = EventStageHeight;
+        if (engine::GameObject* scale = blockScale.get())
+            scale->transform().localScale =
+                scale->transform().localScale / (static_cast<float>(std::max(EventStageWidth, EventStageHeight)) / 9.0f);
+    }
+    if (blocks.empty()) blocks = Array2D<engine::Ref<Block>>(blockTotalY, blockTotalX);
+
+    std::u32string layout;
+    if (layoutBuild) {
+        RecordReader record(table, stage);
+        int colors = blockColorTotal;
+        if (record.Number(StageData::DataOffset::BlockColorTotal, "BlockColorTotal", colors)) {
+            const int most = static_cast<int>(spriteNames().size());
+            if (colors >= 1 && colors <= most) {
+                blockColorTotal = colors;
+            } else {
+                engine::Log::Error("stage " + std::to_string(stage) + ": BlockColorTotal " + std::to_string(colors) +
+                                   " is outside 1 to " + std::to_string(most) + "; the board keeps " +
+                                   std::to_string(blockColorTotal));
+            }
+        }
+        plateTotal = 0;
+        clearBlockAExist = clearBlockBExist = clearBlockCExist = clearBlockExist = 0;
+        clearBlockATotal = clearBlockBTotal = clearBlockCTotal = 0;
+        record.Number(StageData::DataOffset::ClearBlockA, "ClearBlockA", clearBlockATotal);
+        record.Number(StageData::DataOffset::ClearBlockB, "ClearBlockB", clearBlockBTotal);
+        record.Number(StageData::DataOffset::ClearBlockC, "ClearBlockC", clearBlockCTotal);
+        clearBlockExistMax = 0;
+        record.Number(StageData::DataOffset::ClearBlockExistTotal, "ClearBlockExistTotal", clearBlockExistMax);
+        if (clearBlockExistMax < 1 && (clearBlockATotal > 0 || clearBlockBTotal > 0 || clearBlockCTotal > 0))
+            clearBlockExistMax = 1;
+        enemyTotal = flowerCurrent = flowerNeed = ribbonTotal = 0;
+        tutorialIndex = StageData::InitTutorialStageData(stage);
+        tutorialNextColor = StageData::GetTutorialStageData(tutorialIndex);
+
+        int invalid = 0;
+        layout = DecodeLayout(*record.Text(StageData::DataOffset::Blocks), &invalid);
+        const size_t cells = static_cast<size_t>(blocks.GetLength(0)) * static_cast<size_t>(blocks.GetLength(1));
+        if (invalid > 0)
+            engine::Log::Error("stage " + std::to_string(stage) + ": the layout holds " + std::to_string(invalid) +
+                               " bytes that are not UTF-8; those cells are plain");
+        if (layout.size() != cells)
+            engine::Log::Error("stage " + std::to_string(stage) + ": the layout has " + std::to_string(layout.size()) +
+                               " cells for a board of " + std::to_string(cells) +
+                               (layout.size() < cells ? "; the missing cells are plain" : "; the rest is ignored"));
+    }
+
+    reachBlockList.clear();
+    reachColorList.clear();
+    const int h = blocks.GetLength(0);  // the grid keeps the size of its first build
+    const int w = blocks.GetLength(1);
+    colorList.clear();
+    for (int c = 0; c < blockColorTotal; ++c) colorList.push_back(c);
+
+    // Tutorial colours apply on every build of the stage; a table too short for the board
+    // colours the whole board at random instead.
+    const std::vector<int>* firstColor = nullptr;
+    if (tutorialIndex >= 0 && static_cast<size_t>(tutorialIndex) < StageData::tutorialStageData.size()) {
+        const std::vector<int>& colors = StageData::tutorialStageData[static_cast<size_t>(tutorialIndex)].FirstColor;
+        if (colors.size() >= static_cast<size_t>(w) * static_cast<size_t>(h)) {
+            firstColor = &colors;
+        } else if (firstCreate) {
+            engine::Log::Error("tutorial colours of stage " + std::to_string(stage) + " hold " +
+                               std::to_string(colors.size()) + " values for a board of " + std::to_string(w * h) +
+                               " cells; the board is coloured at random");
+        }
+    }
+
+    engine::GameObject* parent = templ->gameObject()->parent();
+    std::vector<char32_t> unknown;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Block* b = blocks(y, x).get();
+            if (!b) {
+                b = engine::Instantiate(templ, parent);
+                if (!b) continue;
+                b->gameObject()->name = "Block" + std::to_string(y) + "_" + std::to_string(x);
+                blocks(y, x) = b;
+            }
+            engine::Transform& t = b->transform();
+            t.localPosition = {blockOffsetX * (static_cast<float>(x) - static_cast<float>(w - 1) / 2.0f),
+                               -blockOffsetY * (static_cast<float>(y) - static_cast<float>(h - 1) / 2.0f),
+                               t.localPosition.z};
+            t.localScale = templ->transform().localScale;
+            if (engine::ui::Sprite* s = b->sprite.get()) s->transform().SetLocalEulerAngles({0, 0, 0});
+            b->releaseFlag = false;
+            b->SetStatus(BlockStatus::Wait);
+            b->indexX = x;
+            b->indexY = y;
+            b->SetBlockPos({0, 0, 0});
+            if (firstCreate) b->SetType(Kind(Type::Normal));
+
+            ColorCell(*this, b, x, y, firstColor);
+
+            if (layoutBuild) {
+                const size_t i = static_cast<size_t>(x) + static_cast<size_t>(w) * static_cast<size_t>(y);
+                if (i < layout.size()) {
+                    if (const LayoutCode* code = FindLayoutCode(layout[i])) {
+                        ApplyCode(*this, b, x, y, *code);
+                    } else if (layout[i] != U'\uFFFD' &&
+                               std::find(unknown.begin(), unknown.end(), layout[i]) == unknown.end()) {
+                        unknown.push_back(layout[i]);
+                        engine::Log::Error("stage " + std::to_string(stage) + ": unknown layout code " +
+                                           Describe(layout[i]) + " at column " + std::to_string(x) + ", row " +
+                                           std::to_string(y) + "; the cell is plain");
+                    }
+                }
+                const BlockAttribute* attr = Attribute(b->type);
+                if (attr && attr->enemyFlag) enemyTotal += 1;
+            }
+
+            if (engine::GameObject* bg = b->background.get())
+                if (engine::Transform* square = bg->transform().Find("Background"))
+                    if (auto* sprite = square->gameObject()->GetComponent<engine::ui::Sprite>())
+                        sprite->SetSpriteName((x + y) % 2 == 0 ? "bg_block" : "bg_block_2");
+        }
+    }
+    templ->gameObject()->SetActive(false);
+
+    PlaceStartItems(*this);
+    if (firstCreate) {
+        SetLineSprite();
+        SetLockDoorFinish();
+    }
+    firstCreate = false;
+    SetReach();
+}
+
+// ---- Calls into later concerns.
+
+void BlockManager::AddLineBlock(Block* block, bool moveX, int move) {
+    // Conveyors land with their turn-end shifts.
+    (void)block, (void)moveX, (void)move;
+}
+
+void BlockManager::AddSquareBlock(Block* block, bool moveX, int move) {
+    (void)block, (void)moveX, (void)move;
+}
+
+void BlockManager::SetBlackHole(int num, Type changeType, const std::string& spriteName) {
+    // Black holes land with the conveyors.
+    (void)num, (void)changeType, (void)spriteName;
+}
+
+void BlockManager::SetLineSprite() {}
+
+void BlockManager::SetLockDoor(Block* startBlock, int x, int y, int needScore, LockDoor::LockType lockType,
+                               LockDoor::FieldType fieldType) {
+    // Lock doors land with their keys and flowers.
+    (void)startBlock, (void)x, (void)y, (void)needScore, (void)lockType, (void)fieldType;
+}
+
+void BlockManager::SetLockDoorFinish() {}
+
+bool BlockManager::SetReach() {
+    if (SameCheckAll()) return true;
+    // The reach cells of the build: one of them recoloured where it makes no run of its own
+    // gives the move it was gathered for. The wider repairs and the stalemate message land with
+    // the hints.
+    while (!reachBlockList.empty()) {
+        const int i = engine::Random::Range(0, static_cast<int>(reachBlockList.size()));
+        Block* b = reachBlockList[static_cast<size_t>(i)].get();
+        const int color = reachColorList[static_cast<size_t>(i)];
+        reachBlockList.erase(reachBlockList.begin() + i);
+        reachColorList.erase(reachColorList.begin() + i);
+        if (!b) continue;
+        const int before = b->blockColor;
+        b->blockColor = color;
+        if (!SameCheck(b)) {
+            b->ChangeBlockColor(color);
+            return true;
+        }
+        b->blockColor = before;
+    }
+    return false;
+}
+
+void BlockManager::InitHint() {
+    cantSameCheckFlag = true;
+    if (hintBlockA || hintBlockB) {
+        for (Block* b : {hintBlockA.get(), hintBlockB.get()})
+            if (b && b->sprite)
+                if (const BlockAttribute* attr = Attribute(b->type)) b->sprite->transform().localScale = attr->spriteScale;
+        hintBlockA = nullptr;
+        hintBlockB = nullptr;
+    }
+    if (engine::ui::Sprite* mark = hintMark.get(); mark && mark->gameObject()->activeSelf())
+        mark->gameObject()->SetActive(false);
+    hintTimer = 0;
+}
