@@ -569,6 +569,10 @@ void PlaceStartItems(BlockManager& board) {
     const int h = board.blocks.GetLength(0);
     SaveData* save = SaveData::instance.get();
     for (Type item : BlockManager::startCreateBlocks) {
+        if (!board.Attribute(Kind(item))) {
+            engine::Log::Error("pre-stage item " + std::to_string(Kind(item)) + " is no block kind; it is not placed");
+            continue;
+        }
         if (item == Type::AddTime) {
             if (save) save->data.movePlus -= 1;
             if (StageModeManager* stage = board.stageModeManager.get()) {

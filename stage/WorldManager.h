@@ -34,7 +34,11 @@ public:
     static inline std::array<std::vector<std::string>, ModeTotal> stageTables;
     // The current stage (1-based; −1 none) of each mode other than Normal, by mode value; Normal's
     // is StageData.stageNumber.
-    static inline std::array<int, ModeTotal> stageNumbers;
+    static inline std::array<int, ModeTotal> stageNumbers = [] {
+        std::array<int, ModeTotal> none;
+        none.fill(-1);
+        return none;
+    }();
     static inline const engine::detail::StaticResetRegistrar resetWorldMode_{[] {
         worldMode = Mode::Normal;
         for (auto& table : stageTables) table.clear();

@@ -3,19 +3,25 @@
 #include <string>
 
 #include "engine/core/application.h"
+#include "engine/media/material.h"
 #include "engine/resources/assets.h"
 #include "foundation/core/Transform.h"
 
 namespace {
 
-void MarkedDestroy(engine::GameObject* go, float time) {
+void MarkedDestroy(engine::GameObject* go, float time, bool releaseMaterial = false) {
     if (!go) return;
     go->SetActive(false);
     go->name = "__DestroySceneObject";
     go->transform().SetParent(nullptr);
     Brightvale::Basic::Transform::SetPositionZero(go->transform());
     Brightvale::Basic::Transform::ScaleZero(go->transform());
-    // The engine has no renderer materials to release; the object's pictures go with it.
+    if (releaseMaterial) {
+        if (auto* renderer = go->GetComponent<engine::media::Renderer>()) {
+            if (engine::media::Material* m = renderer->sharedMaterial.get()) m->mainTexture = nullptr;
+            renderer->SetMaterial(nullptr);
+        }
+    }
     if (engine::Application::isEditor())
         engine::DestroyImmediate(go);
     else
@@ -63,7 +69,7 @@ namespace Brivo {
 void SceneObjectCustom::Destroy(engine::GameObject* sceneObject) {
     if (sceneObject) engine::Destroy(sceneObject);
 }
-void SceneObjectCustom::Destroy(engine::GameObject* sceneObject, float time) { MarkedDestroy(sceneObject, time); }
+void SceneObjectCustom::Destroy(engine::GameObject* sceneObject, float time) { MarkedDestroy(sceneObject, time, true); }
 engine::GameObject* SceneObjectCustom::CreateFromResources(std::string_view path) { return FromResources(path); }
 engine::GameObject* SceneObjectCustom::Clone(engine::GameObject* sceneObject) { return CloneUnder(sceneObject, nullptr); }
 engine::GameObject* SceneObjectCustom::Clone(engine::GameObject* sceneObject, engine::GameObject* parent) {

@@ -1,6 +1,7 @@
 // Board creation from a stage record: every layout code, the geometry, colouring without runs,
 // tutorial colours, the endless board, the items taken into the stage, the repeated start-up
 // build, and bad stage data.
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -386,6 +387,32 @@ TEST_F(BoardCreateTest, TutorialColoursAndSpecialStartsOnEveryBuild) {
     EXPECT_EQ(At(2, 1)->blockColor, 9) << "colour 9 survives the move test's trial swaps";
 }
 
+TEST_F(BoardCreateTest, BuildGathersTheReachCellsOfPairsAndGaps) {
+    // Tutorial colours fix the board, so the cells offered are known:
+    //   1 1 0 2
+    //   2 0 2 0
+    //   0 2 1 1
+    StageData::tutorialStageData = {{1, {1, 1, 0, 2, 2, 0, 2, 0, 0, 2, 1, 1}, {}}};
+    BuildOnly(StageRecord({"0000", "0000", "0000"}, 3), 4, 3);
+    auto reach = [&] {
+        std::vector<std::tuple<int, int, int>> cells;
+        for (size_t i = 0; i < board->reachBlockList.size(); ++i)
+            cells.emplace_back(board->reachBlockList[i]->indexX, board->reachBlockList[i]->indexY,
+                               board->reachColorList[i]);
+        return cells;
+    };
+    using R = std::vector<std::tuple<int, int, int>>;
+    // The gaps 2 _ 2 and 0 _ 0 of row 1 are closed from above; the pair 1 1 of row 2 from the
+    // left or from above its left end. Cells not yet made are never offered.
+    EXPECT_EQ(reach(), (R{{1, 0, 2}, {2, 0, 0}, {0, 2, 1}, {1, 1, 1}}));
+
+    board->Init();  // every cell exists now: row 0's pair is offered its right side too
+    R again = reach();
+    ASSERT_GE(again.size(), 2u);
+    EXPECT_EQ(R(again.begin(), again.begin() + 2), (R{{3, 0, 1}, {2, 1, 1}}));
+    EXPECT_NE(std::find(again.begin(), again.end(), std::tuple{1, 2, 2}), again.end()) << "below the gap of row 1";
+}
+
 TEST_F(BoardCreateTest, NoTutorialColoursOutsideRecordedNormalPlay) {
     StageData::tutorialStageData = {{1, std::vector<int>(9, 3), {}}};
     StageData::NotUpdateFlag = true;  // the old-map event and difficult stages
@@ -682,6 +709,9 @@ TEST_F(BoardCreateTest, EndlessColourCountFromTheServerOutOfRangeKeepsTheDefault
 // ---- The stage record source.
 
 TEST_F(BoardCreateTest, StageNumberAndTableFollowTheWorldMode) {
+    WorldManager::worldMode = WorldManager::Mode::Friday;
+    EXPECT_EQ(WorldManager::GetStageNumber(), -1) << "no stage picked in the mode yet";
+    WorldManager::worldMode = WorldManager::Mode::Normal;
     WorldManager::stageTables[static_cast<size_t>(WorldManager::Mode::Difficult)] = StageRecord({"k"});
     WorldManager::stageNumbers[static_cast<size_t>(WorldManager::Mode::Difficult)] = 4;
     StageData::stageNumber = 7;
@@ -767,6 +797,16 @@ TEST_F(StartItemTest, ExtraMovesShowWhenTheMovesAreSetUp) {
     BuildLayout({"000"});
     EXPECT_EQ(stage->restTouchPlus, 6);
     EXPECT_EQ(stage->restTouchValue, 15);
+}
+
+TEST_F(StartItemTest, ItemThatIsNoKindIsReportedAndNotCharged) {
+    BlockManager::startCreateBlocks = {Type::Total, static_cast<Type>(-3), Type::Bomb};
+    BuildLayout({"000"});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "pre-stage item 52 is no block kind"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "pre-stage item -3 is no block kind"));
+    EXPECT_EQ(Count(Type::Bomb), 1);
+    EXPECT_EQ(save->data.itemUseTotal, 1);
+    for (const engine::Ref<Block>& b : board->blocks) EXPECT_NE(b->attribute(), nullptr);
 }
 
 TEST_F(StartItemTest, ItemsWithoutASaveRecordOrStageStillPlace) {

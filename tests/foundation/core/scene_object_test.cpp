@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/media/material.h"
+#include "engine/media/texture.h"
 #include "engine/resources/assets.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/SceneObject.h"
@@ -51,6 +53,24 @@ TEST_F(SceneObjectTest, TheMarkedDestroyTakesTheObjectOutAtOnce) {
         Frames(1);
         EXPECT_FALSE(child);
         engine::DestroyImmediate(parent);
+    }
+}
+
+TEST_F(SceneObjectTest, OnlyTheCustomMarkedDestroyReleasesTheMaterial) {
+    for (bool custom : {false, true}) {
+        engine::Ref<engine::media::Texture> texture(engine::media::Texture::Create(2, 2));
+        engine::Ref<engine::media::Material> material(engine::media::Material::Create("m"));
+        material->mainTexture = texture.get();
+        auto* go = engine::GameObject::Create("drawn");
+        auto* renderer = go->AddComponent<engine::media::Renderer>();
+        renderer->SetMaterial(material.get());
+        if (custom)
+            Brivo::SceneObjectCustom::Destroy(go, 0);
+        else
+            Brightvale::Basic::SceneObject::Destroy(go, 0);
+        EXPECT_EQ(renderer->sharedMaterial.get() == nullptr, custom);
+        EXPECT_EQ(material->mainTexture.get() == nullptr, custom);
+        Frames(1);
     }
 }
 
