@@ -59,9 +59,21 @@ void BlockManager::UpdateJudge() {
                 if (attr && attr->emptyFlag && b->status() == BlockStatus::Wait) BlockReleaseAndCreate(x, y);
                 if (Block* cell = blocks(y, x).get()) cell->nadareMoveList.clear();
             }
-        for (int y = h - 1; y >= 0; --y)
-            for (int x = 0; x < w; ++x)
-                if (Block* b = blocks(y, x).get()) Nadare(x, y, b);
+        // A slide needs an empty cell at rest to go into; without one no slide can start (and
+        // none changes anything), and this sweep runs every frame while blocks fall.
+        bool emptyAtRest = false;
+        for (const engine::Ref<Block>& r : blocks) {
+            const Block* b = r.get();
+            const BlockAttribute* attr = b ? b->attribute() : nullptr;  // as the slide reads it
+            if (attr && attr->emptyFlag && b->status() == BlockStatus::Wait) {
+                emptyAtRest = true;
+                break;
+            }
+        }
+        if (emptyAtRest)
+            for (int y = h - 1; y >= 0; --y)
+                for (int x = 0; x < w; ++x)
+                    if (Block* b = blocks(y, x).get()) Nadare(x, y, b);
     }
 
     if (!judgeFlag) return;

@@ -1,0 +1,271 @@
+// The board's costs on the play scene's 9 x 11 board, frames at 60 per second of game time: a frame
+// step at rest and during the turns' swaps, releases, falls and cascades; whole turns from swap to
+// rest; the build from a stage record; heap allocations per frame.
+//
+// The board comes from the "Stage" scene itself. The turn driving, the rest test and the score are
+// the puzzle tests' harness, compiled in here (a bench cannot link a test library).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "puzzle/Block.h"
+#include "puzzle/BlockManager.h"
+#include "stage/StageData.h"
+#include "stage/WorldManager.h"
+#include "tests/puzzle/board_harness.cpp"  // NOLINT: the harness, compiled into this binary
+#include "tests/puzzle/board_harness.h"
+
+// ---- Heap allocations, counted by replacing the global allocation functions of this binary.
+namespace {
+std::atomic<unsigned long long> g_allocations{0};
+
+void* Allocate(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t a = static_cast<std::size_t>(align);
+    const std::size_t rounded = (size + a - 1) / a * a;
+    if (void* p = std::aligned_alloc(a, rounded ? rounded : a)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Bound of one turn, and of the wait for a new board to rest: 30 s of game time.
+constexpr int kSettleFrames = 60 * 30;
+
+// A full stage record: the layout rows joined, the colour count, "0" in every other field.
+std::vector<std::string> Record(const std::vector<std::string>& rows, int colors) {
+    std::vector<std::string> record(static_cast<size_t>(StageData::DataOffset::Total), "0");
+    record[static_cast<size_t>(StageData::DataOffset::BlockColorTotal)] = std::to_string(colors);
+    std::string layout;
+    for (const std::string& row : rows) layout += row;
+    record[static_cast<size_t>(StageData::DataOffset::Blocks)] = layout;
+    return record;
+}
+
+std::vector<std::string> PlainRecord() { return Record(std::vector<std::string>(11, "000000000"), 5); }
+// Plates, hinders, locks, a wall, an empty cell and an enemy among the plain cells.
+std::vector<std::string> ObstacleRecord() {
+    return Record({"000000000", "030000d00", "000060000", "00g000000", "010002000", "000000000", "0n0000030",
+                   "000 00000", "006000300", "0000i0000", "020000010"},
+                  5);
+}
+
+// One engine with the play scene built from a stage record and its board at rest.
+class SceneBoard {
+public:
+    explicit SceneBoard(const std::vector<std::string>& record, uint64_t seed = 12345) {
+        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+        engine::EngineOptions o;
+        o.dataDir = (std::filesystem::temp_directory_path() / "bb-bench-board").string();
+        o.seed = seed;
+        o.clock = std::make_shared<engine::ManualClock>();
+        eng_ = std::make_unique<engine::Engine>(std::move(o));
+        WorldManager::worldMode = WorldManager::Mode::Normal;
+        WorldManager::stageTables[static_cast<size_t>(WorldManager::Mode::Normal)] = record;
+        StageData::stageNumber = 1;
+        engine::SceneManager::LoadScene("Stage");
+        eng_->RunUntil([this] { return Find() != nullptr; }, 10, kFrame);
+        if (!board) {
+            error = "the Stage scene has no built board";
+            return;
+        }
+        score.Attach(*board);
+        Settle();
+    }
+
+    engine::Engine& eng() { return *eng_; }
+    // Runs to rest; false (and an error) when it does not.
+    bool Settle() {
+        if (puzzletest::RunUntilSettled(*eng_, *board, kSettleFrames, kFrame) >= 0) return true;
+        error = "the board did not come to rest";
+        return false;
+    }
+    // The next swap of the seeded player: a legal one picked at random; false when there is none.
+    bool NextSwap(puzzletest::Swap& swap) {
+        const std::vector<puzzletest::Swap> moves = puzzletest::LegalSwaps(*board);
+        if (moves.empty()) return false;
+        swap = moves[static_cast<size_t>(picker_.Range(0, static_cast<int>(moves.size())))];
+        return true;
+    }
+    // Back to a board never built, as the puzzle tests rebuild one; the next Init builds it anew.
+    void DestroyBlocks() {
+        for (engine::Ref<Block>& b : board->blocks)
+            if (b) engine::DestroyImmediate(b->gameObject());
+        board->blocks = Array2D<engine::Ref<Block>>();
+        board->firstCreate = true;
+        if (Block* templ = board->blockBase.get()) templ->gameObject()->SetActive(true);
+    }
+
+    BlockManager* board = nullptr;
+    puzzletest::ScoreKeeper score;
+    std::string error;
+
+private:
+    BlockManager* Find() {
+        BlockManager* b = engine::FindObjectOfType<BlockManager>();
+        if (b && !b->blocks.empty() && b->blocks(0, 0)) board = b;
+        return board;
+    }
+
+    std::unique_ptr<engine::Engine> eng_;
+    engine::RandomSource picker_{2024};
+};
+
+// ---- Frame step at rest.
+void BM_FrameAtRest(benchmark::State& state) {
+    SceneBoard s(PlainRecord());
+    if (!s.error.empty()) return state.SkipWithError(s.error.c_str());
+    for (auto _ : state) s.eng().Step(kFrame);
+    if (!puzzletest::AtRest(*s.board)) state.SkipWithError("the board moved by itself");
+}
+BENCHMARK(BM_FrameAtRest)->Unit(benchmark::kMicrosecond);
+
+// ---- Frame step during turns: from the swap to rest, with their releases, falls and cascades.
+void BM_FrameInTurn(benchmark::State& state) {
+    SceneBoard s(PlainRecord());
+    if (!s.error.empty()) return state.SkipWithError(s.error.c_str());
+    long long falling = 0;
+    long long turns = 0;
+    for (auto _ : state) {
+        if (puzzletest::AtRest(*s.board)) {
+            state.PauseTiming();
+            puzzletest::Swap swap;
+            if (!s.NextSwap(swap)) {
+                state.ResumeTiming();
+                state.SkipWithError("no legal swap left");
+                break;
+            }
+            puzzletest::StartSwap(*s.board, swap);
+            ++turns;
+            state.ResumeTiming();
+        }
+        s.eng().Step(kFrame);
+        falling += s.board->fallTotal > 0;
+    }
+    state.counters["turns"] = static_cast<double>(turns);
+    state.counters["falling_share"] = static_cast<double>(falling) / static_cast<double>(state.iterations());
+}
+// A fixed number of frames (and so the same turns, from the same seed) in every run.
+BENCHMARK(BM_FrameInTurn)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+
+// ---- Whole turns: a legal swap played to rest, every frame simulated.
+void BM_TurnsPerSecond(benchmark::State& state) {
+    SceneBoard s(PlainRecord());
+    if (!s.error.empty()) return state.SkipWithError(s.error.c_str());
+    long long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        puzzletest::Swap swap;
+        const bool found = s.NextSwap(swap);
+        state.ResumeTiming();
+        if (!found) {
+            state.SkipWithError("no legal swap left");
+            break;
+        }
+        const puzzletest::TurnResult r =
+            puzzletest::PlayTurn(s.eng(), *s.board, s.score, swap, kSettleFrames, kFrame);
+        if (!r.settled) {
+            state.SkipWithError("a turn did not come to rest");
+            break;
+        }
+        frames += r.frames;
+    }
+    state.SetItemsProcessed(state.iterations());  // items: turns
+    state.counters["frames_per_turn"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+}
+// The same 2,000 turns from the same seed in every run.
+BENCHMARK(BM_TurnsPerSecond)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// ---- The first build of the 9 x 11 board from a stage record: 99 cells copied from the template,
+// laid out, coloured without runs and given their layout codes; then the move guarantee.
+void BM_CreateFromRecord(benchmark::State& state, std::vector<std::string> (*record)()) {
+    SceneBoard s(record());
+    if (!s.error.empty()) return state.SkipWithError(s.error.c_str());
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.DestroyBlocks();
+        state.ResumeTiming();
+        s.board->Init();
+        state.PauseTiming();
+        s.eng().Step(kFrame);  // the new cells' first frame, outside the build's time
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(BM_CreateFromRecord, plain, PlainRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CreateFromRecord, obstacles, ObstacleRecord)->Unit(benchmark::kMicrosecond);
+
+// ---- Heap allocations per frame, at rest and during turns (counted, not timed).
+void BM_AllocationsPerFrame(benchmark::State& state) {
+    const bool inTurns = state.range(0) != 0;
+    SceneBoard s(PlainRecord());
+    if (!s.error.empty()) return state.SkipWithError(s.error.c_str());
+    // Past the first idle animations and periodic sweeps, so the counts are of steady frames.
+    s.eng().RunFrames(240, kFrame);
+    if (inTurns && !s.Settle()) return state.SkipWithError(s.error.c_str());
+    unsigned long long allocations = 0;
+    long long frames = 0;
+    for (auto _ : state) {
+        if (inTurns && puzzletest::AtRest(*s.board)) {
+            puzzletest::Swap swap;
+            if (!s.NextSwap(swap)) {
+                state.SkipWithError("no legal swap left");
+                break;
+            }
+            puzzletest::StartSwap(*s.board, swap);
+        }
+        const unsigned long long before = g_allocations.load(std::memory_order_relaxed);
+        s.eng().Step(kFrame);
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1);
+}
+BENCHMARK(BM_AllocationsPerFrame)->ArgName("in_turn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

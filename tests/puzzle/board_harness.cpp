@@ -1,0 +1,274 @@
+#include "tests/puzzle/board_harness.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string_view>
+
+namespace puzzletest {
+namespace {
+
+// What the board writes when a watchdog fires or it repairs a counter.
+constexpr std::string_view kWatchdogPrefixes[] = {
+    "fallTotal = ",     "swapTotal = ",    "fallWaitTime > ", "releaseWaitTime > ",
+    "releaseFinish = ", "releaseTotal = ", "refill did not settle",
+};
+
+Block* Cell(const BlockManager& board, int x, int y) {
+    return board.blocks.Contains(y, x) ? board.blocks(y, x).get() : nullptr;
+}
+
+// Whether the block takes part in runs, by the rules (its status aside).
+bool InRuns(const BlockManager& board, const Block* b) {
+    if (!b || b->sameCheckFlagStop) return false;
+    const BlockAttribute* attr = board.Attribute(b->type);
+    return attr && attr->sameCheckFlag;
+}
+
+// Positions to 1/64 unit, as whole numbers.
+long long Quantized(float v) { return std::llround(static_cast<double>(v) * 64.0); }
+
+void Append(std::string& out, const char* format, auto... values) {
+    char buffer[256];
+    const int n = std::snprintf(buffer, sizeof buffer, format, values...);
+    if (n > 0) out.append(buffer, static_cast<size_t>(std::min(n, static_cast<int>(sizeof buffer) - 1)));
+}
+
+std::string Where(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+
+}  // namespace
+
+void ScoreKeeper::Attach(BlockManager& board) {
+    BlockManager* b = &board;
+    board.blockReleaseFuncs.Add(engine::MethodRef<void()>([this, b] {
+        const long long wave = static_cast<long long>(b->releaseScore) * b->comboCount;
+        if (wave < 0) fell = true;
+        score += wave;
+        ++waves;
+    }));
+}
+
+std::string ToString(const Swap& s) {
+    return Where(s.x, s.y) + "<->" + Where(s.x + s.dx, s.y + s.dy);
+}
+
+bool AtRest(const BlockManager& board) {
+    if (board.fallTotal != 0 || board.swapTotal != 0 || board.releaseTotal != 0 || board.releaseFinish != 0)
+        return false;
+    if (board.judgeFlag || board.releaseFlag || board.changeFlag) return false;
+    for (const engine::Ref<Block>& r : board.blocks) {
+        const Block* b = r.get();
+        if (b && (b->status() != BlockStatus::Wait || b->releaseFlag)) return false;
+    }
+    return true;
+}
+
+int RunUntilSettled(engine::Engine& eng, BlockManager& board, int maxFrames, float dt,
+                    const std::function<void()>& eachFrame) {
+    for (int frames = 0; frames <= maxFrames; ++frames) {
+        if (AtRest(board)) return frames;
+        if (frames == maxFrames) break;
+        eng.Step(dt);
+        if (eachFrame) eachFrame();
+    }
+    return -1;
+}
+
+std::vector<Swap> LegalSwaps(BlockManager& board) {
+    std::vector<Swap> out;
+    const int h = board.blocks.GetLength(0);
+    const int w = board.blocks.GetLength(1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (const Swap s : {Swap{x, y, 1, 0}, Swap{x, y, 0, 1}}) {
+                Block* a = Cell(board, x, y);
+                Block* b = Cell(board, x + s.dx, y + s.dy);
+                if (a && b && board.SwapSuccess(a, b)) out.push_back(s);
+            }
+    return out;
+}
+
+bool StartSwap(BlockManager& board, const Swap& swap) {
+    Block* a = Cell(board, swap.x, swap.y);
+    Block* b = Cell(board, swap.x + swap.dx, swap.y + swap.dy);
+    if (!a || !b) return false;
+    board.catchBlock = a;
+    board.swapBlock = b;
+    return true;
+}
+
+TurnResult PlayTurn(engine::Engine& eng, BlockManager& board, const ScoreKeeper& score, const Swap& swap,
+                    int maxFrames, float dt, const std::function<void()>& eachFrame) {
+    TurnResult r;
+    Block* a = Cell(board, swap.x, swap.y);
+    Block* b = Cell(board, swap.x + swap.dx, swap.y + swap.dy);
+    if (!a || !b) return r;
+    r.accepted = board.SwapSuccess(a, b);
+    const int wavesBefore = score.waves;
+    StartSwap(board, swap);
+    eng.Step(dt);
+    if (eachFrame) eachFrame();
+    const int frames = RunUntilSettled(eng, board, maxFrames - 1, dt, eachFrame);
+    r.settled = frames >= 0;
+    r.frames = r.settled ? frames + 1 : maxFrames;
+    r.waves = score.waves - wavesBefore;
+    return r;
+}
+
+std::vector<std::string> WatchdogLines(const engine::LogCapture& log) {
+    std::vector<std::string> out;
+    for (const engine::LogLine& line : log.lines()) {
+        if (line.level != engine::LogLevel::Error) continue;
+        for (std::string_view prefix : kWatchdogPrefixes)
+            if (std::string_view(line.text).substr(0, prefix.size()) == prefix) {
+                out.push_back(line.text);
+                break;
+            }
+    }
+    return out;
+}
+
+std::vector<std::string> CellViolations(const BlockManager& board) {
+    std::vector<std::string> out;
+    const int h = board.blocks.GetLength(0);
+    const int w = board.blocks.GetLength(1);
+    if (h != board.blockTotalY || w != board.blockTotalX)
+        out.push_back("grid is " + std::to_string(w) + "x" + std::to_string(h) + " for a board of " +
+                      std::to_string(board.blockTotalX) + "x" + std::to_string(board.blockTotalY));
+    std::set<const Block*> seen;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Block* b = board.blocks(y, x).get();
+            if (!b) {
+                out.push_back(Where(x, y) + " holds no block");
+                continue;
+            }
+            if (!seen.insert(b).second) out.push_back(Where(x, y) + " holds a block another cell holds");
+            if (b->indexX != x || b->indexY != y)
+                out.push_back(Where(x, y) + " holds the block indexed " + Where(b->indexX, b->indexY));
+            if (!board.Attribute(b->type))
+                out.push_back(Where(x, y) + " holds a block of unknown kind " + std::to_string(b->type));
+        }
+    return out;
+}
+
+std::vector<std::string> CounterViolations(const BlockManager& board) {
+    std::vector<std::string> out;
+    const std::pair<const char*, int> counters[] = {
+        {"fallTotal", board.fallTotal},       {"swapTotal", board.swapTotal},
+        {"releaseTotal", board.releaseTotal}, {"releaseFinish", board.releaseFinish},
+        {"releaseScore", board.releaseScore}, {"comboCount", board.comboCount},
+    };
+    for (auto [name, value] : counters)
+        if (value < 0) out.push_back(std::string(name) + " = " + std::to_string(value));
+    return out;
+}
+
+std::vector<std::string> RunsOnBoard(const BlockManager& board) {
+    std::vector<std::string> out;
+    const int h = board.blocks.GetLength(0);
+    const int w = board.blocks.GetLength(1);
+    const int need = board.blockReleaseCount;
+    // One line along (dx, dy) from each start cell of the edge.
+    auto scan = [&](int x, int y, int dx, int dy, const char* axis) {
+        int length = 0;
+        int color = 0;
+        int startX = x;
+        int startY = y;
+        auto close = [&] {
+            if (length >= need && need > 0)
+                out.push_back(std::string(axis) + " run of " + std::to_string(length) + " of colour " +
+                              std::to_string(color) + " from " + Where(startX, startY));
+        };
+        for (; x < w && y < h; x += dx, y += dy) {
+            const Block* b = Cell(board, x, y);
+            if (InRuns(board, b) && length > 0 && b->blockColor == color) {
+                ++length;
+                continue;
+            }
+            close();
+            length = InRuns(board, b) ? 1 : 0;
+            color = b ? b->blockColor : 0;
+            startX = x;
+            startY = y;
+        }
+        close();
+    };
+    for (int y = 0; y < h; ++y) scan(0, y, 1, 0, "row");
+    for (int x = 0; x < w; ++x) scan(x, 0, 0, 1, "column");
+    return out;
+}
+
+std::string BoardState(const BlockManager& board, long long score) {
+    std::string out;
+    const int h = board.blocks.GetLength(0);
+    const int w = board.blocks.GetLength(1);
+    Append(out, "board %dx%d colours %d run %d\n", w, h, board.blockColorTotal, board.blockReleaseCount);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Block* b = board.blocks(y, x).get();
+            if (!b) {
+                Append(out, "%d,%d none\n", x, y);
+                continue;
+            }
+            const engine::Vector3 at = b->transform().localPosition;
+            const engine::Vector3 off = b->blockPos();
+            Append(out,
+                   "%d,%d kind %d colour %d life %d plate %d loop %d lock2 %d/%d reborn %d/%d fall %d swap %d "
+                   "status %d released %d change %d/%d bomb %d seed %d at %lld,%lld off %lld,%lld\n",
+                   x, y, b->type, b->blockColor, b->lifePoint, b->plateLife, b->loopPlateFlag ? 1 : 0,
+                   b->lock2Flag() ? 1 : 0, b->lock2AngleType(), b->rebornLockFlag ? 1 : 0, b->RebornCount(),
+                   b->fallFlagCustom ? 1 : 0, b->swapPossibleCustom ? 1 : 0, static_cast<int>(b->status()),
+                   b->releaseFlag ? 1 : 0, b->changeType, b->changeTypeTemp, b->timeBombCount, b->colorFlower,
+                   Quantized(at.x), Quantized(at.y), Quantized(off.x), Quantized(off.y));
+        }
+    Append(out,
+           "fall %d swap %d release %d/%d releaseScore %d combo %d judge %d released %d changed %d\n"
+           "plates %d loops %d enemies %d flowers %d/%d ribbons %d food %d/%d/%d exist %d/%d/%d %d of %d\n",
+           board.fallTotal, board.swapTotal, board.releaseFinish, board.releaseTotal, board.releaseScore,
+           board.comboCount, board.judgeFlag ? 1 : 0, board.releaseFlag ? 1 : 0, board.changeFlag ? 1 : 0,
+           board.plateTotal, board.loopPlateTotal, board.enemyTotal, board.flowerCurrent, board.flowerNeed,
+           board.ribbonTotal, board.clearBlockATotal, board.clearBlockBTotal, board.clearBlockCTotal,
+           board.clearBlockAExist, board.clearBlockBExist, board.clearBlockCExist, board.clearBlockExist,
+           board.clearBlockExistMax);
+    out += "released by colour";
+    for (int n : board.colorReleaseCounts()) Append(out, " %d", n);
+    Append(out, "\nscore %lld\n", score);
+    return out;
+}
+
+uint64_t BoardHash(const BlockManager& board, long long score) {
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : BoardState(board, score)) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::string HashText(uint64_t hash) {
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "0x%016" PRIx64, hash);
+    return buffer;
+}
+
+std::vector<std::string> ColorRows(const BlockManager& board) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < board.blocks.GetLength(0); ++y) {
+        std::string row;
+        for (int x = 0; x < board.blocks.GetLength(1); ++x) {
+            const Block* b = board.blocks(y, x).get();
+            const BlockAttribute* attr = b ? board.Attribute(b->type) : nullptr;
+            if (!attr || attr->emptyFlag) row += ' ';
+            else if (!InRuns(board, b)) row += '#';
+            else if (b->blockColor >= 0 && b->blockColor <= 9) row += static_cast<char>('0' + b->blockColor);
+            else row += '?';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace puzzletest

@@ -1,0 +1,98 @@
+#pragma once
+// Tools that drive a whole board and judge it: the score as the stage flow keeps it, the rest test
+// and a bounded run to rest, swaps played as a second tap plays them, the board's watchdog lines,
+// the invariants every turn must keep, and a hash of the whole board state.
+//
+// It needs the puzzle library, so it lives beside the puzzle tests rather than in tests/support,
+// whose library links the engine core only. It uses no GoogleTest either: the benchmarks compile
+// board_harness.cpp into their own binary (bench/board.cpp includes it), since a bench cannot link
+// a test library. The GoogleTest fixture built on it is tests/puzzle/harness_fixture.h.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "puzzle/Block.h"
+#include "puzzle/BlockManager.h"
+
+namespace puzzletest {
+
+// The game's score as the stage flow keeps it: every wave end adds releaseScore × comboCount.
+// Attach registers it on the board's wave-end list; it must outlive the board's play.
+struct ScoreKeeper {
+    long long score = 0;
+    int waves = 0;
+    // A wave end that would have lowered the score (a negative wave score), kept for the checks.
+    bool fell = false;
+    void Attach(BlockManager& board);
+};
+
+// A swap of the cell (x, y) with its neighbour (x + dx, y + dy).
+struct Swap {
+    int x = 0;
+    int y = 0;
+    int dx = 1;
+    int dy = 0;
+    bool operator==(const Swap&) const = default;
+};
+std::string ToString(const Swap& s);
+
+// Nothing moves, no wave is open and no judge is wanted: every counter at 0, every block in Wait
+// and none of them released. (The periodic sweep may still start a slide into an empty cell a
+// judge span later; that is a new movement, not an unsettled board.)
+bool AtRest(const BlockManager& board);
+
+// Runs frames of dt until the board is at rest, at most maxFrames. eachFrame, when given, runs
+// after every frame (for per-frame checks). Returns the frames run, or −1 when the bound was hit.
+int RunUntilSettled(engine::Engine& eng, BlockManager& board, int maxFrames, float dt,
+                    const std::function<void()>& eachFrame = {});
+
+// Every swap the board would take now, scanning rows from the top, each row from the left, the
+// right-hand neighbour before the one below.
+std::vector<Swap> LegalSwaps(BlockManager& board);
+// Starts the swap as a second tap on a neighbour does: the board's next frame swaps the pair (or
+// bounces a refused one). False when a cell is off the board.
+bool StartSwap(BlockManager& board, const Swap& swap);
+
+// How one turn went.
+struct TurnResult {
+    bool accepted = false;  // the board took the swap as a legal move
+    bool settled = false;   // it came to rest within the bound
+    int frames = 0;         // frames from the swap to rest
+    int waves = 0;          // wave ends in the turn
+};
+// Plays one swap and runs the board to rest. score counts the waves (it must be attached).
+TurnResult PlayTurn(engine::Engine& eng, BlockManager& board, const ScoreKeeper& score, const Swap& swap,
+                    int maxFrames, float dt, const std::function<void()>& eachFrame = {});
+
+// The board's watchdog and counter-repair lines among the captured log lines: a stuck wave or
+// fall, a counter found below zero, a refill that did not settle. The board writes them through
+// the game's Debug calls, which reach the log only in development builds: call
+// Debug::SetIsDebugBuild(true) first, as the fixture does.
+std::vector<std::string> WatchdogLines(const engine::LogCapture& log);
+
+// ---- Invariants. Each returns one line per broken rule; empty when the rule holds.
+// Every cell holds one block of its own: present, alive, indexed by its cell, in no other cell,
+// and with a rule record.
+std::vector<std::string> CellViolations(const BlockManager& board);
+// fallTotal, swapTotal, releaseTotal (and releaseFinish, releaseScore, comboCount) not below zero.
+std::vector<std::string> CounterViolations(const BlockManager& board);
+// Runs of at least blockReleaseCount equal colours, across cells whose kind takes part in runs.
+// Found independently of the board's own checks; a board at rest must hold none.
+std::vector<std::string> RunsOnBoard(const BlockManager& board);
+
+// ---- The whole board state.
+// One line per cell (kind, colour, life, plate, locks, status, position and offset, pending
+// changes) and one of the board's counters and the score. Positions are kept to 1/64 unit so the
+// text does not depend on rounding noise far below what the motion can show.
+std::string BoardState(const BlockManager& board, long long score);
+// 64-bit FNV-1a of BoardState.
+uint64_t BoardHash(const BlockManager& board, long long score);
+std::string HashText(uint64_t hash);  // "0x" and 16 hex digits
+// The colours of the board, one character per cell: the colour digit, '#' for a kind outside the
+// runs (walls, obstacles), ' ' for an empty cell. For messages.
+std::vector<std::string> ColorRows(const BlockManager& board);
+
+}  // namespace puzzletest

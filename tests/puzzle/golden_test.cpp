@@ -1,0 +1,146 @@
+// Golden scenarios: stage records played on a fixed seed with fixed swaps, the final board state
+// (its hash) and the score compared with values recorded from an earlier run. They fail when any
+// rule of the board changes what a turn does, on purpose or not.
+//
+// To re-record after a deliberate rule change: run
+//     BB_GOLDEN_PRINT=1 puzzle_tests --gtest_filter='Scenarios/GoldenTest.*'
+// which prints each scenario's new values (and its final board) as a line to paste into the table
+// below. The test never rewrites its own values.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/puzzle/harness_fixture.h"
+
+namespace {
+
+using puzzletest::HashText;
+using puzzletest::HarnessTest;
+using puzzletest::Lines;
+using puzzletest::Swap;
+
+struct Recorded {
+    uint64_t hash = 0;
+    long long score = 0;
+    int accepted = 0;  // swaps the board took as legal moves
+    int waves = 0;     // wave ends over the whole scenario
+};
+
+struct Golden {
+    const char* name;
+    // The 17 fields of the stage record; the layout row by row.
+    std::vector<std::string> record;
+    int width;
+    int height;
+    uint64_t seed;
+    bool touches;  // the swaps are dragged with the scripted pointer, else second taps
+    std::vector<Swap> swaps;
+    Recorded expected;
+};
+
+constexpr Swap Right(int x, int y) { return {x, y, 1, 0}; }
+constexpr Swap Down(int x, int y) { return {x, y, 0, 1}; }
+
+const std::vector<Golden>& Scenarios() {
+    static const std::vector<Golden> scenarios = {
+        {"Meadow",
+         // Colours, moves, score, stars, time, dog food (at once, A, B, C), colour goals, layout.
+         {"5", "20", "3000", "1500", "2500", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+          "000000000"
+          "000000000"
+          "000000000"
+          "000000000"
+          "000000000"
+          "000000000"
+          "000000000"
+          "000000000"
+          "000000000"
+          "000000000"
+          "000000000"},
+         9,
+         11,
+         101,
+         true,
+         {Right(7, 5), Down(3, 4), Right(2, 6), Down(5, 3), Right(2, 9), Right(1, 5), Down(6, 6), Right(2, 8),
+          Right(1, 1)},  // the last is refused: it bounces back
+         {0x9252a5070d155000ull, 20990, 8, 21}},
+        {"Quarry",
+         {"4", "25", "5000", "2000", "4000", "0", "0", "0", "0", "0", "10", "10", "0", "0", "0", "0",
+          "000000000"
+          "030000d00"
+          "011060110"
+          "00g000g00"
+          "012202210"
+          "000 0 000"
+          "0n0000030"
+          "000000000"
+          "006000600"
+          "0000i0000"
+          "022222220"},
+         9,
+         11,
+         202,
+         false,
+         {Down(0, 7), Down(3, 6), Down(1, 5), Right(0, 6), Down(2, 1), Down(3, 4), Down(4, 3), Down(3, 8)},
+         {0xb7cb5e04121d8e9eull, 25650, 8, 18}},
+        {"Kennel",
+         {"5", "15", "2000", "800", "1500", "0", "2", "1", "1", "1", "0", "0", "0", "0", "0", "0",
+          "0a000c0"
+          "0000000"
+          "0x0=0y0"
+          "000b000"
+          "0=000=0"
+          "0y000x0"
+          "0000000"
+          "1111111"},
+         7,
+         8,
+         303,
+         false,
+         {Down(2, 6), Right(0, 0), Down(4, 4), Right(0, 5), Down(4, 2), Down(1, 1), Down(3, 5), Down(2, 6),
+          Right(0, 0)},  // the last is refused: it bounces back
+         {0xc36315b75384786eull, 10740, 8, 15}},
+    };
+    return scenarios;
+}
+
+void PrintTo(const Golden& g, std::ostream* os) { *os << g.name; }
+
+class GoldenTest : public HarnessTest, public ::testing::WithParamInterface<Golden> {};
+
+TEST_P(GoldenTest, FixedSwapsOnAFixedSeedEndOnTheRecordedBoard) {
+    const Golden& g = GetParam();
+    ASSERT_EQ(g.record.size(), static_cast<size_t>(StageData::DataOffset::Total)) << "a stage record has 17 fields";
+    Seed(g.seed);
+    if (g.touches) UseCamera();
+    ASSERT_TRUE(BuildFromRecord(g.record, g.width, g.height)) << "the new board did not come to rest";
+
+    Recorded got;
+    for (size_t i = 0; i < g.swaps.size(); ++i) {
+        const Swap& swap = g.swaps[i];
+        SCOPED_TRACE("swap " + std::to_string(i) + " " + puzzletest::ToString(swap));
+        const puzzletest::TurnResult r = g.touches ? Drag(swap) : Play(swap);
+        ASSERT_TRUE(r.settled) << "did not come to rest";
+        got.accepted += r.accepted;
+    }
+    EXPECT_EQ(puzzletest::RunsOnBoard(*board), std::vector<std::string>{}) << "the board at rest holds a run";
+    got.hash = Hash();
+    got.score = score.score;
+    got.waves = score.waves;
+
+    if (std::getenv("BB_GOLDEN_PRINT")) {
+        std::printf("%s: {0x%016llxull, %lld, %d, %d}\n%s%s", g.name, static_cast<unsigned long long>(got.hash),
+                    got.score, got.accepted, got.waves, Lines(puzzletest::ColorRows(*board)).c_str(),
+                    State().c_str());
+    }
+    EXPECT_EQ(HashText(got.hash), HashText(g.expected.hash)) << "final board\n" << Lines(puzzletest::ColorRows(*board));
+    EXPECT_EQ(got.score, g.expected.score);
+    EXPECT_EQ(got.accepted, g.expected.accepted);
+    EXPECT_EQ(got.waves, g.expected.waves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, GoldenTest, ::testing::ValuesIn(Scenarios()),
+                         [](const ::testing::TestParamInfo<Golden>& info) { return std::string(info.param.name); });
+
+}  // namespace

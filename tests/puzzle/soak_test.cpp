@@ -1,0 +1,170 @@
+// A seeded soak of whole turns over many seeds and layouts: legal swaps chosen by the seed, now and
+// then a refused one, each played to rest with the board's own step running. The counters are
+// watched every frame; after every turn every cell holds one block, the board at rest holds no
+// run, the score has not fallen and the board wrote no watchdog line.
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "tests/puzzle/harness_fixture.h"
+
+namespace {
+
+using puzzletest::HarnessTest;
+using puzzletest::Lines;
+using puzzletest::Swap;
+using puzzletest::CellViolations;
+using puzzletest::RunsOnBoard;
+
+struct SoakLayout {
+    const char* name;
+    std::vector<std::string> rows;  // layout codes, row 0 at the top
+    int colors;
+    // Extra record fields (ClearBlockExistTotal, ClearBlockA..C) for the dog-food layout.
+    std::vector<std::pair<StageData::DataOffset, std::string>> fields;
+};
+
+// Seeds per layout and turns per seed: the soak's bound. Together they keep the whole puzzle
+// suite within a few seconds in a debug build.
+constexpr uint64_t kSeeds[] = {1, 2, 3, 4};
+constexpr int kTurns = 5;
+// Every this many turns the swap is a refused one, when the board has such a pair.
+constexpr int kRefusedEvery = 4;
+
+std::vector<std::string> Plain(int w, int h) {
+    return std::vector<std::string>(static_cast<size_t>(h), std::string(static_cast<size_t>(w), '0'));
+}
+
+const std::vector<SoakLayout>& Layouts() {
+    static const std::vector<SoakLayout> layouts = {
+        {"Plain", Plain(9, 11), 5, {}},
+        {"PlainFourColours", Plain(9, 11), 4, {}},
+        {"Plates",
+         {"000000000", "011111110", "012222210", "01回回回回回10", "012222210", "011111110", "000000000", "002000200",
+          "000000000", "022202220", "000000000"},
+         5,
+         {}},
+        {"Obstacles",
+         {"000000000", "030000d00", "000060000", "00g000000", "010002000", "000000000", "0n0000030", "000 00000",
+          "006000300", "0000i0000", "020000010"},
+         5,
+         {}},
+        {"WallsAndHoles",
+         {"000000000", "000000000", "0gg000gg0", "0  000  0", "000000000", "000ggg000", "000   000", "000000000",
+          "g0000000g", " 0000000 ", "000000000"},
+         5,
+         {}},
+        {"Locks",
+         {"000000000", "0x000y000", "000=00000", "0000石0000", "00y000x00", "000000=00", "0=0000000", "000x00000",
+          "000000000", "00石000y00", "000000000"},
+         5,
+         {}},
+        {"DogFood",
+         {"000000000", "0a00000c0", "000000000", "0000b0000", "000000000", "000000000", "000000000", "000000000",
+          "000000000", "000000000", "000000000"},
+         5,
+         {{StageData::DataOffset::ClearBlockExistTotal, "3"},
+          {StageData::DataOffset::ClearBlockA, "2"},
+          {StageData::DataOffset::ClearBlockB, "2"},
+          {StageData::DataOffset::ClearBlockC, "1"}}},
+        {"SmallBoard", {"000000", "030030", "000000", "0g00g0", "000000", "000000"}, 4, {}},
+    };
+    return layouts;
+}
+
+void PrintTo(const SoakLayout& l, std::ostream* os) { *os << l.name; }
+
+class SoakTest : public HarnessTest, public ::testing::WithParamInterface<SoakLayout> {
+protected:
+    std::vector<std::string> Record(const SoakLayout& layout) {
+        std::vector<std::string> record = StageRecord(layout.rows, layout.colors);
+        for (const auto& [field, value] : layout.fields) record[static_cast<size_t>(field)] = value;
+        return record;
+    }
+
+    // A neighbour pair the board refuses (both can be touched, the swap makes no run), chosen by
+    // the picker; none when every pair is legal or untouchable.
+    bool RefusedSwap(engine::RandomSource& picker, Swap& out) {
+        std::vector<Swap> refused;
+        for (int y = 0; y < board->blockTotalY; ++y)
+            for (int x = 0; x < board->blockTotalX; ++x)
+                for (const Swap s : {Swap{x, y, 1, 0}, Swap{x, y, 0, 1}}) {
+                    if (!board->blocks.Contains(y + s.dy, x + s.dx)) continue;
+                    Block* a = At(x, y);
+                    Block* b = At(x + s.dx, y + s.dy);
+                    if (board->CheckswapPossible(x, y) && board->CheckswapPossible(x + s.dx, y + s.dy) &&
+                        !board->SwapSuccess(a, b))
+                        refused.push_back(s);
+                }
+        if (refused.empty()) return false;
+        out = refused[static_cast<size_t>(picker.Range(0, static_cast<int>(refused.size())))];
+        return true;
+    }
+};
+
+TEST_P(SoakTest, EveryTurnKeepsTheBoardWhole) {
+    const SoakLayout& layout = GetParam();
+    const int width = Chars(layout.rows[0]);
+    const int height = static_cast<int>(layout.rows.size());
+    int played = 0;
+    int matched = 0;
+
+    for (uint64_t seed : kSeeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Seed(seed);
+        score = {};  // the keeper stays attached to the board across rebuilds
+        ASSERT_TRUE(BuildFromRecord(Record(layout), width, height)) << "the new board did not come to rest";
+        ASSERT_EQ(CellViolations(*board), std::vector<std::string>{});
+        ASSERT_EQ(RunsOnBoard(*board), std::vector<std::string>{}) << Lines(puzzletest::ColorRows(*board));
+
+        engine::RandomSource picker(seed * 7919 + 17);
+        std::string counterFault;
+        auto watch = [&] {
+            if (!counterFault.empty()) return;
+            for (const std::string& v : puzzletest::CounterViolations(*board)) counterFault += v + "; ";
+        };
+
+        for (int turn = 0; turn < kTurns; ++turn) {
+            SCOPED_TRACE("turn " + std::to_string(turn));
+            Swap swap;
+            bool wantLegal = true;
+            if (turn % kRefusedEvery == kRefusedEvery - 1 && RefusedSwap(picker, swap)) wantLegal = false;
+            if (wantLegal) {
+                const std::vector<Swap> moves = puzzletest::LegalSwaps(*board);
+                if (moves.empty()) break;  // the move guarantee is not on the board yet
+                swap = moves[static_cast<size_t>(picker.Range(0, static_cast<int>(moves.size())))];
+            }
+            const std::vector<std::string> before = puzzletest::ColorRows(*board);
+            const long long scoreBefore = score.score;
+
+            const puzzletest::TurnResult r = Play(swap, watch);
+            const std::string context = "swap " + puzzletest::ToString(swap) + " on\n" + Lines(before) + "now\n" +
+                                        Lines(puzzletest::ColorRows(*board));
+            ASSERT_TRUE(r.settled) << "did not come to rest; " << context;
+            ASSERT_EQ(r.accepted, wantLegal) << context;
+            ASSERT_EQ(counterFault, "") << context;
+            ASSERT_EQ(CellViolations(*board), std::vector<std::string>{}) << context;
+            ASSERT_EQ(RunsOnBoard(*board), std::vector<std::string>{}) << context;
+            ASSERT_FALSE(score.fell) << context;
+            ASSERT_GE(score.score, scoreBefore) << context;
+            if (!wantLegal) {
+                EXPECT_EQ(score.score, scoreBefore) << "a refused swap scores nothing; " << context;
+            }
+            ASSERT_EQ(puzzletest::WatchdogLines(log), std::vector<std::string>{}) << context;
+            ++played;
+            if (wantLegal && r.waves > 0) ++matched;
+        }
+    }
+
+    // The soak did play: most seeds found moves all the way, and legal swaps matched.
+    const int planned = static_cast<int>(std::size(kSeeds)) * kTurns;
+    EXPECT_GE(played, planned / 2);
+    EXPECT_GE(matched, played / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SoakTest, ::testing::ValuesIn(Layouts()),
+                         [](const ::testing::TestParamInfo<SoakLayout>& info) { return std::string(info.param.name); });
+
+}  // namespace
