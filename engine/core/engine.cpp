@@ -136,16 +136,16 @@ void Engine::Step(float dt) {
     for (int i = 0; i < 8 && fixedAccumulator_ >= t.fixedDeltaTime && t.fixedDeltaTime > 0; ++i) {
         fixedAccumulator_ -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
-        ForEachRunning([](Behaviour* b) { Guarded("OnFixedStep", b, [b] { b->OnFixedStep(); }); });
+        ForEachRunning(2, [](Behaviour* b) { Guarded("OnFixedStep", b, [b] { b->OnFixedStep(); }); });
     }
     if (fixedAccumulator_ > t.fixedDeltaTime) fixedAccumulator_ = 0;
 
     RunStage(Stage::Touch);
-    ForEachRunning([](Behaviour* b) { Guarded("OnFrame", b, [b] { b->OnFrame(); }); });
+    ForEachRunning(0, [](Behaviour* b) { Guarded("OnFrame", b, [b] { b->OnFrame(); }); });
     RunStage(Stage::Tween);
     RunStage(Stage::Http);
     routines_->Resume(false);
-    ForEachRunning([](Behaviour* b) { Guarded("OnLateFrame", b, [b] { b->OnLateFrame(); }); });
+    ForEachRunning(1, [](Behaviour* b) { Guarded("OnLateFrame", b, [b] { b->OnLateFrame(); }); });
     routines_->Resume(true);
     ProcessDestroys();
     Compact();
@@ -161,6 +161,16 @@ bool Engine::RunUntil(const std::function<bool()>& pred, int maxFrames, float dt
         Step(dt);
     }
     return pred();
+}
+
+template <class F>
+void Engine::ForEachRunning(int moment, F&& f) {
+    auto& list = momentLists_[moment];
+    size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = list[i];
+        if (b && b->started_ && b->active_) f(b);
+    }
 }
 
 template <class F>
@@ -241,8 +251,7 @@ void Engine::Quit() {
 void Engine::OnComponentAdded(Component* c) {
     auto* b = dynamic_cast<Behaviour*>(c);
     if (!b) return;
-    b->registryIndex_ = registry_.size();
-    registry_.push_back(b);
+    Register(b);
     GameObject* g = c->gameObject();
     if (g->isAsset()) return;
     if (buildDepth_ > 0) {
@@ -394,8 +403,7 @@ GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent, 
             nc->owner_ = g.get();
             nc->destroyQueued_ = false;
             if (auto* b = dynamic_cast<Behaviour*>(nc.get())) {
-                b->registryIndex_ = registry_.size();
-                registry_.push_back(b);
+                Register(b);
                 b->pendingBuild_ = true;
                 made.push_back(b);
             }
@@ -471,10 +479,26 @@ void Engine::DestroyImmediate(Object* obj) {
     }
 }
 
+void Engine::Register(Behaviour* b) {
+    b->registryIndex_ = registry_.size();
+    registry_.push_back(b);
+    b->moments_ = b->OverriddenMoments();
+    for (int m = 0; m < 3; ++m) {
+        if (!(b->moments_ & (1u << m))) continue;
+        b->momentIndex_[m] = momentLists_[m].size();
+        momentLists_[m].push_back(b);
+    }
+}
+
 void Engine::RemoveBehaviourFromRegistry(Behaviour* b) {
     if (b->registryIndex_ < registry_.size() && registry_[b->registryIndex_] == b) {
         registry_[b->registryIndex_] = nullptr;
         registryDirty_ = true;
+    }
+    for (int m = 0; m < 3; ++m) {
+        auto& list = momentLists_[m];
+        if ((b->moments_ & (1u << m)) && b->momentIndex_[m] < list.size() && list[b->momentIndex_[m]] == b)
+            list[b->momentIndex_[m]] = nullptr;
     }
 }
 
@@ -567,6 +591,17 @@ void Engine::Compact() {
         ++w;
     }
     registry_.resize(w);
+    for (int m = 0; m < 3; ++m) {
+        auto& list = momentLists_[m];
+        size_t k = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            if (!list[r]) continue;
+            list[k] = list[r];
+            list[k]->momentIndex_[m] = k;
+            ++k;
+        }
+        list.resize(k);
+    }
     registryDirty_ = false;
 }
 

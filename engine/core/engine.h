@@ -130,6 +130,8 @@ private:
     void RunStarts();
     template <class F>
     void ForEachRunning(F&& f);
+    template <class F>
+    void ForEachRunning(int moment, F&& f);
     void ProcessDestroys();
     void Compact();
     void ActivateBehaviour(Behaviour* b);
@@ -163,6 +165,9 @@ private:
     MethodList<void(Scene*, LoadSceneMode)> sceneLoaded_;
 
     std::vector<Behaviour*> registry_;
+    // Per-moment lists (frame, late frame, fixed step) of the behaviours that override it.
+    std::vector<Behaviour*> momentLists_[3];
+    void Register(Behaviour* b);
     bool registryDirty_ = false;
     std::vector<Ref<Behaviour>> startQueue_;
     std::vector<Ref<Behaviour>> startWork_;

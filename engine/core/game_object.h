@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -81,6 +82,9 @@ public:
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
     virtual const MessageTable* Messages() const { return nullptr; }
     virtual const char* TypeName() const { return "Component"; }
+    // The per-frame moments the class overrides (supplied by ENGINE_COMPONENT), so a frame calls
+    // only those.
+    virtual unsigned OverriddenMoments() const { return 0; }
 
 private:
     friend class GameObject;
@@ -117,6 +121,8 @@ public:
 
     bool created() const { return created_; }
 
+    enum Moment : unsigned { kFrame = 1, kLateFrame = 2, kFixedStep = 4 };
+
 private:
     friend class Engine;
     friend class GameObject;
@@ -128,6 +134,9 @@ private:
     bool pendingBuild_ = false; // added inside a build scope: moments wait for its end
     bool removed_ = false;
     size_t registryIndex_ = 0;
+    // Which per-frame moments this class overrides, and where it stands in their lists.
+    unsigned moments_ = 0;
+    size_t momentIndex_[3] = {0, 0, 0};
 };
 
 class GameObject : public Object {
@@ -232,6 +241,38 @@ T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_ ? owner_->GetComponentInChildren<T>(includeInactive) : nullptr;
 }
 
+
+namespace detail {
+// A moment counts as overridden when &T::Moment no longer names Behaviour's own; one this code
+// cannot see (declared private) counts as overridden, so it is still called.
+template <class T>
+constexpr unsigned MomentsOf() {
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        unsigned m = 0;
+        if constexpr (requires { &T::OnFrame; }) {
+            if constexpr (!std::is_same_v<decltype(&T::OnFrame), decltype(&Behaviour::OnFrame)>) m |= Behaviour::kFrame;
+        } else {
+            m |= Behaviour::kFrame;
+        }
+        if constexpr (requires { &T::OnLateFrame; }) {
+            if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), decltype(&Behaviour::OnLateFrame)>)
+                m |= Behaviour::kLateFrame;
+        } else {
+            m |= Behaviour::kLateFrame;
+        }
+        if constexpr (requires { &T::OnFixedStep; }) {
+            if constexpr (!std::is_same_v<decltype(&T::OnFixedStep), decltype(&Behaviour::OnFixedStep)>)
+                m |= Behaviour::kFixedStep;
+        } else {
+            m |= Behaviour::kFixedStep;
+        }
+        return m;
+    } else {
+        return 0;
+    }
+}
+}  // namespace detail
+
 // Every component class names itself with this: it supplies the copy used by Instantiate
 // and the table of methods callable by name.
 #define ENGINE_COMPONENT(T)                                                                    \
@@ -243,6 +284,7 @@ public:                                                                         
         return ::engine::MessageTableFor<T>();                                                 \
     }                                                                                          \
     const char* TypeName() const override { return #T; }                                      \
+    unsigned OverriddenMoments() const override { return ::engine::detail::MomentsOf<T>(); }   \
                                                                                                \
 private:
 

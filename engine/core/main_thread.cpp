@@ -3,6 +3,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -19,10 +20,14 @@ void MainThread::Post(std::function<void()> fn) {
 }
 
 void MainThread::Drain() {
-    std::deque<std::function<void()>> work;
+    std::vector<std::function<void()>> work;
     {
         std::lock_guard lock(g_mutex);
-        work.swap(g_queue);
+        // Most frames have nothing queued: take nothing and allocate nothing.
+        if (g_queue.empty()) return;
+        work.reserve(g_queue.size());
+        for (auto& fn : g_queue) work.push_back(std::move(fn));
+        g_queue.clear();
     }
     for (auto& fn : work) {
         try {

@@ -235,3 +235,45 @@ TEST_F(LifecycleTest, HandlesReadEmptyAfterDestroyAndSceneUnload) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame moment inherited from a base class, or declared private, is still called.
+class CountsFrames : public engine::Behaviour {
+public:
+    int frames = 0;
+    void OnFrame() override { ++frames; }
+};
+class InheritsFrame : public CountsFrames {
+    ENGINE_COMPONENT(InheritsFrame)
+};
+class PrivateLate : public engine::Behaviour {
+    ENGINE_COMPONENT(PrivateLate)
+public:
+    int lates = 0;
+
+private:
+    void OnLateFrame() override { ++lates; }
+};
+class NoMoments : public engine::Behaviour {
+    ENGINE_COMPONENT(NoMoments)
+};
+
+TEST_F(LifecycleTest, OnlyOverriddenFrameMomentsAreListedAndAllOfThemRun) {
+    auto* go = engine::GameObject::Create("g");
+    auto* inherits = go->AddComponent<InheritsFrame>();
+    auto* late = go->AddComponent<PrivateLate>();
+    auto* none = go->AddComponent<NoMoments>();
+    EXPECT_EQ(inherits->OverriddenMoments(), unsigned(engine::Behaviour::kFrame));
+    EXPECT_EQ(late->OverriddenMoments() & engine::Behaviour::kLateFrame, unsigned(engine::Behaviour::kLateFrame));
+    EXPECT_EQ(none->OverriddenMoments(), 0u);
+    Frames(3);
+    EXPECT_EQ(inherits->frames, 3);
+    EXPECT_EQ(late->lates, 3);
+    // Removing one from the middle of the lists leaves the others running.
+    engine::DestroyImmediate(inherits);
+    Frames(2);
+    EXPECT_EQ(late->lates, 5);
+}
+
+}  // namespace
