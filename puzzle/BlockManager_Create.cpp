@@ -393,6 +393,39 @@ void ColorCell(BlockManager& board, Block* block, int x, int y, const std::vecto
         return ga && ga->swapPossible && sameColorKind(h);
     };
 
+    // The cells before this one in direction (dx, dy): whether they complete a run; a pair's far
+    // block goes to pairEnd, and the gap beyond a pair is offered to the move guarantee.
+    auto scan = [&](int dx, int dy, engine::Ref<Block>& pairEnd, bool& pair) {
+        bool run = false;
+        int l = 1;
+        for (int d = 1; board.blocks.Contains(y + dy * d, x + dx * d); ++d) {
+            Block* o = at(x + dx * d, y + dy * d);
+            if (!sameColorKind(o)) break;
+            if (l >= r - 1) {
+                run = true;
+            } else if (l == r - 2) {
+                pairEnd = o;
+                pair = true;
+            }
+            if (++l >= r) break;
+        }
+        if (l == r - 2 && gapOpen(at(x + dx * l, y + dy * l), at(x + dx * (l + 1), y + dy * (l + 1)))) {
+            const int px = dy != 0 ? 1 : 0;
+            const int py = dx != 0 ? 1 : 0;
+            offer(block, x + dx * l + px, y + dy * l + py);
+            offer(block, x + dx * l - px, y + dy * l - py);
+        }
+        return run;
+    };
+    // The cells a swap beside a pair's end block (e) could bring in, step (dx, dy) outward, then
+    // the two beside that step (+p, then -p).
+    auto offerEnd = [&](Block* e, int dx, int dy, int px, int py) {
+        if (!e || !board.CheckswapPossible(e->indexX + dx, e->indexY + dy)) return;
+        offer(e, e->indexX + 2 * dx, e->indexY + 2 * dy);
+        offer(e, e->indexX + dx + px, e->indexY + dy + py);
+        offer(e, e->indexX + dx - px, e->indexY + dy - py);
+    };
+
     for (size_t t = 0; t < tries; ++t) {
         const int i = engine::Random::Range(0, static_cast<int>(candidates.size()));
         const int c = candidates[static_cast<size_t>(i)];
@@ -428,68 +461,18 @@ void ColorCell(BlockManager& board, Block* block, int x, int y, const std::vecto
         board.lengthReachBlockDown = block;
         if (r < 2) return;
 
-        bool run = false;
         bool leftPair = false;
-        int l = 1;
-        for (int d = 1; x - d >= 0; ++d) {
-            Block* o = at(x - d, y);
-            if (!sameColorKind(o)) break;
-            if (l >= r - 1) {
-                run = true;
-            } else if (l == r - 2) {
-                board.sideReachBlockLeft = o;
-                leftPair = true;
-            }
-            if (++l >= r) break;
-        }
-        if (l == r - 2 && x - l >= 1 && gapOpen(at(x - l, y), at(x - l - 1, y))) {
-            offer(block, x - l, y + 1);
-            offer(block, x - l, y - 1);
-        }
-        if (run) continue;
-
         bool upPair = false;
-        l = 1;
-        for (int d = 1; y - d >= 0; ++d) {
-            Block* o = at(x, y - d);
-            if (!sameColorKind(o)) break;
-            if (l >= r - 1) {
-                run = true;
-            } else if (l == r - 2) {
-                board.lengthReachBlockUp = o;
-                upPair = true;
-            }
-            if (++l >= r) break;
-        }
-        if (l == r - 2 && y - l >= 1 && gapOpen(at(x, y - l), at(x, y - l - 1))) {
-            offer(block, x + 1, y - l);
-            offer(block, x - 1, y - l);
-        }
-        if (run) continue;
+        if (scan(-1, 0, board.sideReachBlockLeft, leftPair)) continue;
+        if (scan(0, -1, board.lengthReachBlockUp, upPair)) continue;
 
         if (leftPair) {
-            if (Block* L = board.sideReachBlockLeft.get(); L && board.CheckswapPossible(L->indexX - 1, L->indexY)) {
-                offer(L, L->indexX - 2, L->indexY);
-                offer(L, L->indexX - 1, L->indexY + 1);
-                offer(L, L->indexX - 1, L->indexY - 1);
-            }
-            if (Block* R = board.sideReachBlockRight.get(); R && board.CheckswapPossible(R->indexX + 1, R->indexY)) {
-                offer(R, R->indexX + 2, R->indexY);
-                offer(R, R->indexX + 1, R->indexY + 1);
-                offer(R, R->indexX + 1, R->indexY - 1);
-            }
+            offerEnd(board.sideReachBlockLeft.get(), -1, 0, 0, 1);
+            offerEnd(board.sideReachBlockRight.get(), 1, 0, 0, 1);
         }
         if (upPair) {
-            if (Block* U = board.lengthReachBlockUp.get(); U && board.CheckswapPossible(U->indexX, U->indexY - 1)) {
-                offer(U, U->indexX, U->indexY - 2);
-                offer(U, U->indexX - 1, U->indexY - 1);
-                offer(U, U->indexX + 1, U->indexY - 1);
-            }
-            if (Block* D = board.lengthReachBlockDown.get(); D && board.CheckswapPossible(D->indexX, D->indexY + 1)) {
-                offer(D, D->indexX, D->indexY + 2);
-                offer(D, D->indexX - 1, D->indexY + 1);
-                offer(D, D->indexX + 1, D->indexY + 1);
-            }
+            offerEnd(board.lengthReachBlockUp.get(), 0, -1, -1, 0);
+            offerEnd(board.lengthReachBlockDown.get(), 0, 1, -1, 0);
         }
         return;
     }
