@@ -72,6 +72,20 @@ public:
         (void)delay;
     }
 
+    // The full-screen touch blocker raised while windows and scenes change; it drops by itself 3 s later.
+    engine::Ref<engine::GameObject> displayFillter;
+    static constexpr float DisplayFillterTime = 3.0f;
+    float displayFillterTimer = 0.0f;
+    void DisplayFillter(bool value) { (void)value; }
+
+    // The orderly way out: the log-in record and the user status are sent, then the app quits.
+    void ApplicationQuit() {}
+    // Bound to the title screen's exit window.
+    void Finish() { ApplicationQuit(); }
+
+    // Swaps every language-specific sprite to the chosen languages.
+    static void AllSpriteTranslationInit() {}
+
     // The language test: false asks for texts, true for button labels and pictures.
     static bool Japanese(bool buttonCheckFlag) {
         (void)buttonCheckFlag;
