@@ -3,6 +3,7 @@
 #include "app/MainManager.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
+#include "foundation/ui/ActiveList.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void MessageWindow::SetOpenFlag(bool value) {
         defaultPosition = go->transform().localPosition;
         first = false;
     }
-    SetTweenInvisibleActive(false);
+    foundation::SetActiveAll(tweenInvisibleObjects, false);
 
     if (value) {
         StartOpenTween(go);
@@ -141,7 +142,7 @@ void MessageWindow::StartCloseTween(engine::GameObject* go) {
 void MessageWindow::OpenTweenComplete() {
     if (endMyFillter) endMyFillter->SetActive(false);
     for (const Brivo::CallMethod& call : openFinishMethodList) call.Call();
-    SetTweenInvisibleActive(true);
+    foundation::SetActiveAll(tweenInvisibleObjects, true);
     autoCloseTimer = autoCloseTime;
     SetDisplayFillter(false);
 }
@@ -150,15 +151,11 @@ void MessageWindow::CloseTweenComplete() {
     SetFillterFlag(false);
     if (endMyFillter) endMyFillter->SetActive(false);
     for (const Brivo::CallMethod& call : closeFinishMethodList) call.Call();
-    SetTweenInvisibleActive(false);
+    foundation::SetActiveAll(tweenInvisibleObjects, false);
     ResolveWindow()->SetActive(false);
     SetDisplayFillter(false);
 }
 
-void MessageWindow::SetTweenInvisibleActive(bool on) {
-    for (const auto& ref : tweenInvisibleObjects)
-        if (engine::GameObject* go = ref.get()) go->SetActive(on);
-}
 
 std::string MessageWindow::text() const { return textMesh ? textMesh->text() : std::string(); }
 

@@ -79,7 +79,6 @@ private:
     static engine::Vector3 SlideOffset(TweenType type);
     void Slide(engine::GameObject* go, engine::Vector3 from, engine::Vector3 to, bool horizontal,
                engine::tween::Settings s);
-    void SetTweenInvisibleActive(bool on);
 
     // Taken when the first open or close actually starts.
     engine::Vector3 defaultScale{1, 1, 1};

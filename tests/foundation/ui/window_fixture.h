@@ -26,10 +26,12 @@ public:
         t.Add("Opened", &CallRecorder::Opened);
         t.Add("Closed", &CallRecorder::Closed);
         t.Add("Again", &CallRecorder::Again);
+        t.Add("Ping", &CallRecorder::Ping);
     }
     void Opened(std::string p) { Note("Opened(" + p + ")"); }
     void Closed(std::string p) { Note("Closed(" + p + ")"); }
     void Again() { Note("Again"); }
+    void Ping() { Note("Ping"); }
 
 private:
     void Note(const std::string& what) {
