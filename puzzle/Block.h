@@ -114,6 +114,7 @@ public:
     bool specialTypeChange = false;
     bool lockDoorFlag = false;  // the plate picture shows a lock door
     int colorFlower = 0;        // a colour seed's colour + 1; 0 not a colour seed
+    bool swapComboWait = false;  // its swap combinations wait for the partner's animation to end
 
     // ---- Start.
     void OnFirstFrame() override;
@@ -225,6 +226,8 @@ public:
 
 private:
     void ApplyBlockPos();
-    // The combinations a finished swap sets off with its partner (SwapFinish).
+    // The combinations a finished swap sets off with its partner (SwapFinish), once both blocks
+    // of a pair are at rest.
     void SwapCombos();
+    void RunSwapCombos();
 };

@@ -166,6 +166,22 @@ void Block::NineBomb(Block* block) {
 }
 
 void Block::SwapCombos() {
+    // The two blocks of a pair end their animations one after the other, mostly in one frame. The
+    // first waits for its partner: a partner still moving can be neither converted nor released,
+    // so otherwise what a combination does would hang on which of the two the player dragged.
+    Block* partner = swapBlock.get();
+    if (partner && partner != this && partner->statusValue == Status::Swap && partner->swapBlock.get() == this) {
+        swapComboWait = true;
+        return;
+    }
+    if (partner && partner->swapComboWait) {
+        partner->swapComboWait = false;
+        partner->RunSwapCombos();
+    }
+    RunSwapCombos();
+}
+
+void Block::RunSwapCombos() {
     BlockManager* board = blockManager.get();
     if (!board || !attribute()) return;
     Block* partner = swapBlock.get();

@@ -133,7 +133,7 @@ const std::vector<Golden>& Scenarios() {
          404,
          false,
          {Right(4, 1), Right(0, 4), Right(3, 8), Right(7, 10)},
-         {0x8db41f003bc0f205ull, 232960, 4, 25},
+         {0x5bf37d80173150daull, 140570, 4, 20},
          {
              0, 1, 2, 3, 0,  1,  2, 3,  0,   //
              2, 3, 0, 1, 11, 11, 0, 1,  2,   // two bombs

@@ -159,18 +159,23 @@ TEST_F(SpecialTest, ColourBlockNeverSwappedClearsItsOwnColour) {
 }
 
 TEST_F(SpecialTest, ColourBlockSwappedWithAPlainBlockClearsItsColourAndItsSeeds) {
-    Grid(kDiagonal5);
-    Set(0, 0, Type::SameColorRelease);
-    At(1, 0)->ChangeBlockColor(3);
-    // A colour seed of colour 3, and one of another colour.
-    Set(4, 4, Type::Seed);
-    At(4, 4)->colorFlower = 4;
-    Set(4, 2, Type::Seed);
-    At(4, 2)->colorFlower = 1;
-    // The colour block's animation ends second, when its partner is at rest.
-    SwapPair(0, 0, 1, 0);
-    ASSERT_EQ(At(1, 0)->type, T(Type::SameColorRelease));
-    EXPECT_EQ(Outcome(), (std::vector<std::string>{"##.#.", "..#..", ".#...", "#...#", "...##"}));
+    // Dragged either way: the partner is at rest when the colour block goes off, so it goes too.
+    for (const bool dragColourBlock : {true, false}) {
+        SCOPED_TRACE(dragColourBlock ? "the colour block dragged" : "the plain block dragged");
+        Grid(kDiagonal5);
+        Set(0, 0, Type::SameColorRelease);
+        At(1, 0)->ChangeBlockColor(3);
+        // A colour seed of colour 3, and one of another colour.
+        Set(4, 4, Type::Seed);
+        At(4, 4)->colorFlower = 4;
+        Set(4, 2, Type::Seed);
+        At(4, 2)->colorFlower = 1;
+        if (dragColourBlock) SwapPair(0, 0, 1, 0);
+        else SwapPair(1, 0, 0, 0);
+        ASSERT_EQ(At(1, 0)->type, T(Type::SameColorRelease));
+        EXPECT_EQ(Outcome(), (std::vector<std::string>{"##.#.", "..#..", ".#...", "#...#", "...##"}));
+        EXPECT_FALSE(At(0, 0)->swapComboWait || At(1, 0)->swapComboWait);
+    }
 }
 
 // ---- Combinations.
@@ -273,7 +278,7 @@ TEST_F(SpecialTest, ColourBlockAndLineMakeLinesOfThePartnersColour) {
     Set(1, 2, Type::SameColorRelease);
     Set(2, 2, Type::LineYRelease);
     At(2, 2)->ChangeBlockColor(3);
-    SwapPair(1, 2, 2, 2);  // the colour block's animation ends second, when the line is at rest
+    SwapPair(2, 2, 1, 2);  // the colour block's animation ends first: it waits for the line
     const std::vector<std::string> got = Outcome();
     EXPECT_EQ(got[2].substr(1, 2), "ye");
     for (int y = 0; y < 5; ++y)
