@@ -81,28 +81,38 @@ void ComboConvert(BlockManager& board, Block* b, Type kind) {
 
 void Block::SpecialRelease() {
     BlockManager* board = blockManager.get();
-    const Attribute* found = attribute();
-    if (!board || !found) return;
-    // A copy: a hit special can set off actions that touch the rule table.
-    const Attribute attr = *found;
+    const Attribute* record = attribute();
+    if (!board || !record) return;
+    // The kind's tests, read before any hit: a hit special can set off actions that touch the
+    // rule table.
+    struct Tests {
+        bool lineX, lineY, ownColour, partnerColour, nine, random, plus;
+    };
+    const Tests is{record->lineXReleaseFlag,
+                   record->lineYReleaseFlag,
+                   record->sameColorReleaseFlag,
+                   !record->swapReleaseTypeSameColorList.empty(),
+                   record->nineReleaseFlag,
+                   record->randomReleaseFlag,
+                   record->plusReleaseFlag};
 
-    if (attr.lineXReleaseFlag) {
+    if (is.lineX) {
         HitLine(*this, 1, 0);
         HitLine(*this, -1, 0);
         if (LineReleaseEffect* e = board->lineXReleaseEffect.get()) e->Create(this);
     }
-    if (attr.lineYReleaseFlag) {
+    if (is.lineY) {
         HitLine(*this, 0, 1);
         HitLine(*this, 0, -1);
         if (LineReleaseEffect* e = board->lineYReleaseEffect.get()) e->Create(this);
     }
-    if (attr.sameColorReleaseFlag) {
+    if (is.ownColour) {
         const int color = blockColor;
         EachCell(*board, [&](Block* b) {
             if (b->blockColor == color && Matches(b)) b->ReleaseTweenStart(true, false);
         });
     }
-    if (!attr.swapReleaseTypeSameColorList.empty()) {
+    if (is.partnerColour) {
         // The colour of the last swap partner; a block never swapped clears its own.
         if (!swapBlock) swapBlock = this;
         const int color = swapBlock->blockColor;
@@ -117,7 +127,7 @@ void Block::SpecialRelease() {
         });
         if (rainbow) rainbow->Create(this);
     }
-    if (attr.nineReleaseFlag) {
+    if (is.nine) {
         EachAround(*board, indexX, indexY, [&](Block* b) {
             Hit(b);
             // Nothing the blast reaches becomes a special in this wave.
@@ -125,7 +135,7 @@ void Block::SpecialRelease() {
         });
         if (NineReleaseEffect* e = board->nineReleaseEffect.get()) e->Create(this);
     }
-    if (attr.randomReleaseFlag) {
+    if (is.random) {
         static constexpr Type eligible[] = {Type::Normal,       Type::SameColorRelease, Type::Bomb, Type::LineXRelease,
                                             Type::LineYRelease, Type::CrossRelease,     Type::Lock};
         std::vector<Block*> pool;
@@ -143,7 +153,7 @@ void Block::SpecialRelease() {
         }
         if (effect) effect->Create(this, this);
     }
-    if (attr.plusReleaseFlag) {
+    if (is.plus) {
         for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
             Block* b = GetBlock(indexX + dx, indexY + dy);
             if (b && Hit(b)) break;
