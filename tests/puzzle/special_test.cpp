@@ -298,7 +298,33 @@ TEST_F(SpecialTest, SlowBlockSwappedIsReleased) {
     EXPECT_EQ(Outcome(), (std::vector<std::string>{".....", "..#..", ".....", ".....", "....."}));
 }
 
-// ---- Pending conversions.
+TEST_F(SpecialTest, DoorAndKeySwappedAreBothReleasedByForce) {
+    Grid(kDiagonal5);
+    Set(1, 1, Type::LockDoor);
+    Set(2, 1, Type::LockDoorKey);
+    ASSERT_TRUE(board->SwapSuccess(At(1, 1), At(2, 1)));
+    SwapPair(1, 1, 2, 1);
+    EXPECT_EQ(Outcome(), (std::vector<std::string>{".....", ".##..", ".....", ".....", "....."}));
+}
+
+// ---- Pending conversions and the wave's marks.
+
+TEST_F(SpecialTest, WaveEndClearsTheMarksOnEveryCellReleasedOrNot) {
+    Grid(kDiagonal5);
+    // A combination marked a cell whose conversion stayed pending (it was still moving).
+    At(3, 3)->specialTypeChange = true;
+    At(3, 3)->changeTypeTemp = T(Type::AutoReleaseCrossRelease);
+    At(0, 0)->nineBombFlag = true;
+    At(4, 0)->bombReleaseFlag = true;
+    At(2, 2)->ReleaseTweenStart();
+    board->UpdateBlockRelease();
+    for (const auto& b : board->blocks) {
+        EXPECT_FALSE(b->specialTypeChange) << b->indexX << "," << b->indexY;
+        EXPECT_FALSE(b->nineBombFlag) << b->indexX << "," << b->indexY;
+        EXPECT_FALSE(b->bombReleaseFlag) << b->indexX << "," << b->indexY;
+    }
+    EXPECT_EQ(At(3, 3)->changeTypeTemp, T(Type::AutoReleaseCrossRelease)) << "the pending change stays";
+}
 
 TEST_F(SpecialTest, EnemyKeepsAConversionPendingAcrossJudgePasses) {
     Grid(kDiagonal5);
