@@ -482,6 +482,8 @@ public:
     void SetLockDoor(Block* startBlock, int x, int y, int needScore, LockDoor::LockType lockType,
                      LockDoor::FieldType fieldType);
     void SetLockDoorFinish();
+    // Opens the doors of lockType that keyBlock (a door cell swapped with a key) or score opens.
+    void BreakDoor(Block* keyBlock, int score, LockDoor::LockType lockType);
     // Makes sure a move exists after a build: true when one does at the end.
     bool SetReach();
     // Ends any hint; a new search is due.
