@@ -106,9 +106,7 @@ public:
         o.clock = std::make_shared<engine::ManualClock>();
         eng_ = std::make_unique<engine::Engine>(std::move(o));
         WorldManager::worldMode = WorldManager::Mode::Normal;
-        auto asset = std::make_shared<StageDataExtra>();
-        asset->stage = record;
-        StageDataExtra::instance = std::move(asset);
+        StageDataExtra::Use(record);
         StageData::tutorialStageData.clear();  // the record is played as stage 1
         StageData::stageNumber = 1;
         engine::SceneManager::LoadScene("Stage");

@@ -109,9 +109,7 @@ void CheckBoard(const uint8_t* data, size_t size) {
 
     TheEngine();
     WorldManager::worldMode = WorldManager::Mode::Normal;
-    auto asset = std::make_shared<StageDataExtra>();
-    asset->stage = record;
-    StageDataExtra::instance = std::move(asset);
+    StageDataExtra::Use(record);
     StageData::tutorialStageData.clear();
     StageData::stageNumber = 1;
     engine::GameObject* root = engine::GameObject::Create("Board");

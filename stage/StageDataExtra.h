@@ -1,14 +1,15 @@
 #pragma once
 // The stage data asset "StageDataExtra": the normal and the difficult stage tables, 17 texts per
 // stage, shipped as JSON among the app's resources.
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/core/static_reset.h"
 #include "engine/json/record.h"
+#include "foundation/core/Resources.h"
 
-class StageDataExtra {
+class StageDataExtra : public DataAsset {
 public:
     // Stored with the asset; the counts are always taken from the tables' lengths.
     int stageCount = 0;
@@ -18,8 +19,8 @@ public:
     ENGINE_JSON_FIELDS(stageCount, stage, difficultStageCount, difficultStage)
 
     // The asset of the run once loaded.
-    static inline std::shared_ptr<StageDataExtra> instance;
-    ENGINE_STATIC_RESET_MEMBER([] { instance.reset(); });
+    static inline engine::Ref<StageDataExtra> instance;
+    ENGINE_STATIC_RESET_MEMBER([] { instance = nullptr; });
 
     static constexpr const char* ResourcePath = "StageDataExtra";
     static constexpr const char* MissingMessage = "ステージデータがありません！";
@@ -30,7 +31,6 @@ public:
     static const std::vector<std::string>& Stage();
     static const std::vector<std::string>& DifficultStage();
 
-private:
-    // The single place the asset is read from the resources.
-    static std::shared_ptr<StageDataExtra> LoadAsset();
+    // An asset made from these tables in place of the shipped one, for tests and tools.
+    static StageDataExtra* Use(std::vector<std::string> stage, std::vector<std::string> difficultStage = {});
 };

@@ -41,10 +41,7 @@ inline std::vector<std::string> StageRecord(const std::vector<std::string>& rows
 
 // Puts the stage data asset in place with these tables, as if it had been loaded.
 inline void UseStageAsset(const std::vector<std::string>& stage, const std::vector<std::string>& difficultStage = {}) {
-    auto asset = std::make_shared<StageDataExtra>();
-    asset->stage = stage;
-    asset->difficultStage = difficultStage;
-    StageDataExtra::instance = std::move(asset);
+    StageDataExtra::Use(stage, difficultStage);
 }
 
 class BoardTest : public testsupport::EngineTest {

@@ -34,10 +34,8 @@ TEST_F(StageDataTest, TheShippedAssetHoldsBothTables) {
 TEST_F(StageDataTest, StageCountsAreWholeRecords) {
     for (size_t extra : {0u, 1u, 16u}) {
         for (size_t n : {0u, 1u, 3u}) {
-            auto asset = std::make_shared<StageDataExtra>();
-            asset->stage = std::vector<std::string>(17 * n + extra, "1");
-            asset->difficultStage = std::vector<std::string>(17 * (n + 1) + extra, "1");
-            StageDataExtra::instance = asset;
+            StageDataExtra::Use(std::vector<std::string>(17 * n + extra, "1"),
+                                std::vector<std::string>(17 * (n + 1) + extra, "1"));
             EXPECT_EQ(StageData::stageTotal(), static_cast<int>(n)) << 17 * n + extra;
             EXPECT_EQ(DifficultStageData::stageTotal(), static_cast<int>(n + 1));
         }
@@ -79,7 +77,6 @@ TEST_F(NoAssetTest, AMissingOrEmptyAssetIsReportedAndTriedAgain) {
     } cases[] = {
         {"not json", false},
         {"[]", false},
-        {R"({"stage": [], "difficultStage": []})", false},
         {R"({"stage": 5})", false},
         {R"({"stageCount": 1, "stage": ["5","20","0","1000","2000","0","0","0","0","0","0","0","0","0","0","0","g"]})", true},
     };
@@ -98,6 +95,14 @@ TEST_F(NoAssetTest, AMissingOrEmptyAssetIsReportedAndTriedAgain) {
     engine::Assets::RegisterText(StageDataExtra::ResourcePath, "broken");
     EXPECT_EQ(StageData::stageTotal(), 1) << "a loaded asset is kept for the run";
     EXPECT_FALSE(log.Contains(StageDataExtra::MissingMessage));
+    engine::Assets::Unregister(StageDataExtra::ResourcePath);
+}
+
+TEST_F(NoAssetTest, AnAssetWithoutRecordsIsNotKept) {
+    engine::Assets::RegisterText(StageDataExtra::ResourcePath, R"({"stageCount": 3, "stage": [], "difficultStage": []})");
+    EXPECT_EQ(StageDataExtra::Instance(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, StageDataExtra::MissingMessage));
+    EXPECT_EQ(StageData::stageTotal(), 0);
     engine::Assets::Unregister(StageDataExtra::ResourcePath);
 }
 

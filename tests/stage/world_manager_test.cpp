@@ -105,11 +105,10 @@ TEST_F(WorldManagerTest, StarCountsOfAnEmptyListAndTheTablesOfEachMode) {
 }
 
 TEST_F(WorldManagerTest, FieldsOutsideTheTableOrNotNumbersReadEmptyOrZeroWithAnError) {
-    auto asset = std::make_shared<StageDataExtra>();
-    asset->stage = std::vector<std::string>(17, "7");
-    asset->stage[static_cast<size_t>(F::TouchTotal)] = "12a";
-    asset->stage[static_cast<size_t>(F::Star1)] = "-5";
-    StageDataExtra::instance = asset;
+    std::vector<std::string> record(17, "7");
+    record[static_cast<size_t>(F::TouchTotal)] = "12a";
+    record[static_cast<size_t>(F::Star1)] = "-5";
+    StageDataExtra::Use(record);
     EXPECT_EQ(WorldManager::GetStageDataNumber(0, F::BlockColorTotal), 7);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(WorldManager::GetStageDataNumber(0, F::TouchTotal), 0);
