@@ -21,6 +21,7 @@
 #include "puzzle/Block.h"
 #include "puzzle/BlockManager.h"
 #include "stage/StageData.h"
+#include "stage/StageDataExtra.h"
 #include "stage/WorldManager.h"
 #include "tests/puzzle/board_harness.cpp"  // NOLINT: the harness, compiled into this binary
 #include "tests/puzzle/board_harness.h"
@@ -112,7 +113,8 @@ public:
         o.clock = std::make_shared<engine::ManualClock>();
         eng_ = std::make_unique<engine::Engine>(std::move(o));
         WorldManager::worldMode = WorldManager::Mode::Normal;
-        WorldManager::stageTables[static_cast<size_t>(WorldManager::Mode::Normal)] = record;
+        StageDataExtra::Use(record);
+        StageData::tutorialStageData.clear();  // the record is played as stage 1
         StageData::stageNumber = 1;
         engine::SceneManager::LoadScene("Stage");
         eng_->RunUntil([this] { return Find() != nullptr; }, 10, kFrame);
