@@ -326,6 +326,56 @@ TEST_F(HttpsRequestTest, TrustedCertificateForTheHostIsAccepted) {
     EXPECT_EQ(server->requestCount(), 1u);
 }
 
+// A redirect must not carry the form from https onto plain http, where anyone on the way reads it.
+TEST_F(HttpsRequestTest, RedirectFromHttpsToAnotherSchemeFailsAndSendsNothing) {
+    LocalHttpServer plain;
+    plain.On("/caught", ServerReply::Json(R"({"eof":true})"));
+    server = std::make_unique<LocalHttpServer>(certs->loopback());
+    server->On("/secure", ServerReply::Json(R"({"eof":true})"));
+    auto movedTo = [&](int status, const std::string& location, Form form) {
+        ServerReply moved;
+        moved.status = status;
+        moved.headers = {{"Location", location}};
+        server->On("/moved", moved);
+        auto r = std::make_unique<Request>(server->baseUrl() + "/moved", std::move(form));
+        RequestOptions o;
+        o.caFile = certs->caFile();
+        r->SetOptions(o);
+        r->SetDriver(driver);
+        r->Start();
+        EXPECT_TRUE(PollUntilDone(driver, *r));
+        return r;
+    };
+    for (const int status : {301, 302, 303, 307, 308}) {
+        auto r = movedTo(status, plain.baseUrl() + "/caught?device_id=DEV-4f8a2c9e17b3",
+                         Form{{"device_id", "DEV-4f8a2c9e17b3"}, {"change_code", "K7Q2M9X4ZZ"}});
+        EXPECT_EQ(r->error(), "redirect from https to a non-https address refused") << status;
+        EXPECT_EQ(r->text(), "") << status;
+    }
+    EXPECT_EQ(plain.requestCount(), 0u);
+
+    // A redirect that stays on https is followed, the form sent again on 307.
+    auto r = movedTo(307, server->baseUrl() + "/secure", Form{{"device_id", "d"}});
+    EXPECT_EQ(r->error(), "");
+    EXPECT_EQ(r->text(), R"({"eof":true})");
+    ASSERT_EQ(server->requests().back().path, "/secure");
+    EXPECT_EQ(server->requests().back().body, "device_id=d");
+}
+
+// Plain http may still be redirected to plain http (the offline and test servers speak it).
+TEST_F(HttpRequestTest, RedirectBetweenPlainHttpAddressesIsFollowed) {
+    server.On("/new", ServerReply::Json(R"({"eof":true})"));
+    ServerReply moved;
+    moved.status = 302;
+    moved.headers = {{"Location", server.baseUrl() + "/new"}};
+    server.On("/old", moved);
+    Request r = Get("/old");
+    r.Start();
+    ASSERT_TRUE(PollUntilDone(driver, r));
+    EXPECT_EQ(r.error(), "");
+    EXPECT_EQ(r.text(), R"({"eof":true})");
+}
+
 TEST_F(HttpsRequestTest, CertificateFromAnUnknownAuthorityIsRefused) {
     Request r = Fetch(certs->loopback(), false);
     EXPECT_NE(r.error().find("certificate"), std::string::npos) << r.error();
