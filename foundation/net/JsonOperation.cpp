@@ -110,8 +110,9 @@ void JsonOperation::DebugLog() const {
         Debug::Log("HTTPリクエストが存在しません。");
         return;
     }
-    Debug::Log(request->url());
-    if (!request->error().empty()) Debug::Log(request->error());
+    // An address or an error text may hold a secret too (a query, a server's echo).
+    Debug::Log(foundation::net::MaskSecretsInText(request->url()));
+    if (!request->error().empty()) Debug::Log(foundation::net::MaskSecretsInText(request->error()));
     else Debug::Log(foundation::net::MaskSecretsInText(request->text()));
     if (!post) return;
     for (const auto& [name, value] : *post) Debug::Log(String::Append({name, " : ", foundation::net::MaskField(name, value)}));
