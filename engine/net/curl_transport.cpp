@@ -116,6 +116,11 @@ void CurlTransport::Start(const std::shared_ptr<Exchange>& exchange) {
 
 void CurlTransport::Poll() {
     if (!multi_ || transfers_.empty()) return;
+    // A given-up request's transfer ends here; its connection is closed, not kept for reuse.
+    for (std::size_t i = transfers_.size(); i-- > 0;) {
+        if (transfers_[i]->exchange->cancelled) Remove(transfers_[i].get());
+    }
+    if (transfers_.empty()) return;
     auto* multi = static_cast<CURLM*>(multi_);
     int running = 0;
     const CURLMcode mc = curl_multi_perform(multi, &running);

@@ -79,8 +79,10 @@ engine::Routine JsonOperation::ConnectThread() {
                 break;
             }
             if (engine::Clock::MonotonicSeconds() - startTime >= TimeLimit) {
-                // The request is left to run out; its late answer reaches nobody.
                 if (addJudge) addJudge(this);
+                // Given up: its transfer ends and its connection is freed, so a server that
+                // drips bytes cannot keep a socket per retry.
+                request->Cancel();
                 status = Status::TimeOut;
                 mode = Mode::Failure;
                 ActionListExecute(failure);

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/net/http_driver.h"
@@ -37,6 +38,12 @@ protected:
         Request r(server.baseUrl() + path);
         r.SetDriver(driver);
         return r;
+    }
+    // "/drip" answers a byte per pause, and never ends while the client listens.
+    void RouteDrip(std::chrono::milliseconds pause) {
+        ServerReply drip = ServerReply::Json(R"({"eof":true})");
+        drip.drip = pause;
+        server.On("/drip", drip);
     }
 };
 
@@ -255,6 +262,41 @@ TEST_F(HttpRequestTest, DroppedRequestRunsToItsEndInTheBackground) {
     EXPECT_EQ(a.method(), "GET");
     EXPECT_EQ(a.text(), R"({"eof":true})");
     ASSERT_TRUE(PollUntil(driver, [&] { return driver.inFlight() == 0; }));
+}
+
+// A server that drips a byte now and then would otherwise hold the transfer and its socket for good.
+TEST_F(HttpRequestTest, CancelEndsTheTransferAndClosesItsConnection) {
+    RouteDrip(std::chrono::milliseconds(20));
+    Request r = Post("/drip", Form{{"device_id", "d"}});
+    r.Start();
+    ASSERT_TRUE(PollUntil(driver, [&] { return server.requestCount() == 1; }));
+    for (int i = 0; i < 10; ++i) {
+        driver.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(r.isDone());
+    r.Cancel();
+    EXPECT_TRUE(r.isDone());
+    EXPECT_EQ(r.error(), "request given up");
+    EXPECT_EQ(r.text(), "");
+    driver.Poll();
+    EXPECT_EQ(driver.inFlight(), 0u);
+    EXPECT_TRUE(PollUntil(driver, [&] { return server.closedDrips() == 1; }, std::chrono::seconds(2)));
+    r.Cancel();  // a second time, and on a finished request, does nothing
+    EXPECT_EQ(r.error(), "request given up");
+}
+
+TEST_F(HttpRequestTest, ADripCannotSatisfyTheLowSpeedLimit) {
+    RouteDrip(std::chrono::milliseconds(20));  // 50 bytes a second
+    RequestOptions o;
+    o.lowSpeedTime = std::chrono::seconds(1);
+    Request r = Get("/drip");
+    r.SetOptions(o);
+    r.Start();
+    ASSERT_TRUE(PollUntilDone(driver, r, std::chrono::seconds(5)));
+    EXPECT_NE(r.error().find("Timeout"), std::string::npos) << r.error();
+    EXPECT_TRUE(PollUntil(driver, [&] { return server.closedDrips() == 1; }, std::chrono::seconds(2)));
+    EXPECT_GT(RequestOptions{}.totalTimeout.count(), 0) << "no total limit by default";
 }
 
 TEST_F(HttpRequestTest, RequestOutlivesItsDriver) {
