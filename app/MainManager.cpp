@@ -31,13 +31,18 @@ void MainManager::OnCreate() {
     engine::sdk::AdService::Current().Initialize(&MainManager::OnAdsInitialized);
     ForceAdsReadyAfterDelay();
     engine::Application::SetTargetFrameRate(60);
-    // InitInstance: the first copy serves the run.
+    InitInstance();
+}
+
+bool MainManager::InitInstance() {
+    // The first copy serves the run; a later one takes its scene object with it.
     if (instance && instance.get() != this) {
         gameObject()->SetActive(false);
         engine::Destroy(gameObject());
-        return;
+        return false;
     }
     instance = this;
+    return true;
 }
 
 void MainManager::OnFirstFrame() {

@@ -76,6 +76,8 @@ public:
     void OnAppPause(bool pause) override;
 
     // ---- Start-up, play time, pause, resume, quit ----
+    // Registers this copy as the instance; false (and its scene object removed) for a later copy.
+    bool InitInstance();
     // The pause handler, for a scene binding.
     void ApplicationPause(bool pause);
     // The orderly way out: the log-in record and the user status are sent, then the app quits;
