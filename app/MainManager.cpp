@@ -11,6 +11,7 @@
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/time.h"
+#include "foundation/core/Debug.h"
 #include "foundation/core/Global.h"
 #include "foundation/net/JsonManager.h"
 #include "foundation/net/URL.h"
@@ -27,7 +28,9 @@ using Brightvale::Runtime::Web::Json::URL;
 // ---- Lifecycle ----
 
 void MainManager::OnCreate() {
-    // Every copy starts the ad SDK and its fallback, also one that goes right after.
+    // Every copy starts the ad SDK and its fallback, also one that goes right after. The log flag
+    // is read here first, so the SDK thread's report only reads it.
+    (void)Debug::isDebugBuild();
     engine::sdk::AdService::Current().Initialize(&MainManager::OnAdsInitialized);
     ForceAdsReadyAfterDelay();
     engine::Application::SetTargetFrameRate(60);
