@@ -49,6 +49,28 @@ TEST_F(MainManagerTest, APendingRemovalWipesBeforeAnyOtherStartUpStep) {
     EXPECT_EQ(Field(Posts(kLogin)[0], "device_id"), "");
 }
 
+TEST_F(MainManagerTest, TheFirstFrameCatchesUpTheTimeSinceTheLastSaveThenCountsTheLogIn) {
+    {
+        auto run = Build({.startMainManager = false});
+        run.save->data.chancePoint = 2;
+        run.save->data.addChanceTimer = 600;
+        run.save->data.playTime = 4000;
+        run.save->data.loginTotal = 7;
+        ASSERT_TRUE(run.save->Save());  // stores the logout time
+    }
+    Restart();
+    clock().Advance(3000);  // the app stayed closed for 3000 s
+    auto run = Build();
+    eng().Step(0.5f);
+    EXPECT_TRUE(run.main->initChancePoint);
+    EXPECT_EQ(run.save->data.chancePoint, 4);
+    // 1200 s left after the catch-up; the same frame's step then runs 0.5 s of it.
+    EXPECT_FLOAT_EQ(run.save->data.addChanceTimer, 1199.5f);
+    EXPECT_DOUBLE_EQ(run.main->playTimeTotal, 4000.5);
+    EXPECT_EQ(run.save->data.loginTotal, 8);
+    EXPECT_EQ(run.main->startTime, 0);
+}
+
 TEST_F(MainManagerTest, TheLogInRecordCountsWholeSecondsOfRealTimeSinceTheLogInOrResume) {
     auto run = Build();
     StepTo(10.2);  // the first frame: startTime 10
