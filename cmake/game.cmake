@@ -14,6 +14,8 @@ macro(bb_game_module name)
       endif()
     endforeach()
     bb_module(${name} ${name} ${_deps})
+    # The modules call each other both ways: repeat the cycle enough for a static link to resolve.
+    set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
     list(APPEND BB_GAME_MODULES ${name})
   endif()
 endmacro()

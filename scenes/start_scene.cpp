@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "foundation/ui/SceneManager2.h"
 #include "foundation/ui/StartManager.h"
+#include "scenes/run_objects.h"
 #include "scenes/ui_parts.h"
 
 namespace scenes {
@@ -34,6 +35,7 @@ void BuildSceneLoader() {
 
 void BuildStart(engine::Scene&) {
     // The run-long objects (main manager, save state, databases, web clients) are made first.
+    BuildRunObjects();
 
     MakeCamera();
     BuildSceneLoader();
