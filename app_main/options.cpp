@@ -17,7 +17,7 @@ bool ParseLong(const std::string& s, long& out) {
 
 const char* Usage() {
     return "usage: burrowbay [--data-dir DIR] [--server URL] [--frames N] [--seed N]\n"
-           "                 [--script FILE] [--capture FRAME:PATH]...\n";
+           "                 [--script FILE] [--capture FRAME:PATH]... [--window] [--record FILE]\n";
 }
 
 ParseResult ParseOptions(int argc, char** argv) {
@@ -42,6 +42,10 @@ ParseResult ParseOptions(int argc, char** argv) {
             if (!value(r.options.server)) return r;
         } else if (a == "--script") {
             if (!value(r.options.script)) return r;
+        } else if (a == "--window") {
+            r.options.window = true;
+        } else if (a == "--record") {
+            if (!value(r.options.record)) return r;
         } else if (a == "--frames") {
             if (!value(v)) return r;
             if (!ParseLong(v, r.options.frames)) {
@@ -73,6 +77,10 @@ ParseResult ParseOptions(int argc, char** argv) {
             r.error = "unknown option " + a;
             return r;
         }
+    }
+    if (!r.options.record.empty() && !r.options.window && !r.help) {
+        r.ok = false;
+        r.error = "--record needs --window: it records what a person does in the window";
     }
     return r;
 }

@@ -29,6 +29,15 @@ namespace {
 class CaptureService : public EngineService {
 public:
     ScreenCapture::ViewSource source;
+    bool fontSet = false;
+    std::shared_ptr<const capture::HexFont> font;
+    const capture::HexFont* Font() {
+        if (!fontSet) {
+            font = capture::HexFont::System();
+            fontSet = true;
+        }
+        return font.get();
+    }
 };
 
 // A pixel rectangle [x0, x1) × [y0, y1), y up from the bottom.
@@ -185,7 +194,8 @@ void DrawTexture(Image& img, const CaptureView& view, const TextureWidget& w, co
     });
 }
 
-void DrawLabel(Image& img, const CaptureView& view, const Label& label, const PixelRect& clip, float alpha) {
+void DrawLabel(Image& img, const CaptureView& view, const Label& label, const PixelRect& clip, float alpha,
+               const capture::HexFont* font) {
     const TextLayout& layout = label.Layout();
     if (layout.lines.empty() || layout.fontSize <= 0) return;
     auto corners = label.localCorners();
@@ -205,18 +215,31 @@ void DrawLabel(Image& img, const CaptureView& view, const Label& label, const Pi
         for (const PrintedGlyph& g : line.glyphs) {
             if (g.ch == ' ') continue;
             bool ascii = capture::HasGlyph(g.ch);
-            int cellW = ascii ? capture::kCellWidth : capture::kCellHeight;
             Quad q;
             if (!MakeQuad(view, tr, x0 + g.x, lineTop - fs, x0 + g.x + g.advance, lineTop, q)) continue;
             Color c{g.color.r * tint.r, g.color.g * tint.g, g.color.b * tint.b, g.color.a * alpha};
-            FillQuad(img, q, clip, c, [&](float a, float bb) {
-                int fx = static_cast<int>(a * cellW);
-                int fy = static_cast<int>((1 - bb) * capture::kCellHeight);
-                if (ascii) return capture::GlyphPixel(g.ch, fx, fy);
-                // A box in place of a character the font lacks.
-                bool inX = fx >= 1 && fx <= 6, inY = fy >= 0 && fy <= 6;
-                return inX && inY && (fx == 1 || fx == 6 || fy == 0 || fy == 6);
-            });
+            if (ascii) {
+                FillQuad(img, q, clip, c, [&](float a, float bb) {
+                    return capture::GlyphPixel(g.ch, static_cast<int>(a * capture::kCellWidth),
+                                               static_cast<int>((1 - bb) * capture::kCellHeight));
+                });
+            } else if (const capture::HexFont::Glyph* glyph = font ? font->Find(g.ch) : nullptr) {
+                // The cell is as wide as it is high: a full-width glyph fills it, a half-width one
+                // is centred in it.
+                const float inset = glyph->width == 16 ? 0.0f : 0.25f;
+                FillQuad(img, q, clip, c, [&](float a, float bb) {
+                    return glyph->Pixel(static_cast<int>(std::floor((a - inset) * 16)),
+                                        static_cast<int>((1 - bb) * capture::HexFont::kHeight));
+                });
+            } else {
+                // A box in place of a character the fonts lack.
+                FillQuad(img, q, clip, c, [&](float a, float bb) {
+                    int fx = static_cast<int>(a * capture::kCellHeight);
+                    int fy = static_cast<int>((1 - bb) * capture::kCellHeight);
+                    bool inX = fx >= 1 && fx <= 6, inY = fy >= 0 && fy <= 6;
+                    return inX && inY && (fx == 1 || fx == 6 || fy == 0 || fy == 6);
+                });
+            }
         }
     }
 }
@@ -233,7 +256,7 @@ void Clear(Image& img, const PixelRect& r, Color c) {
         for (int x = r.x0; x < r.x1; ++x) img.Set(x, img.height - 1 - y, fill);
 }
 
-void DrawView(Image& img, const CaptureView& view) {
+void DrawView(Image& img, const CaptureView& view, const capture::HexFont* font) {
     const PixelRect area = PixelsOf(view.area());
     if (area.empty()) return;
     if (std::optional<Color> c = view.clearColor()) Clear(img, area, *c);
@@ -258,7 +281,7 @@ void DrawView(Image& img, const CaptureView& view) {
             if (s->spriteName().empty()) continue;
             DrawRect(img, view, *w, clip, Tinted(ScreenCapture::SpriteColor(s->spriteName()), w->color(), alpha), s);
         } else if (auto* l = dynamic_cast<Label*>(w)) {
-            DrawLabel(img, view, *l, clip, alpha);
+            DrawLabel(img, view, *l, clip, alpha, font);
         } else if (auto* tw = dynamic_cast<TextureWidget*>(w)) {
             if (const media::Texture* tex = tw->mainTexture()) {
                 DrawTexture(img, view, *tw, *tex, clip, w->color(), alpha);
@@ -344,9 +367,22 @@ Image ScreenCapture::Render() {
     if (svc.source) views = svc.source();
     else views = CameraViews();
     if (!svc.source && views.empty()) views.push_back(std::make_shared<VirtualScreenView>());
+    const capture::HexFont* font = svc.Font();
     for (auto& v : views)
-        if (v) DrawView(img, *v);
+        if (v) DrawView(img, *v, font);
     return img;
+}
+
+void ScreenCapture::SetFont(std::shared_ptr<const capture::HexFont> font) {
+    auto& svc = Engine::Current().GetService<CaptureService>();
+    svc.font = std::move(font);
+    svc.fontSet = true;
+}
+
+void ScreenCapture::ResetFont() {
+    auto& svc = Engine::Current().GetService<CaptureService>();
+    svc.font.reset();
+    svc.fontSet = false;
 }
 
 bool ScreenCapture::WriteFile(const std::string& path, std::string* error) {
