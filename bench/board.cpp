@@ -94,36 +94,13 @@ std::vector<std::string> ObstacleRecord() {
                   5);
 }
 
-// One engine with the play scene built from a stage record and its board at rest.
-class SceneBoard {
+// The play scene's board (the harness's SceneBoard) with the seeded player and a way back to a
+// board never built.
+class SceneBoard : public puzzletest::SceneBoard {
 public:
-    explicit SceneBoard(const std::vector<std::string>& record, uint64_t seed = 12345) {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        engine::EngineOptions o;
-        o.dataDir = (std::filesystem::temp_directory_path() / "bb-bench-board").string();
-        o.seed = seed;
-        o.clock = std::make_shared<engine::ManualClock>();
-        eng_ = std::make_unique<engine::Engine>(std::move(o));
-        WorldManager::worldMode = WorldManager::Mode::Normal;
-        WorldManager::stageTables[static_cast<size_t>(WorldManager::Mode::Normal)] = record;
-        StageData::stageNumber = 1;
-        engine::SceneManager::LoadScene("Stage");
-        eng_->RunUntil([this] { return Find() != nullptr; }, 10, kFrame);
-        if (!board) {
-            error = "the Stage scene has no built board";
-            return;
-        }
-        score.Attach(*board);
-        Settle();
-    }
+    explicit SceneBoard(const std::vector<std::string>& record, uint64_t seed = 12345)
+        : puzzletest::SceneBoard(Quiet(record), seed, (std::filesystem::temp_directory_path() / "bb-bench-board").string()) {}
 
-    engine::Engine& eng() { return *eng_; }
-    // Runs to rest; false (and an error) when it does not.
-    bool Settle() {
-        if (puzzletest::RunUntilSettled(*eng_, *board, kSettleFrames, kFrame) >= 0) return true;
-        error = "the board did not come to rest";
-        return false;
-    }
     // The next swap of the seeded player: a legal one picked at random; false when there is none.
     bool NextSwap(puzzletest::Swap& swap) {
         const std::vector<puzzletest::Swap> moves = puzzletest::LegalSwaps(*board);
@@ -140,18 +117,12 @@ public:
         if (Block* templ = board->blockBase.get()) templ->gameObject()->SetActive(true);
     }
 
-    BlockManager* board = nullptr;
-    puzzletest::ScoreKeeper score;
-    std::string error;
-
 private:
-    BlockManager* Find() {
-        BlockManager* b = engine::FindObjectOfType<BlockManager>();
-        if (b && !b->blocks.empty() && b->blocks(0, 0)) board = b;
-        return board;
+    // Keeps the board's log lines out of the figures, from the scene's build on.
+    static const std::vector<std::string>& Quiet(const std::vector<std::string>& record) {
+        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+        return record;
     }
-
-    std::unique_ptr<engine::Engine> eng_;
     engine::RandomSource picker_{2024};
 };
 

@@ -7,6 +7,10 @@
 #include <set>
 #include <string_view>
 
+#include "engine/core/scene.h"
+#include "stage/StageData.h"
+#include "stage/WorldManager.h"
+
 namespace puzzletest {
 namespace {
 
@@ -269,6 +273,41 @@ std::vector<std::string> ColorRows(const BlockManager& board) {
         rows.push_back(row);
     }
     return rows;
+}
+
+// ---- The play scene.
+
+SceneBoard::SceneBoard(const std::vector<std::string>& record, uint64_t seed, const std::string& dataDir) {
+    engine::EngineOptions o;
+    o.dataDir = dataDir;
+    o.seed = seed;
+    o.clock = std::make_shared<engine::ManualClock>();
+    eng_ = std::make_unique<engine::Engine>(std::move(o));
+    WorldManager::worldMode = WorldManager::Mode::Normal;
+    WorldManager::stageTables[static_cast<size_t>(WorldManager::Mode::Normal)] = record;
+    StageData::stageNumber = 1;
+    engine::SceneManager::LoadScene("Stage");
+    eng_->RunUntil([this] { return Find() != nullptr; }, 10, kFrame);
+    if (!board) {
+        error = "the Stage scene has no built board";
+        return;
+    }
+    score.Attach(*board);
+    Settle();
+}
+
+SceneBoard::~SceneBoard() = default;
+
+bool SceneBoard::Settle() {
+    if (RunUntilSettled(*eng_, *board, kSettleFrames, kFrame) >= 0) return true;
+    error = "the board did not come to rest";
+    return false;
+}
+
+BlockManager* SceneBoard::Find() {
+    BlockManager* b = engine::FindObjectOfType<BlockManager>();
+    if (b && !b->blocks.empty() && b->blocks(0, 0)) board = b;
+    return board;
 }
 
 }  // namespace puzzletest
