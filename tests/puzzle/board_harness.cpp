@@ -277,7 +277,17 @@ std::vector<std::string> ColorRows(const BlockManager& board) {
 
 // ---- The play scene.
 
-SceneBoard::SceneBoard(const std::vector<std::string>& record, uint64_t seed, const std::string& dataDir) {
+std::vector<std::string> PlainStageRecord() {
+    std::vector<std::string> record(static_cast<size_t>(StageData::DataOffset::Total), "0");
+    record[static_cast<size_t>(StageData::DataOffset::BlockColorTotal)] = "5";
+    std::string layout;
+    for (int i = 0; i < 11; ++i) layout += "000000000";
+    record[static_cast<size_t>(StageData::DataOffset::Blocks)] = layout;
+    return record;
+}
+
+SceneBoard::SceneBoard(const std::vector<std::string>& record, uint64_t seed, const std::string& dataDir,
+                       const std::function<void()>& beforeLoad) {
     engine::EngineOptions o;
     o.dataDir = dataDir;
     o.seed = seed;
@@ -286,6 +296,7 @@ SceneBoard::SceneBoard(const std::vector<std::string>& record, uint64_t seed, co
     WorldManager::worldMode = WorldManager::Mode::Normal;
     WorldManager::stageTables[static_cast<size_t>(WorldManager::Mode::Normal)] = record;
     StageData::stageNumber = 1;
+    if (beforeLoad) beforeLoad();
     engine::SceneManager::LoadScene("Stage");
     eng_->RunUntil([this] { return Find() != nullptr; }, 10, kFrame);
     if (!board) {

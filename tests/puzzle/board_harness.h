@@ -97,6 +97,9 @@ std::string HashText(uint64_t hash);  // "0x" and 16 hex digits
 std::vector<std::string> ColorRows(const BlockManager& board);
 
 // ---- The play scene.
+// A stage record of plain cells on the 9 x 11 board, in five colours.
+std::vector<std::string> PlainStageRecord();
+
 // One engine (a manual clock, the given seed, its own data folder) with the "Stage" scene built
 // from a stage record as stage 1 of the normal table, and its board at rest. Frames of 1/60 s,
 // as the game runs. The binary must hold the scene builders (link the scenes library whole).
@@ -106,7 +109,10 @@ public:
     // 30 s of game time: the bound of a wait for the board to rest.
     static constexpr int kSettleFrames = 60 * 30;
 
-    SceneBoard(const std::vector<std::string>& record, uint64_t seed, const std::string& dataDir);
+    // beforeLoad, when given, runs on the new engine before the scene loads (before its first
+    // frame): where a run installs its input script or starts recording.
+    SceneBoard(const std::vector<std::string>& record, uint64_t seed, const std::string& dataDir,
+               const std::function<void()>& beforeLoad = {});
     virtual ~SceneBoard();
 
     engine::Engine& eng() { return *eng_; }
