@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input_service.h"
 
@@ -42,11 +41,7 @@ std::string FormatScriptEvent(int frame, const ScriptEvent& e) {
     return line;
 }
 
-InputRecorder::~InputRecorder() {
-    if (!attached_) return;
-    if (Engine* eng = Engine::TryCurrent())
-        if (auto* svc = eng->FindService<InputService>()) svc->SetAppliedObserver(nullptr);
-}
+InputRecorder::~InputRecorder() = default;
 
 bool InputRecorder::Open(const std::string& path, const std::string& header, std::string* error) {
     out_.open(path, std::ios::binary | std::ios::trunc);
@@ -69,8 +64,10 @@ bool InputRecorder::Open(const std::string& path, const std::string& header, std
 }
 
 void InputRecorder::Attach() {
-    InputService::Get().SetAppliedObserver([this](int frame, const ScriptEvent& e) { Record(frame, e); });
-    attached_ = true;
+    std::weak_ptr<InputRecorder*> self = self_;
+    InputService::Get().SetAppliedObserver([self](int frame, const ScriptEvent& e) {
+        if (auto r = self.lock()) (*r)->Record(frame, e);
+    });
 }
 
 void InputRecorder::Record(int frame, const ScriptEvent& event) {

@@ -2,6 +2,7 @@
 // Writes the input a run took as an input script (input_script.h) that `--script` replays: every
 // event a frame took, scripted or live, on the frame it took it.
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/input/input_script.h"
@@ -22,7 +23,9 @@ public:
 
     // Creates (or truncates) the file and writes the header, each of its lines as a comment.
     bool Open(const std::string& path, const std::string& header, std::string* error);
-    // Starts recording what the current engine's input takes; stops when the recorder goes.
+    // Starts recording what the current engine's input takes; stops when the recorder goes. Attach
+    // before the first frame (and install any script then too), so the frame numbers are the
+    // ones a replay's script counts.
     void Attach();
     // Appends one line and flushes it, so a run that ends abruptly keeps what it recorded.
     void Record(int frame, const ScriptEvent& event);
@@ -33,7 +36,8 @@ public:
 private:
     std::ofstream out_;
     std::string path_;
-    bool attached_ = false;
+    // The engine's observer holds it weakly: a recorder gone records nothing more.
+    std::shared_ptr<InputRecorder*> self_ = std::make_shared<InputRecorder*>(this);
     bool ok_ = false;
     int recorded_ = 0;
 };

@@ -337,6 +337,27 @@ TEST_F(WindowTest, ARecordedSessionReplaysAsTheSameInput) {
     }
 }
 
+TEST_F(WindowTest, ARecorderThatIsGoneRecordsNothingMore) {
+    const std::string path = dataDir() + "/gone.txt";
+    {
+        engine::input::InputRecorder recorder;
+        ASSERT_TRUE(recorder.Open(path, "gone", nullptr));
+        recorder.Attach();
+    }
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    ASSERT_TRUE(Frame());
+    EXPECT_EQ(Input::touchCount(), 1);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "# gone\n");
+    // A file that cannot be made is refused with its name.
+    engine::input::InputRecorder bad;
+    std::string error;
+    EXPECT_FALSE(bad.Open(dataDir() + "/no/such/folder/x.txt", "", &error));
+    EXPECT_NE(error.find("x.txt"), std::string::npos);
+}
+
 TEST(ScriptEventFormat, LinesReadBackAsTheSameEvents) {
     using engine::input::ScriptAction;
     struct Case {
