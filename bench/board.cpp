@@ -21,6 +21,7 @@
 #include "puzzle/Block.h"
 #include "puzzle/BlockManager.h"
 #include "stage/StageData.h"
+#include "stage/StageDataExtra.h"
 #include "stage/WorldManager.h"
 #include "tests/puzzle/board_harness.cpp"  // NOLINT: the harness, compiled into this binary
 #include "tests/puzzle/board_harness.h"
@@ -94,10 +95,17 @@ std::vector<std::string> ObstacleRecord() {
                   5);
 }
 
-// One engine with the play scene built from a stage record and its board at rest.
+// The specials layout: stones, stones on plates and random releases, four colours; its pre-stage
+// items go on the board with each build.
+std::vector<std::string> SpecialsRecord() { return Record(puzzletest::SpecialsRows(), puzzletest::kSpecialsColors); }
+
+// One engine with the play scene built from a stage record (with the pre-stage items) and its
+// board at rest.
 class SceneBoard {
 public:
-    explicit SceneBoard(const std::vector<std::string>& record, uint64_t seed = 12345) {
+    explicit SceneBoard(const std::vector<std::string>& record, uint64_t seed = 12345,
+                        const std::vector<BlockManager::Type>& items = {}) {
+        BlockManager::startCreateBlocks = items;
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         engine::EngineOptions o;
         o.dataDir = (std::filesystem::temp_directory_path() / "bb-bench-board").string();
@@ -105,7 +113,8 @@ public:
         o.clock = std::make_shared<engine::ManualClock>();
         eng_ = std::make_unique<engine::Engine>(std::move(o));
         WorldManager::worldMode = WorldManager::Mode::Normal;
-        WorldManager::stageTables[static_cast<size_t>(WorldManager::Mode::Normal)] = record;
+        StageDataExtra::Use(record);
+        StageData::tutorialStageData.clear();  // the record is played as stage 1
         StageData::stageNumber = 1;
         engine::SceneManager::LoadScene("Stage");
         eng_->RunUntil([this] { return Find() != nullptr; }, 10, kFrame);
@@ -124,9 +133,12 @@ public:
         error = "the board did not come to rest";
         return false;
     }
-    // The next swap of the seeded player: a legal one picked at random; false when there is none.
-    bool NextSwap(puzzletest::Swap& swap) {
-        const std::vector<puzzletest::Swap> moves = puzzletest::LegalSwaps(*board);
+    // The next swap of the seeded player: a legal one picked at random, with special set one that
+    // sets off a special combination when there is one; false when there is none.
+    bool NextSwap(puzzletest::Swap& swap, bool special = false) {
+        std::vector<puzzletest::Swap> moves;
+        if (special) moves = puzzletest::SpecialSwaps(*board);
+        if (moves.empty()) moves = puzzletest::LegalSwaps(*board);
         if (moves.empty()) return false;
         swap = moves[static_cast<size_t>(picker_.Range(0, static_cast<int>(moves.size())))];
         return true;
@@ -192,15 +204,17 @@ void BM_FrameInTurn(benchmark::State& state) {
 // A fixed number of frames (and so the same turns, from the same seed) in every run.
 BENCHMARK(BM_FrameInTurn)->Iterations(100000)->Unit(benchmark::kMicrosecond);
 
-// ---- Whole turns: a legal swap played to rest, every frame simulated.
-void BM_TurnsPerSecond(benchmark::State& state) {
-    SceneBoard s(PlainRecord());
+// ---- Whole turns: a legal swap played to rest, every frame simulated. With specials, the board
+// starts with the pre-stage items and every other turn plays a pair that sets off a combination.
+void BM_TurnsPerSecond(benchmark::State& state, std::vector<std::string> (*record)(), bool specials) {
+    SceneBoard s(record(), 12345, specials ? puzzletest::SpecialsItems() : std::vector<BlockManager::Type>{});
     if (!s.error.empty()) return state.SkipWithError(s.error.c_str());
     long long frames = 0;
+    long long turns = 0;
     for (auto _ : state) {
         state.PauseTiming();
         puzzletest::Swap swap;
-        const bool found = s.NextSwap(swap);
+        const bool found = s.NextSwap(swap, specials && turns++ % 2 == 0);
         state.ResumeTiming();
         if (!found) {
             state.SkipWithError("no legal swap left");
@@ -218,7 +232,8 @@ void BM_TurnsPerSecond(benchmark::State& state) {
     state.counters["frames_per_turn"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 // The same 2,000 turns from the same seed in every run.
-BENCHMARK(BM_TurnsPerSecond)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TurnsPerSecond, plain, PlainRecord, false)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TurnsPerSecond, specials, SpecialsRecord, true)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 // ---- The first build of the 9 x 11 board from a stage record: 99 cells copied from the template,
 // laid out, coloured without runs and given their layout codes; then the move guarantee.

@@ -14,6 +14,8 @@ macro(bb_game_module name)
       endif()
     endforeach()
     bb_module(${name} ${name} ${_deps})
+    # The modules call each other both ways: repeat the cycle enough for a static link to resolve.
+    set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
     list(APPEND BB_GAME_MODULES ${name})
   endif()
 endmacro()
@@ -22,14 +24,21 @@ bb_game_module(foundation app stage online services)
 bb_game_module(storage foundation app stage economy pets online)
 bb_game_module(app foundation storage stage economy pets online services)
 bb_game_module(puzzle foundation storage app stage pets)
-bb_game_module(stage foundation storage app puzzle)
+bb_game_module(stage foundation storage app puzzle stage_tables online)
 bb_game_module(stage_tables foundation stage)
 bb_game_module(economy foundation storage app stage)
 bb_game_module(pets foundation storage app economy)
 bb_game_module(online foundation storage app stage economy pets)
 bb_game_module(services foundation storage app stage economy pets)
 
-# The storage library opens the shipped databases at run time.
+# The storage library opens the shipped databases at run time; its encrypted stores use OpenSSL.
 if(TARGET storage)
   add_dependencies(storage bb_shipped_databases)
+  target_link_libraries(storage PUBLIC OpenSSL::Crypto)
+endif()
+
+# Developer device identifiers (comma-separated) whose runs count as a debug user; none by default.
+set(BURROWBAY_DEBUG_DEVICE_IDS "" CACHE STRING "Developer device identifiers, comma-separated")
+if(TARGET stage)
+  target_compile_definitions(stage PRIVATE "BURROWBAY_DEBUG_DEVICE_IDS=\"${BURROWBAY_DEBUG_DEVICE_IDS}\"")
 endif()

@@ -19,6 +19,7 @@
 #include "puzzle/BlockManager.h"
 #include "stage/BossGauge.h"
 #include "stage/StageData.h"
+#include "stage/StageDataExtra.h"
 #include "stage/WorldManager.h"
 
 namespace {
@@ -108,7 +109,8 @@ void CheckBoard(const uint8_t* data, size_t size) {
 
     TheEngine();
     WorldManager::worldMode = WorldManager::Mode::Normal;
-    WorldManager::stageTables[0] = record;
+    StageDataExtra::Use(record);
+    StageData::tutorialStageData.clear();
     StageData::stageNumber = 1;
     engine::GameObject* root = engine::GameObject::Create("Board");
     BlockManager* board = MakeBoard(root);

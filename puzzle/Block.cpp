@@ -8,6 +8,7 @@
 #include "engine/media/particle_system.h"
 #include "engine/ui/sprite.h"
 #include "foundation/core/Debug.h"
+#include "puzzle/TypeChangeEffect.h"
 #include "stage/BossGauge.h"
 
 namespace {
@@ -324,7 +325,7 @@ void Block::TypeChangeTweenStart(int changeType_, bool specialReleaseFlag) {
     board->releaseTotal += 1;
     board->AddReleaseScore(this);
     tween::StopWithChildren(gameObject());
-    // The kind-change flash shows here once the pooled effects stand.
+    TypeChangeEffect::Create(this);
     board->releaseFinish += 1;
 
     attr = attribute();

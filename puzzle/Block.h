@@ -4,7 +4,8 @@
 //
 // Properties are a getter of the property's name and a setter Set<Name>; plain ones are fields.
 // Split by concern: Block.cpp (state, kind, life, appearance), Block_Motion.cpp (idle wobble,
-// fall, refused-swap bounce, emitter material, loop plate frames, lock mark easing).
+// fall, refused-swap bounce, emitter material, loop plate frames, lock mark easing),
+// Block_Release.cpp, Block_Special.cpp (special effects and swap combinations).
 #include <string>
 #include <vector>
 
@@ -113,6 +114,7 @@ public:
     bool specialTypeChange = false;
     bool lockDoorFlag = false;  // the plate picture shows a lock door
     int colorFlower = 0;        // a colour seed's colour + 1; 0 not a colour seed
+    bool swapComboWait = false;  // its swap combinations wait for the partner's animation to end
 
     // ---- Start.
     void OnFirstFrame() override;
@@ -204,8 +206,14 @@ public:
     void ReleaseTweenStart() { ReleaseTweenStart(true, false); }
     // Completion of the release shrink: the kind's release-finish action, if any.
     void ReleaseTweenEnd();
-    // The block's own special effect (row, column, area, colour...).
+
+    // ---- Special blocks and combinations (Block_Special.cpp).
+    // The block's own special effect by its kind: row, column, own colour, the colour of its last
+    // swap partner, 3 x 3, random blocks, the four neighbours. Hit blocks are released with their
+    // own effects; a stone ends a line or the plus and shields what lies behind it.
     void SpecialRelease();
+    // Turns block and the plain blocks of the 3 x 3 around it into auto bombs (a bomb pair).
+    void NineBomb(Block* block);
     // A stone that a special may still break.
     static bool CheckStone(Block* block);
     // The block of a cell; null outside the board.
@@ -218,4 +226,8 @@ public:
 
 private:
     void ApplyBlockPos();
+    // The combinations a finished swap sets off with its partner (SwapFinish), once both blocks
+    // of a pair are at rest.
+    void SwapCombos();
+    void RunSwapCombos();
 };

@@ -166,10 +166,10 @@ void BlockManager::ReleaseFinish() {
                 eatBlockBreakFlag = true;
                 Play(MainManager::SoundType::MouseBorn);
             }
-            b->specialTypeChange = false;
         }
 
-    // Empty cells are refilled with the released ones; the wave's bomb marks go.
+    // Empty cells are refilled with the released ones; the wave's bomb and combo marks go, also
+    // on a cell whose conversion stayed pending.
     for (int x = 0; x < w; ++x)
         for (int y = 0; y < h; ++y) {
             Block* b = cell(x, y);
@@ -178,6 +178,7 @@ void BlockManager::ReleaseFinish() {
             if (attr && attr->emptyFlag) b->releaseFlag = true;
             b->bombReleaseFlag = false;
             b->nineBombFlag = false;
+            b->specialTypeChange = false;
         }
 
     // Refill from the bottom up: a cell is refilled again while a released block is pulled into it.

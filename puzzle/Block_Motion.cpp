@@ -192,7 +192,7 @@ void Block::SwapFinish() {
         line->transform().localPosition = blockPosValue;
         if (templ && templ->lineSprite) line->SetDepth(templ->lineSprite->depth());
     }
-    // The special combinations land here with the special blocks.
+    SwapCombos();
     // An empty kind swapped in (a slide into a hole) is filled at once rather than at the next sweep.
     if (const Attribute* now = attribute(); now && now->emptyFlag) board->BlockReleaseAndCreate(indexX, indexY);
 }

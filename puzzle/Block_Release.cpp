@@ -78,10 +78,6 @@ void Block::ReleaseTweenEnd() {
     finish(this);
 }
 
-void Block::SpecialRelease() {
-    // The special effects land with the special blocks and their combinations.
-}
-
 bool Block::CheckStone(Block* block) {
     return block && block->type == static_cast<int>(Type::Stone) && !block->releasePossibleStop;
 }

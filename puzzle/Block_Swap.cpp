@@ -17,6 +17,7 @@ void Block::SwapStart(Block* swapBlock_, bool swapSuccess_, tween::Ease ease, bo
     BlockManager* board = blockManager.get();
     swapSuccess = swapSuccess_;
     swapBlock = swapBlock_;
+    swapComboWait = false;
 
     // The content now in this cell is drawn where it came from.
     const Vector3 here = transform().localPosition;

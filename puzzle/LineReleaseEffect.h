@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/sprite.h"
 
+class Block;
+
 class LineReleaseEffect : public engine::Behaviour {
     ENGINE_COMPONENT(LineReleaseEffect)
 public:
@@ -19,4 +21,7 @@ public:
     float scaleX = 0;
     float scaleMoveX = 0;
     static constexpr float scaleMoveSpeed = 10.0f;
+
+    // Shows a beam from this template's pool along the line block's row or column.
+    void Create(Block* block);
 };

@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/sprite.h"
 
+class Block;
+
 class NineReleaseEffect : public engine::Behaviour {
     ENGINE_COMPONENT(NineReleaseEffect)
 public:
@@ -17,4 +19,7 @@ public:
     // The fade counter, written into the sprite's alpha.
     float alpha = 0;
     static constexpr float alphaMoveSpeed = 10.0f;  // per second
+
+    // Shows a blast from this template's pool on the bomb block.
+    void Create(Block* block);
 };

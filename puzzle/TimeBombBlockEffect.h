@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/sprite.h"
 
+class Block;
+
 class TimeBombBlockEffect : public engine::Behaviour {
     ENGINE_COMPONENT(TimeBombBlockEffect)
 public:
@@ -17,4 +19,7 @@ public:
     // The fade counter, written into the sprite's alpha.
     float alpha = 0;
     static constexpr float alphaMoveSpeed = 3.0f;  // per second
+
+    // Shows an effect from this template's pool at block1 with block2's picture.
+    void Create(Block* block1, Block* block2);
 };

@@ -7,6 +7,8 @@
 #include "engine/media/particle_system.h"
 #include "engine/ui/sprite.h"
 
+class Block;
+
 class TypeChangeEffect : public engine::Behaviour {
     ENGINE_COMPONENT(TypeChangeEffect)
 public:
@@ -25,4 +27,7 @@ public:
     // The fade counter, written into the sprite's alpha.
     float alpha = 0;
     static constexpr float alphaMoveSpeed = 15.0f;  // per second
+
+    // Shows the flash on a block whose new kind is in changeType.
+    static void Create(Block* block);
 };

@@ -4,18 +4,51 @@
 
 #include "engine/core/log.h"
 #include "puzzle/BlockManager.h"
+#include "stage/StageDataExtra.h"
 #include "stage/WorldManager.h"
 
 namespace {
-constexpr size_t Field(StageData::DataOffset f) { return static_cast<size_t>(f); }
+constexpr size_t FieldAt(StageData::DataOffset f) { return static_cast<size_t>(f); }
+constexpr int kRecord = static_cast<int>(StageData::DataOffset::Total);
+
+int WholeRecords(const std::vector<std::string>& table) { return static_cast<int>(table.size() / kRecord); }
 }  // namespace
 
 std::vector<std::string> StageData::DefaultEndlessEventStageData() {
-    std::vector<std::string> record(Field(DataOffset::Total), "0");
-    record[Field(DataOffset::BlockColorTotal)] = "5";
-    record[Field(DataOffset::TimeTotal)] = "60";
-    record[Field(DataOffset::Blocks)] = std::string(9, 'g') + std::string(81, '0') + std::string(9, 'g');
+    std::vector<std::string> record(FieldAt(DataOffset::Total), "0");
+    record[FieldAt(DataOffset::BlockColorTotal)] = "5";
+    record[FieldAt(DataOffset::TimeTotal)] = "60";
+    record[FieldAt(DataOffset::Blocks)] = std::string(9, 'g') + std::string(81, '0') + std::string(9, 'g');
     return record;
+}
+
+std::string StageData::Field(const std::vector<std::string>& table, int index, DataOffset offset) {
+    const int field = static_cast<int>(offset);
+    if (index >= 0 && field >= 0 && field < kRecord) {
+        const size_t at = static_cast<size_t>(index) * kRecord + static_cast<size_t>(field);
+        if (at < table.size()) return table[at];
+    }
+    engine::Log::Error("stage index " + std::to_string(index) + " field " + std::to_string(field) +
+                       " lies outside a table of " + std::to_string(table.size()) + " texts");
+    return {};
+}
+
+int StageData::Number(const std::string& text, int index, DataOffset offset) {
+    int value = 0;
+    if (BlockManager::ParseStageNumber(text, value)) return value;
+    engine::Log::Error("stage index " + std::to_string(index) + " field " + std::to_string(static_cast<int>(offset)) +
+                       " \"" + text + "\" is not a number; it reads 0");
+    return 0;
+}
+
+const std::vector<std::string>& StageData::data() { return StageDataExtra::Stage(); }
+int StageData::stageTotal() { return WholeRecords(data()); }
+std::string StageData::Get(int stageNumber, DataOffset offset) { return Field(data(), stageNumber, offset); }
+
+const std::vector<std::string>& DifficultStageData::data() { return StageDataExtra::DifficultStage(); }
+int DifficultStageData::stageTotal() { return WholeRecords(data()); }
+std::string DifficultStageData::Get(int stageNumber, StageData::DataOffset offset) {
+    return StageData::Field(data(), stageNumber, offset);
 }
 
 void StageData::SetEndlessEventFlag(bool value) {
@@ -23,6 +56,13 @@ void StageData::SetEndlessEventFlag(bool value) {
     NotUpdateFlag = value;
     if (WorldManager::worldMode == WorldManager::Mode::Difficult) NotUpdateFlag = true;
     if (value) WorldManager::SetStageNumber(1);
+}
+
+void StageData::SetOldMapEventFlag(bool value) {
+    oldMapEventFlag = value;
+    NotUpdateFlag = value;
+    OldMapFlag = value;
+    if (WorldManager::worldMode == WorldManager::Mode::Difficult) NotUpdateFlag = true;
 }
 
 void StageData::SetEventStageData(int eventBlockColorTotal, int eventStageTime, int eventStageHeight,
@@ -37,10 +77,10 @@ void StageData::SetEventStageData(int eventBlockColorTotal, int eventStageTime, 
         eventStageHeight = BlockManager::EventStageSizeDefault;
         eventStageWidth = BlockManager::EventStageSizeDefault;
     }
-    endlessEventStageData.resize(Field(DataOffset::Total), "0");
-    endlessEventStageData[Field(DataOffset::BlockColorTotal)] = std::to_string(eventBlockColorTotal);
-    endlessEventStageData[Field(DataOffset::TimeTotal)] = std::to_string(eventStageTime);
-    endlessEventStageData[Field(DataOffset::Blocks)] =
+    endlessEventStageData.resize(FieldAt(DataOffset::Total), "0");
+    endlessEventStageData[FieldAt(DataOffset::BlockColorTotal)] = std::to_string(eventBlockColorTotal);
+    endlessEventStageData[FieldAt(DataOffset::TimeTotal)] = std::to_string(eventStageTime);
+    endlessEventStageData[FieldAt(DataOffset::Blocks)] =
         std::string(static_cast<size_t>(eventStageHeight) * static_cast<size_t>(eventStageWidth), '0');
     BlockManager::EventStageHeight = eventStageHeight;
     BlockManager::EventStageWidth = eventStageWidth;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/static_reset.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
@@ -14,6 +15,10 @@
 class StageModeManager : public GameManager {
     ENGINE_COMPONENT(StageModeManager)
 public:
+    // The running server event is the weekly one (set by the event screens).
+    static inline bool WeeklyEvent = false;
+    ENGINE_STATIC_RESET_MEMBER([] { WeeklyEvent = false; });
+
     int restTouchPlus = 0;       // extra moves from items
     bool restTouchInit = false;  // the moves have been set up
     int restTouchTotal = 0;      // the stage's move limit; 0 none

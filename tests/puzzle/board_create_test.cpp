@@ -11,6 +11,7 @@
 #include "foundation/core/Debug.h"
 #include "stage/StageModeManager.h"
 #include "storage/SaveData.h"
+#include "stage_tables/WeekdayEventStageData.h"
 #include "tests/puzzle/board_fixture.h"
 
 namespace {
@@ -298,7 +299,7 @@ TEST_F(BoardCreateTest, LayoutIsReadCharacterByCharacter) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "layout"));
 }
 
-TEST_F(BoardCreateTest, DecoderTakesWellFormedCharactersAndOneCellPerBadByte) {
+TEST_F(BoardCreateTest, DecoderTakesWellFormedCharactersAndOneCellPerIllFormedSequence) {
     struct Case {
         std::string text;
         std::u32string cells;
@@ -307,7 +308,7 @@ TEST_F(BoardCreateTest, DecoderTakesWellFormedCharactersAndOneCellPerBadByte) {
     const std::vector<Case> cases = {
         {"0g ", U"0g ", 0},
         {"①鍵x", U"①鍵x", 0},
-        {"\xE7\x9F", U"\uFFFD\uFFFD", 2},              // a character cut short
+        {"\xE7\x9F", U"\uFFFD", 1},                    // a character cut short
         {"\xC0\xB0", U"\uFFFD\uFFFD", 2},              // overlong "0"
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD", 3},    // a surrogate
         {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD", 4},  // past U+10FFFF
@@ -712,8 +713,8 @@ TEST_F(BoardCreateTest, StageNumberAndTableFollowTheWorldMode) {
     WorldManager::worldMode = WorldManager::Mode::Friday;
     EXPECT_EQ(WorldManager::GetStageNumber(), -1) << "no stage picked in the mode yet";
     WorldManager::worldMode = WorldManager::Mode::Normal;
-    WorldManager::stageTables[static_cast<size_t>(WorldManager::Mode::Difficult)] = StageRecord({"k"});
-    WorldManager::stageNumbers[static_cast<size_t>(WorldManager::Mode::Difficult)] = 4;
+    puzzletest::UseStageAsset({}, StageRecord({"k"}));
+    DifficultStageData::stageNumber = 4;
     StageData::stageNumber = 7;
     EXPECT_EQ(WorldManager::GetStageNumber(), 7);
     EXPECT_TRUE(WorldManager::GetStageData().empty());
@@ -730,7 +731,7 @@ TEST_F(BoardCreateTest, StageNumberAndTableFollowTheWorldMode) {
     WorldManager::worldMode = WorldManager::Mode::Monday;
     StageData::SetEndlessEventFlag(true);
     EXPECT_EQ(WorldManager::GetStageNumber(), 1);
-    EXPECT_EQ(WorldManager::stageNumbers[static_cast<size_t>(WorldManager::Mode::Monday)], 1);
+    EXPECT_EQ(MondayEventStageData::stageNumber, 1);
     EXPECT_EQ(WorldManager::GetStageData(), StageData::endlessEventStageData);
     EXPECT_EQ(StageData::InitTutorialStageData(1), -1);
 }

@@ -19,6 +19,7 @@
 #include "puzzle/BlockManager.h"
 #include "stage/BossGauge.h"
 #include "stage/StageData.h"
+#include "stage/StageDataExtra.h"
 #include "stage/WorldManager.h"
 #include "tests/support/engine_fixture.h"
 
@@ -38,9 +39,17 @@ inline std::vector<std::string> StageRecord(const std::vector<std::string>& rows
     return record;
 }
 
+// Puts the stage data asset in place with these tables, as if it had been loaded.
+inline void UseStageAsset(const std::vector<std::string>& stage, const std::vector<std::string>& difficultStage = {}) {
+    StageDataExtra::Use(stage, difficultStage);
+}
+
 class BoardTest : public testsupport::EngineTest {
 protected:
     BoardTest() {
+        // Board tests play their records as stage 1 of the normal table: without the tutorial
+        // colours, unless a test sets them.
+        StageData::tutorialStageData.clear();
         engine::BuildScope build;
         root = engine::GameObject::Create("Board");
         board = root->AddComponent<BlockManager>();
@@ -101,11 +110,11 @@ protected:
     // Characters (not bytes) of a UTF-8 text.
     static int Chars(const std::string& text) { return static_cast<int>(BlockManager::DecodeLayout(text).size()); }
 
-    // Makes the table of the normal mode and its current stage, as the stage data loader and the
+    // Makes the table of the normal mode and its current stage, as the stage data asset and the
     // stage select do.
     static void SetStageTable(const std::vector<std::string>& table, int stageNumber) {
         WorldManager::worldMode = WorldManager::Mode::Normal;
-        WorldManager::stageTables[static_cast<size_t>(WorldManager::Mode::Normal)] = table;
+        UseStageAsset(table);
         StageData::stageNumber = stageNumber;
     }
 

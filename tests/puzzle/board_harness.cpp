@@ -90,6 +90,41 @@ std::vector<Swap> LegalSwaps(BlockManager& board) {
     return out;
 }
 
+bool SpecialPair(const BlockManager& board, const Swap& swap) {
+    const Block* a = Cell(board, swap.x, swap.y);
+    const Block* b = Cell(board, swap.x + swap.dx, swap.y + swap.dy);
+    if (!a || !b) return false;
+    auto sets = [&](const Block* self, const Block* other) {
+        const BlockAttribute* attr = board.Attribute(self->type);
+        if (!attr) return false;
+        if (attr->swapReleaseFlag) return true;
+        for (const std::vector<int>* list :
+             {&attr->swapReleaseTypeCrossReleaseList, &attr->swapReleaseTypeNineCrossReleaseList,
+              &attr->swapReleaseTypeNineBombList, &attr->swapReleaseTypeSameColorList,
+              &attr->swapReleaseTypeSameColorLineReleaseList, &attr->swapReleaseTypeDoubleSameColorReleaseList,
+              &attr->swapReleaseTypeAllReleaseList})
+            if (std::find(list->begin(), list->end(), other->type) != list->end()) return true;
+        return false;
+    };
+    return sets(a, b) || sets(b, a);
+}
+
+std::vector<Swap> SpecialSwaps(BlockManager& board) {
+    std::vector<Swap> out = LegalSwaps(board);
+    std::erase_if(out, [&](const Swap& s) { return !SpecialPair(board, s); });
+    return out;
+}
+
+std::vector<std::string> SpecialsRows() {
+    return {"000000000", "0石0000&00", "000000000", "000岩岩0000", "000000000", "0&00000石0",
+            "000000000", "00石000岩00", "000000000", "0000&0000", "000000000"};
+}
+
+std::vector<BlockManager::Type> SpecialsItems() {
+    using Type = BlockManager::Type;
+    return {Type::Bomb, Type::CrossRelease, Type::SameColorRelease, Type::Slow};
+}
+
 bool StartSwap(BlockManager& board, const Swap& swap) {
     Block* a = Cell(board, swap.x, swap.y);
     Block* b = Cell(board, swap.x + swap.dx, swap.y + swap.dy);
@@ -163,6 +198,19 @@ std::vector<std::string> CounterViolations(const BlockManager& board) {
     };
     for (auto [name, value] : counters)
         if (value < 0) out.push_back(std::string(name) + " = " + std::to_string(value));
+    return out;
+}
+
+std::vector<std::string> MarkViolations(const BlockManager& board) {
+    std::vector<std::string> out;
+    for (int y = 0; y < board.blocks.GetLength(0); ++y)
+        for (int x = 0; x < board.blocks.GetLength(1); ++x) {
+            const Block* b = Cell(board, x, y);
+            if (!b) continue;
+            if (b->nineBombFlag) out.push_back(Where(x, y) + " keeps nineBombFlag");
+            if (b->bombReleaseFlag) out.push_back(Where(x, y) + " keeps bombReleaseFlag");
+            if (b->specialTypeChange) out.push_back(Where(x, y) + " keeps specialTypeChange");
+        }
     return out;
 }
 

@@ -52,6 +52,11 @@ int RunUntilSettled(engine::Engine& eng, BlockManager& board, int maxFrames, flo
 // Every swap the board would take now, scanning rows from the top, each row from the left, the
 // right-hand neighbour before the one below.
 std::vector<Swap> LegalSwaps(BlockManager& board);
+// Whether the swap sets off a special combination: one of the pair lists the other's kind in a
+// combination list of its kind, or goes whenever it is swapped.
+bool SpecialPair(const BlockManager& board, const Swap& swap);
+// The legal swaps that set off a combination, in the order of LegalSwaps.
+std::vector<Swap> SpecialSwaps(BlockManager& board);
 // Starts the swap as a second tap on a neighbour does: the board's next frame swaps the pair (or
 // bounces a refused one). False when a cell is off the board.
 bool StartSwap(BlockManager& board, const Swap& swap);
@@ -67,6 +72,12 @@ struct TurnResult {
 TurnResult PlayTurn(engine::Engine& eng, BlockManager& board, const ScoreKeeper& score, const Swap& swap,
                     int maxFrames, float dt, const std::function<void()>& eachFrame = {});
 
+// The layout of the specials soak and benchmark: four colours, stones, stones on plates and random
+// releases among plain cells; with the pre-stage items SpecialsItems put on it by each build.
+std::vector<std::string> SpecialsRows();
+std::vector<BlockManager::Type> SpecialsItems();
+constexpr int kSpecialsColors = 4;
+
 // The board's watchdog and counter-repair lines among the captured log lines: a stuck wave or
 // fall, a counter found below zero, a refill that did not settle. The board writes them through
 // the game's Debug calls, which reach the log only in development builds: call
@@ -79,6 +90,9 @@ std::vector<std::string> WatchdogLines(const engine::LogCapture& log);
 std::vector<std::string> CellViolations(const BlockManager& board);
 // fallTotal, swapTotal, releaseTotal (and releaseFinish, releaseScore, comboCount) not below zero.
 std::vector<std::string> CounterViolations(const BlockManager& board);
+// The marks of a wave (nineBombFlag, bombReleaseFlag, specialTypeChange) on no cell of a board
+// at rest: every wave end clears them.
+std::vector<std::string> MarkViolations(const BlockManager& board);
 // Runs of at least blockReleaseCount equal colours, across cells whose kind takes part in runs.
 // Found independently of the board's own checks; a board at rest must hold none.
 std::vector<std::string> RunsOnBoard(const BlockManager& board);

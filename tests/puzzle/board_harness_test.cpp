@@ -130,6 +130,45 @@ TEST_F(HarnessTest, CellAndCounterChecksFindWhatIsBroken) {
     board->fallTotal = board->swapTotal = board->releaseTotal = 0;
 }
 
+TEST_F(HarnessTest, MarkCheckFindsWaveMarksLeftOnTheBoard) {
+    MakeGrid(kOneMove);
+    EXPECT_EQ(puzzletest::MarkViolations(*board), std::vector<std::string>{});
+    At(1, 0)->nineBombFlag = true;
+    At(2, 3)->bombReleaseFlag = true;
+    At(4, 4)->specialTypeChange = true;
+    EXPECT_EQ(puzzletest::MarkViolations(*board),
+              (std::vector<std::string>{"(1,0) keeps nineBombFlag", "(2,3) keeps bombReleaseFlag",
+                                        "(4,4) keeps specialTypeChange"}));
+}
+
+TEST_F(HarnessTest, SpecialPairsAreThePairsThatSetOffACombination) {
+    MakeGrid(kOneMove);
+    struct Case {
+        Type a, b;
+        bool special;
+    };
+    const Case cases[] = {
+        {Type::Bomb, Type::Bomb, true},
+        {Type::LineXRelease, Type::LineYRelease, true},
+        {Type::Bomb, Type::LineYRelease, true},
+        {Type::LineXRelease, Type::Bomb, true},  // the bomb lists the line
+        {Type::SameColorRelease, Type::Normal, true},
+        {Type::Normal, Type::SameColorRelease, true},
+        {Type::SameColorRelease, Type::SameColorRelease, true},
+        {Type::Slow, Type::Normal, true},
+        {Type::Normal, Type::Normal, false},
+        {Type::LineXRelease, Type::Normal, false},
+        {Type::Bomb, Type::CrossRelease, false},
+    };
+    for (const Case& c : cases) {
+        At(0, 0)->SetType(static_cast<int>(c.a));
+        At(1, 0)->SetType(static_cast<int>(c.b));
+        EXPECT_EQ(puzzletest::SpecialPair(*board, Swap{0, 0, 1, 0}), c.special)
+            << BlockManager::TypeNames().Name(c.a) << " with " << BlockManager::TypeNames().Name(c.b);
+    }
+    EXPECT_FALSE(puzzletest::SpecialPair(*board, Swap{4, 0, 1, 0})) << "a pair off the board";
+}
+
 // A fixture without the harness's own watchdog check, to write such lines on purpose.
 class WatchdogLineTest : public BoardTest {};
 

@@ -37,6 +37,11 @@ struct Golden {
     bool touches;  // the swaps are dragged with the scripted pointer, else second taps
     std::vector<Swap> swaps;
     Recorded expected;
+    // The stage's tutorial colours, cell by cell (7, 8, 10, 11 place a column line, a row line,
+    // the colour block and a bomb); none: the board colours itself.
+    std::vector<int> tutorialColors;
+    // Every swap meets a pair that sets off a special combination.
+    bool specialPairs = false;
 };
 
 constexpr Swap Right(int x, int y) { return {x, y, 1, 0}; }
@@ -64,7 +69,9 @@ const std::vector<Golden>& Scenarios() {
          true,
          {Right(7, 5), Down(3, 4), Right(2, 6), Down(5, 3), Right(2, 9), Right(1, 5), Down(6, 6), Right(2, 8),
           Right(1, 1)},  // the last is refused: it bounces back
-         {0x9252a5070d155000ull, 20990, 8, 21}},
+         {0x8cc3a19061278598ull, 18350, 8, 18},
+         {},
+         false},
         {"Quarry",
          {"4", "25", "5000", "2000", "4000", "0", "0", "0", "0", "0", "10", "10", "0", "0", "0", "0",
           "000000000"
@@ -83,7 +90,9 @@ const std::vector<Golden>& Scenarios() {
          202,
          false,
          {Down(0, 7), Down(3, 6), Down(1, 5), Right(0, 6), Down(2, 1), Down(3, 4), Down(4, 3), Down(3, 8)},
-         {0xb7cb5e04121d8e9eull, 25650, 8, 18}},
+         {0xe1d0a7a15136fad2ull, 10290, 5, 12},
+         {},
+         false},
         {"Kennel",
          {"5", "15", "2000", "800", "1500", "0", "2", "1", "1", "1", "0", "0", "0", "0", "0", "0",
           "0a000c0"
@@ -100,7 +109,45 @@ const std::vector<Golden>& Scenarios() {
          false,
          {Down(2, 6), Right(0, 0), Down(4, 4), Right(0, 5), Down(4, 2), Down(1, 1), Down(3, 5), Down(2, 6),
           Right(0, 0)},  // the last is refused: it bounces back
-         {0xc36315b75384786eull, 10740, 8, 15}},
+         {0xb5d07915c18180d1ull, 47380, 8, 20},
+         {},
+         false},
+        {"Fireworks",
+         // Four special combinations, each where the ones before it cannot move its pair: two
+         // bombs at the top, two lines in the left columns, the colour block with a bomb, and last
+         // two colour blocks in a bottom corner that holds no bomb colour.
+         {"4", "20", "5000", "2000", "4000", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+          "000000000"
+          "000000000"
+          "000000000"
+          "000000000"
+          "000000000"
+          "000000000"
+          "000000000"
+          "000000000"
+          "000000000"
+          "000000000"
+          "000000000"},
+         9,
+         11,
+         404,
+         false,
+         {Right(4, 1), Right(0, 4), Right(3, 8), Right(7, 10)},
+         {0x5bf37d80173150daull, 140570, 4, 20},
+         {
+             0, 1, 2, 3, 0,  1,  2, 3,  0,   //
+             2, 3, 0, 1, 11, 11, 0, 1,  2,   // two bombs
+             0, 1, 2, 3, 0,  1,  2, 3,  0,   //
+             2, 3, 0, 1, 2,  3,  0, 1,  2,   //
+             8, 7, 2, 3, 0,  1,  2, 3,  0,   // a row line and a column line
+             2, 3, 0, 1, 2,  3,  0, 1,  2,   //
+             0, 1, 2, 3, 0,  1,  2, 3,  0,   //
+             2, 3, 0, 1, 2,  3,  0, 1,  2,   //
+             0, 1, 2, 11, 10, 1, 0, 3,  0,   // a bomb and the colour block
+             2, 3, 0, 1, 2,  3,  3, 0,  1,   //
+             0, 1, 2, 3, 0,  1,  0, 10, 10,  // two colour blocks
+         },
+         true},
     };
     return scenarios;
 }
@@ -114,12 +161,17 @@ TEST_P(GoldenTest, FixedSwapsOnAFixedSeedEndOnTheRecordedBoard) {
     ASSERT_EQ(g.record.size(), static_cast<size_t>(StageData::DataOffset::Total)) << "a stage record has 17 fields";
     Seed(g.seed);
     if (g.touches) UseCamera();
+    if (!g.tutorialColors.empty()) StageData::tutorialStageData = {{1, g.tutorialColors, {}}};
     ASSERT_TRUE(BuildFromRecord(g.record, g.width, g.height)) << "the new board did not come to rest";
 
     Recorded got;
     for (size_t i = 0; i < g.swaps.size(); ++i) {
         const Swap& swap = g.swaps[i];
         SCOPED_TRACE("swap " + std::to_string(i) + " " + puzzletest::ToString(swap));
+        if (g.specialPairs) {
+            EXPECT_TRUE(puzzletest::SpecialPair(*board, swap)) << "the pair was moved\n"
+                                                               << Lines(puzzletest::ColorRows(*board));
+        }
         const puzzletest::TurnResult r = g.touches ? Drag(swap) : Play(swap);
         ASSERT_TRUE(r.settled) << "did not come to rest";
         got.accepted += r.accepted;

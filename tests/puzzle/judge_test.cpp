@@ -182,8 +182,9 @@ TEST_F(JudgeTest, PendingChangesAndAutoKindsGoOffFirst) {
     At(1, 1)->changeTypeTemp = static_cast<int>(Type::LineXRelease);
     At(4, 4)->SetType(static_cast<int>(Type::AutoReleaseBomb));
     board->Judge();
+    // The auto bomb goes off with its 3 x 3.
     EXPECT_EQ(Outcome(),
-              (std::vector<std::string>{".......", ".X.....", ".......", ".......", "....#..", ".......", "......."}));
+              (std::vector<std::string>{".......", ".X.....", ".......", "...###.", "...###.", "...###.", "......."}));
     EXPECT_EQ(At(1, 1)->changeTypeTemp, 0);
 }
 

@@ -24,6 +24,10 @@ struct SoakLayout {
     int colors;
     // Extra record fields (ClearBlockExistTotal, ClearBlockA..C) for the dog-food layout.
     std::vector<std::pair<StageData::DataOffset, std::string>> fields;
+    // Pre-stage items put on the board by each build.
+    std::vector<BlockManager::Type> items;
+    // Every other turn the picker takes a pair that sets off a special combination, when there is one.
+    bool specialPairs;
 };
 
 // Seeds per layout and turns per seed: the soak's bound. Together they keep the whole puzzle
@@ -39,28 +43,36 @@ std::vector<std::string> Plain(int w, int h) {
 
 const std::vector<SoakLayout>& Layouts() {
     static const std::vector<SoakLayout> layouts = {
-        {"Plain", Plain(9, 11), 5, {}},
-        {"PlainFourColours", Plain(9, 11), 4, {}},
+        {"Plain", Plain(9, 11), 5, {}, {}, false},
+        {"PlainFourColours", Plain(9, 11), 4, {}, {}, false},
         {"Plates",
          {"000000000", "011111110", "012222210", "01回回回回回10", "012222210", "011111110", "000000000", "002000200",
           "000000000", "022202220", "000000000"},
          5,
-         {}},
+         {},
+         {},
+         false},
         {"Obstacles",
          {"000000000", "030000d00", "000060000", "00g000000", "010002000", "000000000", "0n0000030", "000 00000",
           "006000300", "0000i0000", "020000010"},
          5,
-         {}},
+         {},
+         {},
+         false},
         {"WallsAndHoles",
          {"000000000", "000000000", "0gg000gg0", "0  000  0", "000000000", "000ggg000", "000   000", "000000000",
           "g0000000g", " 0000000 ", "000000000"},
          5,
-         {}},
+         {},
+         {},
+         false},
         {"Locks",
          {"000000000", "0x000y000", "000=00000", "0000石0000", "00y000x00", "000000=00", "0=0000000", "000x00000",
           "000000000", "00石000y00", "000000000"},
          5,
-         {}},
+         {},
+         {},
+         false},
         {"DogFood",
          {"000000000", "0a00000c0", "000000000", "0000b0000", "000000000", "000000000", "000000000", "000000000",
           "000000000", "000000000", "000000000"},
@@ -68,8 +80,11 @@ const std::vector<SoakLayout>& Layouts() {
          {{StageData::DataOffset::ClearBlockExistTotal, "3"},
           {StageData::DataOffset::ClearBlockA, "2"},
           {StageData::DataOffset::ClearBlockB, "2"},
-          {StageData::DataOffset::ClearBlockC, "1"}}},
-        {"SmallBoard", {"000000", "030030", "000000", "0g00g0", "000000", "000000"}, 4, {}},
+          {StageData::DataOffset::ClearBlockC, "1"}},
+         {},
+         false},
+        {"SmallBoard", {"000000", "030030", "000000", "0g00g0", "000000", "000000"}, 4, {}, {}, false},
+        {"Specials", puzzletest::SpecialsRows(), puzzletest::kSpecialsColors, {}, puzzletest::SpecialsItems(), true},
     };
     return layouts;
 }
@@ -110,11 +125,13 @@ TEST_P(SoakTest, EveryTurnKeepsTheBoardWhole) {
     const int height = static_cast<int>(layout.rows.size());
     int played = 0;
     int matched = 0;
+    int specialPlayed = 0;
 
     for (uint64_t seed : kSeeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Seed(seed);
         score = {};  // the keeper stays attached to the board across rebuilds
+        BlockManager::startCreateBlocks = layout.items;
         ASSERT_TRUE(BuildFromRecord(Record(layout), width, height)) << "the new board did not come to rest";
         ASSERT_EQ(CellViolations(*board), std::vector<std::string>{});
         ASSERT_EQ(RunsOnBoard(*board), std::vector<std::string>{}) << Lines(puzzletest::ColorRows(*board));
@@ -131,7 +148,15 @@ TEST_P(SoakTest, EveryTurnKeepsTheBoardWhole) {
             Swap swap;
             bool wantLegal = true;
             if (turn % kRefusedEvery == kRefusedEvery - 1 && RefusedSwap(picker, swap)) wantLegal = false;
-            if (wantLegal) {
+            bool chosen = false;
+            if (wantLegal && layout.specialPairs && turn % 2 == 0) {
+                if (const std::vector<Swap> pairs = puzzletest::SpecialSwaps(*board); !pairs.empty()) {
+                    swap = pairs[static_cast<size_t>(picker.Range(0, static_cast<int>(pairs.size())))];
+                    chosen = true;
+                    ++specialPlayed;
+                }
+            }
+            if (wantLegal && !chosen) {
                 const std::vector<Swap> moves = puzzletest::LegalSwaps(*board);
                 if (moves.empty()) break;  // the move guarantee is not on the board yet
                 swap = moves[static_cast<size_t>(picker.Range(0, static_cast<int>(moves.size())))];
@@ -147,6 +172,7 @@ TEST_P(SoakTest, EveryTurnKeepsTheBoardWhole) {
             ASSERT_EQ(counterFault, "") << context;
             ASSERT_EQ(CellViolations(*board), std::vector<std::string>{}) << context;
             ASSERT_EQ(RunsOnBoard(*board), std::vector<std::string>{}) << context;
+            ASSERT_EQ(puzzletest::MarkViolations(*board), std::vector<std::string>{}) << context;
             ASSERT_FALSE(score.fell) << context;
             ASSERT_GE(score.score, scoreBefore) << context;
             if (!wantLegal) {
@@ -162,6 +188,9 @@ TEST_P(SoakTest, EveryTurnKeepsTheBoardWhole) {
     const int planned = static_cast<int>(std::size(kSeeds)) * kTurns;
     EXPECT_GE(played, planned / 2);
     EXPECT_GE(matched, played / 2);
+    if (layout.specialPairs) {
+        EXPECT_GE(specialPlayed, played / 4) << "the soak did play special combinations";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SoakTest, ::testing::ValuesIn(Layouts()),

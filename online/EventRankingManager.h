@@ -1,0 +1,12 @@
+#pragma once
+// The server event screen (ranking, rewards, the event's stage set).
+#include "engine/core/engine.h"
+#include "engine/core/static_reset.h"
+
+class EventRankingManager : public engine::Behaviour {
+    ENGINE_COMPONENT(EventRankingManager)
+public:
+    // The id of the current server event.
+    static inline int EventId = 0;
+    ENGINE_STATIC_RESET_MEMBER([] { EventId = 0; });
+};

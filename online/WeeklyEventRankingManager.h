@@ -1,0 +1,12 @@
+#pragma once
+// The weekly event screen.
+#include "engine/core/engine.h"
+#include "engine/core/static_reset.h"
+
+class WeeklyEventRankingManager : public engine::Behaviour {
+    ENGINE_COMPONENT(WeeklyEventRankingManager)
+public:
+    // The id of the current weekly event.
+    static inline int EventId = 0;
+    ENGINE_STATIC_RESET_MEMBER([] { EventId = 0; });
+};
