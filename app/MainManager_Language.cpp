@@ -19,7 +19,8 @@ MainManager::SpriteTable MakeTable(std::initializer_list<const char*> japanese) 
 const MainManager::SpriteTable& Table(bool buttonFlag) {
     static const MainManager::SpriteTable text = MainManager::TextSpriteTable();
     static const MainManager::SpriteTable button = MainManager::ButtonSpriteTable();
-    if (MainManager* main = MainManager::instance.get()) return buttonFlag ? main->spriteButtonTable : main->spriteTable;
+    if (MainManager* main = MainManager::instance.get())
+        return buttonFlag ? main->spriteButtonTable : main->spriteTable;
     return buttonFlag ? button : text;
 }
 
