@@ -2,6 +2,7 @@
 // The run-long hub of the app: start-up, play time, lives, the display filter, pause, resume and
 // quit, the log-in record; also music and sounds, language, notices, ads and purchases. The class
 // is shared by those concerns: each lives in a MainManager_<concern>.cpp of its subsystem's folder.
+#include <array>
 #include <atomic>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "engine/media/audio.h"
 #include "engine/sdk/ads.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "foundation/net/JsonOperation.h"
 #include "services/ads/AdSetting.h"
 #include "services/ads/BannerAdCheck.h"
@@ -38,23 +40,14 @@ public:
         AdmobInitializedCount = 0;
     }};
     static bool IsAdmobInitialized() { return AdmobInitializedCount.load() > 2; }
-    static inline const std::string settingLanguageKey = "Setting_Language_Key";
-    static inline const std::string settingButtonLanguageKey = "Setting_Language_Button_Key";
-    static constexpr int languageJapanese = 0;
-    static constexpr int languageEnglish = 1;
 
     // ---- Scene values and state ----
     // The pet features are switched on; a scene may switch them off.
     bool catFlag = true;
-    engine::Ref<engine::media::AudioSource> bgm;
-    std::vector<engine::Ref<engine::media::AudioSource>> bgmList;
-    std::vector<engine::Ref<engine::media::AudioSource>> soundList;
     engine::Ref<CatAtlasList> catAtlasList;
     engine::Ref<engine::GameObject> tapJoyMessageObject;
     engine::Ref<MessageWindow> tapJoyMessageWindow;
     engine::Ref<engine::ui::Label> tapJoyMessageWindowTitle;
-    std::string AllBGMVolumeSaveKey = "AllBGMVolumeSaveKey";
-    std::string AllSEVolumeSaveKey = "AllSEVolumeSaveKey";
     // The app is quitting through ApplicationQuit.
     bool appEnd = false;
     // The time away has been applied in this run; from then on every log-in record stores the
@@ -145,18 +138,43 @@ public:
         RestTouchBonus = 37,
         Max = 38,
     };
-    // Plays a sound effect from its start; with checkIsPlay, not one that still sounds.
-    void PlaySound(SoundType type) { (void)type; }
-    void PlaySound(SoundType type, bool checkIsPlay) {
-        (void)type;
-        (void)checkIsPlay;
-    }
+    // ---- Music and sound effects. The scene fills both lists, one source per type; an entry may be
+    // missing, and every operation checks the index and the entry first.
+    enum class BgmType : int { BgmMap = 0, BgmGame = 1, BgmCage = 2 };
+    std::vector<engine::Ref<engine::media::AudioSource>> bgmList;
+    std::vector<engine::Ref<engine::media::AudioSource>> soundList;
+    // The track now selected; none at start.
+    engine::Ref<engine::media::AudioSource> bgm;
+    // Settings-store keys of the two volumes (0..1, 1 when absent).
+    static inline const std::string AllBGMVolumeSaveKey = "AllBGMVolumeSaveKey";
+    static inline const std::string AllSEVolumeSaveKey = "AllSEVolumeSaveKey";
+
+    // Start-up: applies both stored volumes and starts the map track.
+    void InitBGM();
+    // Switches the track; the one already selected keeps playing. Ends a lowered volume either way.
+    void SetBGM(BgmType type);
+    // Only while the track plays: the stored volume, or a quarter of it behind a stage's result windows.
+    void SetNormalVolumeBGM();
+    void SetHalfVolumeBGM();
+    // Pauses a playing track, or resumes a silent one unless music is muted.
+    void PauseBGM(bool pause);
+    // The stored volumes; the setters store only and change no source.
+    static float BGMVolume();
+    static void BGMVolume(float value);
+    static float SEVolume();
+    static void SEVolume(float value);
+    // Store, then set the volume on every present source of the list.
+    void SetBGMVolume(float value);
+    void SetSEVolume(float value);
+    bool CheckSoundExist(int index) const;
+    // Plays a sound effect from its start, unless effects are muted; with checkIsPlay, not one that still sounds.
+    void PlaySound(SoundType type);
+    void PlaySound(SoundType type, bool checkIsPlay);
     // Sets the effect's pitch (it stays set for later plays) and plays it after delay seconds.
-    void PlayDelaydSound(SoundType type, float pitch, float delay) {
-        (void)type;
-        (void)pitch;
-        (void)delay;
-    }
+    void PlayDelaydSound(SoundType type, float pitch, float delay);
+    void StopSound(SoundType type);
+    // Stops every effect, also while effects are muted.
+    void StopSoundAll();
 
     // ---- Display filter ----
     // The full-screen touch blocker raised while windows and scenes change; it drops by itself 3 s
@@ -167,19 +185,33 @@ public:
     void DisplayFillter(bool value);
     void UpdateDisplayFillter();
 
-    // ---- Music ----
-    // Volumes from the settings store, then the map music.
-    void InitBGM() {}
-
-    // Swaps every language-specific sprite to the chosen languages.
-    static void AllSpriteTranslationInit() {}
+    // ---- Language. Texts and buttons each have their own choice: 0 Japanese, 1 English; a key not yet
+    // stored reads as Japanese.
+    static inline const std::string settingLanguageKey = "Setting_Language_Key";
+    static inline const std::string settingButtonLanguageKey = "Setting_Language_Button_Key";
+    static constexpr int languageJapanese = 0;
+    static constexpr int languageEnglish = 1;
+    // Row 0 the Japanese sprite names, row 1 the English ones, one column per picture.
+    using SpriteTable = std::array<std::vector<std::string>, 2>;
+    SpriteTable spriteTable = TextSpriteTable();
+    SpriteTable spriteButtonTable = ButtonSpriteTable();
+    static SpriteTable TextSpriteTable();
+    static SpriteTable ButtonSpriteTable();
 
     // The language test: false asks for texts, true for button labels and pictures.
-    static bool Japanese(bool buttonCheckFlag) {
-        (void)buttonCheckFlag;
-        return false;
-    }
-    bool GetLanguageIsJapanese(bool buttonCheckFlag) { return Japanese(buttonCheckFlag); }
+    static bool Japanese(bool buttonCheckFlag);
+    bool GetLanguageIsJapanese(bool buttonCheckFlag) const { return Japanese(buttonCheckFlag); }
+    // Stores the default of each language key not yet stored: Japanese on a Japanese device.
+    static void InitPrefs();
+    // The translations use the tables of the instance, or the built-in ones when there is none.
+    static void AllSpriteTranslationInit();
+    static void AllSpriteTranslationJapanese(bool buttonFlag);
+    static void AllSpriteTranslationEnglish(bool buttonFlag);
+    // Translates every sprite widget in memory, inactive ones and prefab originals included.
+    static void CheckAndChangeSpriteTable(int language, bool buttonFlag);
+    static void ChangeSprite(const std::vector<engine::ui::Sprite*>& sprites, const SpriteTable& table, int language);
+    static std::string GetFacebookButtonLabel();
+    static std::string GetTweetButtonLabel();
 
     // ---- Server notices ----
     void InitInformationDailog() {}

@@ -1,5 +1,7 @@
 #include "scenes/run_objects.h"
 
+#include "scenes/sound_lists.h"
+
 #include "engine/core/scene.h"
 #include "foundation/core/DontDestroySceneObject.h"
 #include "storage/DBManagerBasic.h"
@@ -39,6 +41,7 @@ RunObjects BuildRunObjects(const RunObjectsOptions& options) {
     auto* filter = engine::GameObject::Create("DisplayFillter", mainObject);
     filter->SetActive(false);
     r.main->displayFillter = filter;
+    FillSoundLists(*r.main);
 
     if (options.withSave) {
         auto* saveObject = engine::GameObject::Create("SaveData");

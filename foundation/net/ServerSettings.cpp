@@ -16,14 +16,16 @@ std::string Setting(const std::string& key) {
 
 }  // namespace
 
-std::string GameServerHost() {
-    const std::string value = Setting("server");
+std::string HostSetting(const std::string& key) {
+    const std::string value = Setting(key);
     std::string_view host = value;
     while (!host.empty() && (host.front() == ' ' || host.front() == '\t')) host.remove_prefix(1);
     host.remove_prefix(engine::net::WebSchemeLength(host));
     while (!host.empty() && (host.back() == ' ' || host.back() == '\t' || host.back() == '/')) host.remove_suffix(1);
     return std::string(host);
 }
+
+std::string GameServerHost() { return HostSetting("server"); }
 
 engine::net::RequestOptions GameRequestOptions() {
     engine::net::RequestOptions options;

@@ -10,8 +10,11 @@
 
 namespace foundation::net {
 
-// The configured game server's host (and port), without scheme or trailing "/"; "" when none is
-// configured or no engine is running.
+// The host (and port) a start-up setting names, without scheme or trailing "/"; "" when it is not
+// set or no engine is running.
+std::string HostSetting(const std::string& key);
+
+// The configured game server's host: HostSetting("server").
 std::string GameServerHost();
 
 // The transport options of every request the game's web clients send.
