@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/static_reset.h"
 #include "engine/json/record.h"
+#include "services/ads/AdSetting.h"
 
 class MainManager : public engine::Behaviour {
     ENGINE_COMPONENT(MainManager)
@@ -82,6 +83,15 @@ public:
     void ApplicationQuit() {}
     // Bound to the title screen's exit window.
     void Finish() { ApplicationQuit(); }
+
+    // The back-key dialog's neutral button: opens backButtonNeutralUrl (set in the scene).
+    std::string backButtonNeutralUrl;
+    void AndroidBackButtonNeutral();
+    static void RegisterMessages(engine::MessageTable& t) {
+        t.Add("AndroidBackButtonNeutral", &MainManager::AndroidBackButtonNeutral);
+    }
+    // Asks for an interstitial at the given placement.
+    void PlaySpecialAd(Brivo::AdSetting setting) { (void)setting; }
 
     // Swaps every language-specific sprite to the chosen languages.
     static void AllSpriteTranslationInit() {}

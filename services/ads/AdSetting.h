@@ -1,0 +1,10 @@
+#pragma once
+// Ad placements by number, as the server's ad table numbers its rows.
+namespace Brivo {
+
+enum class AdSetting : int {
+    ResultInterstitical = 8,
+    ScreenSwitchingInterstitical = 15,
+};
+
+}  // namespace Brivo
