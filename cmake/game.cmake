@@ -35,9 +35,10 @@ bb_game_module(pets foundation storage app economy)
 bb_game_module(online foundation storage app stage economy pets)
 bb_game_module(services foundation storage app stage economy pets)
 
-# The storage library opens the shipped databases at run time.
+# The storage library opens the shipped databases at run time; its encrypted stores use OpenSSL.
 if(TARGET storage)
   add_dependencies(storage bb_shipped_databases)
+  target_link_libraries(storage PUBLIC OpenSSL::Crypto)
 endif()
 
 # Developer device identifiers (comma-separated) whose runs count as a debug user; none by default.

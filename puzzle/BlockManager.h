@@ -446,9 +446,9 @@ public:
     // The table of layout codes, and the entry of one code (null for a code without effect).
     static const std::vector<LayoutCode>& LayoutCodes();
     static const LayoutCode* FindLayoutCode(char32_t code);
-    // The layout text as one code per cell, read as UTF-8 character by character. A byte that
-    // starts no well-formed character stands for one cell of U+FFFD (no effect); invalidCount,
-    // when given, receives how many there were.
+    // The layout text as one code per cell, read by engine/core/utf8.h. Each maximal ill-formed
+    // subsequence stands for one cell of U+FFFD (no effect); invalidCount, when given, receives how
+    // many there were.
     static std::u32string DecodeLayout(std::string_view layout, int* invalidCount = nullptr);
     // A stage field as a whole number: decimal digits only, within int. False for anything else.
     static bool ParseStageNumber(std::string_view text, int& value);

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/utf8.h"
 #include "engine/ui/sprite.h"
 #include "foundation/core/Debug.h"
 #include "puzzle/Block.h"
@@ -33,20 +34,8 @@ std::string Describe(char32_t c) {
     std::string text;
     if (c < 0x20 || c == 0x7F) {
         // control characters are shown by their code point only
-    } else if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
+        engine::utf8::Append(text, c);
     }
     char point[16];
     std::snprintf(point, sizeof point, "U+%04X", static_cast<unsigned>(c));
@@ -255,51 +244,9 @@ const BlockManager::LayoutCode* BlockManager::FindLayoutCode(char32_t code) {
 }
 
 std::u32string BlockManager::DecodeLayout(std::string_view layout, int* invalidCount) {
-    std::u32string out;
-    out.reserve(layout.size());
-    int invalid = 0;
-    size_t i = 0;
-    const size_t n = layout.size();
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(layout[k]); };
-    while (i < n) {
-        const unsigned char lead = byte(i);
-        size_t length = 0;
-        char32_t cp = 0;
-        char32_t lowest = 0;
-        if (lead < 0x80) {
-            length = 1;
-            cp = lead;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            cp = lead & 0x1F;
-            lowest = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            cp = lead & 0x0F;
-            lowest = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            cp = lead & 0x07;
-            lowest = 0x10000;
-        }
-        bool ok = length != 0 && i + length <= n;
-        for (size_t k = 1; ok && k < length; ++k) {
-            const unsigned char next = byte(i + k);
-            if ((next & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values past the last code point are not characters.
-        if (ok && (cp < lowest || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)) ok = false;
-        if (ok) {
-            out.push_back(cp);
-            i += length;
-        } else {
-            out.push_back(U'\uFFFD');
-            ++invalid;
-            ++i;
-        }
-    }
-    if (invalidCount) *invalidCount = invalid;
+    size_t replaced = 0;
+    std::u32string out = engine::utf8::Decode(layout, &replaced);
+    if (invalidCount) *invalidCount = static_cast<int>(replaced);
     return out;
 }
 

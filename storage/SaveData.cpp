@@ -270,9 +270,16 @@ bool SaveData::Save() {
     // file keeps the previous record whole.
     engine::db::Transaction transaction = db->Begin();
     if (!transaction) return false;
-    for (int id = 0; id < kIntRows; ++id) InsertAndUpdateInt(ints, id, intRows[static_cast<std::size_t>(id)]);
-    for (int id = 0; id < kStrRows; ++id) InsertAndUpdateStr(strs, id, strRows[static_cast<std::size_t>(id)]);
-    if (transaction.Commit()) return true;
+    // After the first failure (logged once, with its reason, by the database) the rest would only
+    // fail the same way: one line per row for a full disk or a read-only file.
+    for (int id = 0; id < kIntRows && !db->TransactionFailed(); ++id)
+        InsertAndUpdateInt(ints, id, intRows[static_cast<std::size_t>(id)]);
+    for (int id = 0; id < kStrRows && !db->TransactionFailed(); ++id)
+        InsertAndUpdateStr(strs, id, strRows[static_cast<std::size_t>(id)]);
+    // A failed statement already refuses the commit; rolling back says nothing more in the log.
+    const bool failed = db->TransactionFailed();
+    if (!failed && transaction.Commit()) return true;
+    if (failed) transaction.Rollback();
     engine::Log::Error("SaveData: the record was not saved; the stored record is the previous one");
     return false;
 }

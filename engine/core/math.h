@@ -88,6 +88,14 @@ struct Vector3 {
     static constexpr Vector3 forward() { return {0, 0, 1}; }
 };
 
+struct Vector4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    constexpr Vector4() = default;
+    constexpr Vector4(float x_, float y_, float z_ = 0, float w_ = 0) : x(x_), y(y_), z(z_), w(w_) {}
+    bool operator==(const Vector4& o) const = default;
+    static constexpr Vector4 zero() { return {0, 0, 0, 0}; }
+};
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr Color() = default;

@@ -145,6 +145,9 @@ public:
     bool Commit();
     bool Rollback();
     bool InTransaction() const;
+    // A statement of the open transaction failed, so its commit will be refused: the writes
+    // still to come can be skipped.
+    bool TransactionFailed() const { return openSerial_ != 0 && failedInTransaction_; }
     // The same, rolled back when the object goes out of scope uncommitted.
     Transaction Begin();
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -89,7 +90,12 @@ private:
 
 ScriptEvent ParseLine(const std::vector<std::string_view>& w, int lastFrame) {
     ScriptEvent e;
-    if (!ParseInt(w[0], e.frame)) throw Failure{"\"" + std::string(w[0]) + "\" is not a frame number"};
+    const auto [end, ec] = std::from_chars(w[0].data(), w[0].data() + w[0].size(), e.frame);
+    const bool whole = end == w[0].data() + w[0].size();
+    if (whole && ec == std::errc::result_out_of_range && w[0].front() == '-') throw Failure{"frame numbers start at 1"};
+    if (whole && (ec == std::errc::result_out_of_range || (ec == std::errc() && e.frame > kLastScriptFrame)))
+        throw Failure{"frame " + std::string(w[0]) + " is beyond the last frame " + std::to_string(kLastScriptFrame)};
+    if (!whole || ec != std::errc()) throw Failure{"\"" + std::string(w[0]) + "\" is not a frame number"};
     if (e.frame < 1) throw Failure{"frame numbers start at 1"};
     if (e.frame < lastFrame)
         throw Failure{"frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(lastFrame)};
@@ -196,6 +202,9 @@ ScriptInstall InstallScript(std::string_view text) {
 }
 
 ScriptInstall InstallScriptFromFile(const std::string& path) {
+    // A folder opens as a stream that reads as empty, which would pass for an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return {false, path + ": is a folder, not a script file"};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {false, path + ": cannot be read"};
     std::ostringstream text;

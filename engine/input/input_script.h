@@ -13,13 +13,14 @@
 //   FRAME keydown KEY           KEY goes down (and stays held)
 //   FRAME keyup KEY             KEY comes up
 //
-// FRAME is a whole number from 1: frame 1 is the first frame sampled after the script is
+// FRAME is a whole number from 1 to kLastScriptFrame: frame 1 is the first frame sampled after the script is
 // installed (for burrowbay, which installs it before the first frame, the engine's frame count).
 // Lines go in frame order. X and Y are device pixels, origin at the bottom left, y up; they may
 // have decimals. FINGER is 0 to 9 (default 0; finger 0 drives the primary pointer). KEY is "back"
 // (Android's back key, also accepted as "escape") or "menu". A finger or key has at most one
 // event per frame, and the events must make sense in order: a finger goes down before it moves or
 // lifts, a key goes down before it comes up. A finger or key still down at the end stays down.
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@
 #include "engine/input/input.h"
 
 namespace engine::input {
+
+// The last frame a script may name: the sampled-frame count is an int, and a key tapped in this
+// frame still comes up in the next.
+inline constexpr int kLastScriptFrame = std::numeric_limits<int>::max() - 1;
 
 enum class ScriptAction { Down, Move, Up, Cancel, KeyDown, KeyUp };
 
@@ -60,7 +65,7 @@ struct ScriptInstall {
 // Parses and installs on the current engine, replacing any script installed before; frame 1 is
 // the next frame. Nothing is installed when the text has an error.
 ScriptInstall InstallScript(std::string_view text);
-// The same from a file; errors name the file ("FILE: line N: ...").
+// The same from a file; errors name the file ("FILE: line N: ..."). A folder is refused.
 ScriptInstall InstallScriptFromFile(const std::string& path);
 
 }  // namespace engine::input

@@ -1,6 +1,7 @@
 #include "engine/input/input_service.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -31,7 +32,8 @@ const Touch* InputService::Finger(int fingerId) const {
 }
 
 void InputService::Sample() {
-    ++framesSampled_;
+    // Held at the top rather than wrapped: a script can name no frame beyond it.
+    if (framesSampled_ < std::numeric_limits<int>::max()) ++framesSampled_;
     float dt = Time::unscaledDeltaTime();
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;

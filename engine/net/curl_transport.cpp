@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/net/request.h"
 
 namespace engine::net {
 
@@ -17,6 +19,8 @@ struct CurlTransport::Transfer {
     std::size_t receivedBytes = 0;
     std::size_t cap = 0;
     bool overCap = false;
+    // Started on https: every redirect must stay on https, or the form would go out in clear.
+    bool secureOnly = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -75,7 +79,8 @@ void CurlTransport::Start(const std::shared_ptr<Exchange>& exchange) {
     set(curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer));
     set(curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L));
     set(curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https"));
-    set(curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
+    t->secureOnly = WebSchemeLength(exchange->url) == std::string_view("https://").size();
+    set(curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, t->secureOnly ? "https" : "http,https"));
     set(curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L));
     set(curl_easy_setopt(e, CURLOPT_MAXREDIRS, 8L));
     set(curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L));
@@ -111,6 +116,11 @@ void CurlTransport::Start(const std::shared_ptr<Exchange>& exchange) {
 
 void CurlTransport::Poll() {
     if (!multi_ || transfers_.empty()) return;
+    // A given-up request's transfer ends here; its connection is closed, not kept for reuse.
+    for (std::size_t i = transfers_.size(); i-- > 0;) {
+        if (transfers_[i]->exchange->cancelled) Remove(transfers_[i].get());
+    }
+    if (transfers_.empty()) return;
     auto* multi = static_cast<CURLM*>(multi_);
     int running = 0;
     const CURLMcode mc = curl_multi_perform(multi, &running);
@@ -130,6 +140,10 @@ void CurlTransport::Complete(Transfer* t, int code) {
     std::string error;
     if (t->overCap || code == CURLE_FILESIZE_EXCEEDED) {
         error = CapError(t->cap);
+        t->received.clear();
+    } else if (code == CURLE_UNSUPPORTED_PROTOCOL && t->secureOnly && status >= 300 && status < 400) {
+        // The redirect named another scheme; nothing was sent to it.
+        error = "redirect from https to a non-https address refused";
         t->received.clear();
     } else if (code != CURLE_OK) {
         error = curl_easy_strerror(static_cast<CURLcode>(code));

@@ -66,6 +66,13 @@ void Request::Abandon() {
     exchange_.reset();
 }
 
+void Request::Cancel() {
+    if (!exchange_ || exchange_->done) return;
+    exchange_->cancelled = true;
+    exchange_->abandoned = true;
+    exchange_->Finish(0, {}, "request given up");
+}
+
 void Request::SetDriver(HttpDriver& driver) {
     driver_ = driver.core();
     hasDriver_ = true;

@@ -1,7 +1,7 @@
 #pragma once
 // One HTTP request: a GET, or a POST of form fields. Start it, then read it each frame until it is
-// done. The game never aborts a request: dropping the object while it is in flight lets the
-// transfer run to its end, and the reply is thrown away.
+// done. Dropping the object while it is in flight lets the transfer run to its end (within its
+// transport limits), and the reply is thrown away; Cancel ends the transfer itself.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -39,6 +39,10 @@ public:
 
     // Hands the request to its driver's transport; a second call does nothing.
     void Start();
+
+    // Gives a started request up: it reads as done with the error "request given up" at once,
+    // and the transport ends its transfer and closes its connection on its next poll.
+    void Cancel();
 
     bool isStarted() const { return exchange_ != nullptr; }
     bool isDone() const { return exchange_ && exchange_->done; }

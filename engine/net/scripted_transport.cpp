@@ -67,6 +67,7 @@ void ScriptedTransport::Start(const std::shared_ptr<Exchange>& exchange) {
 
 void ScriptedTransport::Poll() {
     ++polls_;
+    std::erase_if(pending_, [](const Pending& p) { return p.exchange->cancelled; });
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (it->reply.kind != ScriptedReply::Kind::Never && --it->remaining <= 0) {
             Deliver(*it->exchange, it->reply);

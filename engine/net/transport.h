@@ -16,11 +16,12 @@ namespace engine::net {
 struct RequestOptions {
     std::chrono::milliseconds connectTimeout{20'000};
     // The transfer ends when fewer than lowSpeedBytes per second arrive for lowSpeedTime
-    // (whole seconds, at least 1), which also covers a server that accepts and never answers.
-    long lowSpeedBytes = 1;
+    // (whole seconds, at least 1), which also covers a server that accepts and never answers,
+    // or one that drips a byte now and then to keep the connection.
+    long lowSpeedBytes = 64;
     std::chrono::seconds lowSpeedTime{120};
     // Whole transfer, 0 for none.
-    std::chrono::milliseconds totalTimeout{0};
+    std::chrono::milliseconds totalTimeout{300'000};
     // A reply body above this many bytes ends the transfer with an error.
     std::size_t maxReplyBytes = 16u << 20;
     // PEM file of the authorities to trust instead of the system's; empty: the system's. Peer and
@@ -43,6 +44,9 @@ struct Exchange {
     std::string reply;   // the body received (kept with an HTTP error status too)
     // Set when the Request was dropped before the end: the reply is thrown away on arrival.
     bool abandoned = false;
+    // Set when the Request was given up (it reads as done at once): the transport ends the
+    // transfer and frees its connection on its next poll.
+    bool cancelled = false;
 
     // Ends the exchange. A status of 400 or more with no transport error reads as an error
     // "404 Not Found" (the code and its standard reason).
@@ -57,7 +61,7 @@ public:
     virtual ~Transport() = default;
     // Takes an exchange over; it must end in Finish, here, in a later Poll, or in Shutdown.
     virtual void Start(const std::shared_ptr<Exchange>& exchange) = 0;
-    // Advances every exchange without blocking.
+    // Advances every exchange without blocking, and ends the transfers of cancelled ones.
     virtual void Poll() = 0;
     virtual std::size_t inFlight() const = 0;
     // Ends whatever is still running with an error (the driver is going away).

@@ -1,6 +1,7 @@
 #include "engine/store/store.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <filesystem>
@@ -15,12 +16,30 @@
 namespace engine {
 
 namespace {
+// Set-aside copies kept: "<file>.damaged" is the newest, then ".damaged.2" up to this number.
+constexpr int kDamagedCopies = 5;
+
+std::string DamagedName(const std::string& path, int n) {
+    return path + ".damaged" + (n == 1 ? std::string() : "." + std::to_string(n));
+}
+
 void SetAside(const std::string& path, const std::string& why) {
-    std::string aside = path + ".damaged";
+    // Each damaged file may be what someone needs to recover the settings: older copies move
+    // down a number instead of being replaced, and only the oldest beyond the limit goes.
     std::error_code ec;
+    std::filesystem::remove(DamagedName(path, kDamagedCopies), ec);
+    for (int n = kDamagedCopies - 1; n >= 1; --n) {
+        if (std::filesystem::exists(DamagedName(path, n), ec)) std::filesystem::rename(DamagedName(path, n), DamagedName(path, n + 1), ec);
+    }
+    const std::string aside = DamagedName(path, 1);
     std::filesystem::rename(path, aside, ec);
     Log::Warning("the settings file " + path + " is damaged (" + why + "); it was set aside as " + aside +
                  " and the settings start empty");
+}
+bool FitsInt(const nlohmann::json& n) {
+    if (n.is_number_unsigned()) return n.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    const std::int64_t i = n.get<std::int64_t>();
+    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
 }
 }  // namespace
 
@@ -37,8 +56,14 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
     }
     for (auto& [key, v] : doc["values"].items()) {
         if (!v.is_object() || v.size() != 1) continue;
-        if (v.contains("int") && v["int"].is_number_integer()) values_[key] = v["int"].get<int>();
-        else if (v.contains("float") && v["float"].is_number()) {
+        if (v.contains("int") && v["int"].is_number_integer()) {
+            // Read wide and checked: a number beyond int would wrap to another value and be saved so.
+            const auto& n = v["int"];
+            if (FitsInt(n))
+                values_[key] = static_cast<int>(n.get<std::int64_t>());
+            else
+                Log::Warning("the settings value " + key + " is out of range and was dropped");
+        } else if (v.contains("float") && v["float"].is_number()) {
             double d = v["float"].get<double>();
             // A value a float cannot hold would come back as infinity and be lost on the next save.
             if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max())

@@ -8,7 +8,9 @@ namespace engine {
 
 class SettingsStore {
 public:
-    // Loads the file if it exists; a damaged one is set aside and the store starts empty.
+    // Loads the file if it exists; a damaged one is set aside ("<file>.damaged", earlier copies
+    // moved to ".damaged.2" .. ".damaged.5") and the store starts empty. A value the store cannot
+    // hold (a whole number beyond int, a float beyond float) is dropped with a warning.
     explicit SettingsStore(std::string path);
     void SetInt(const std::string& key, int v);
     void SetFloat(const std::string& key, float v);

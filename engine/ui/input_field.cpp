@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/core/utf8.h"
 #include "engine/ui/text_layout.h"
 
 namespace engine::ui {
@@ -52,7 +53,7 @@ char32_t InputField::Validate(const std::string& text, int charIndex, char32_t c
             if (!isLetter(c) && c != ' ' && c != '\'') return 0;
             char32_t prev = 0;
             if (charIndex > 0) {
-                auto cps = DecodeUtf8(text);
+                auto cps = utf8::Decode(text);
                 if (charIndex <= static_cast<int>(cps.size())) prev = cps[charIndex - 1];
             }
             if (c == ' ' && (charIndex == 0 || prev == ' ')) return 0;
@@ -66,13 +67,13 @@ char32_t InputField::Validate(const std::string& text, int charIndex, char32_t c
 void InputField::Insert(std::string_view typed) {
     std::string v = value_;
     size_t count = CountCharacters(v);
-    for (char32_t c : DecodeUtf8(typed)) {
+    for (char32_t c : utf8::Decode(typed)) {
         if (characterLimit_ > 0 && count >= static_cast<size_t>(characterLimit_)) break;
         int index = static_cast<int>(count);
         c = Validate(v, index, c);
         if (c != 0 && onValidate) c = onValidate(v, index, c);
         if (c == 0) continue;
-        AppendUtf8(v, c);
+        utf8::Append(v, c);
         ++count;
     }
     SetValue(std::move(v));

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/utf8.h"
+
 namespace engine::ui {
 
 void Label::SetText(std::string t) {
@@ -115,7 +117,7 @@ std::string Label::processedText() const {
     const auto& lines = Layout().lines;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i) out.push_back('\n');
-        for (auto& g : lines[i].glyphs) AppendUtf8(out, g.ch);
+        for (auto& g : lines[i].glyphs) utf8::Append(out, g.ch);
     }
     return out;
 }

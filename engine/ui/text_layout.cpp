@@ -2,67 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/utf8.h"
+
 namespace engine::ui {
 
-std::u32string DecodeUtf8(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (len == 0 || i + len > s.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 0x2) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += len;
-    }
-    return out;
-}
-
-size_t CountCharacters(std::string_view text) { return DecodeUtf8(text).size(); }
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
+size_t CountCharacters(std::string_view text) { return utf8::Count(text); }
 
 std::string TruncateCharacters(std::string_view text, size_t count) {
-    std::u32string cps = DecodeUtf8(text);
-    if (cps.size() <= count) return std::string(text);
-    std::string out;
-    for (size_t i = 0; i < count; ++i) AppendUtf8(out, cps[i]);
-    return out;
+    return std::string(utf8::Substring(text, 0, count));
 }
 
 namespace {
@@ -119,7 +66,7 @@ size_t MarkupAt(const std::u32string& s, size_t i, std::vector<Color>& stack) {
 }  // namespace
 
 std::vector<StyledChar> ParseMarkup(std::string_view text, Color tint, bool encoding) {
-    std::u32string s = DecodeUtf8(text);
+    std::u32string s = utf8::Decode(text);
     std::vector<StyledChar> out;
     out.reserve(s.size());
     std::vector<Color> stack{tint};
@@ -138,7 +85,7 @@ std::vector<StyledChar> ParseMarkup(std::string_view text, Color tint, bool enco
 
 std::string StripMarkup(std::string_view text) {
     std::string out;
-    for (auto& c : ParseMarkup(text, Color::white(), true)) AppendUtf8(out, c.ch);
+    for (auto& c : ParseMarkup(text, Color::white(), true)) utf8::Append(out, c.ch);
     return out;
 }
 

@@ -36,12 +36,10 @@ struct TextLayout {
     Vector2 size;  // the printed size
 };
 
-// UTF-8 to code points; a byte that starts no valid sequence reads as U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
+// Characters as engine/core/utf8.h counts them (ill-formed bytes read as U+FFFD).
 size_t CountCharacters(std::string_view text);
 // The first `count` characters.
 std::string TruncateCharacters(std::string_view text, size_t count);
-void AppendUtf8(std::string& out, char32_t c);
 
 // With encoding on, "[RRGGBB]" and "[RRGGBBAA]" set the colour until the matching "[-]", and the
 // style tags ([b], [i], [u], [s], [sub], [sup], [url=...] and their ends) are dropped.

@@ -6,12 +6,7 @@ namespace engine::ui {
 
 // Four floats: a clip region (centre x, centre y, width, height), a drawn rectangle
 // (left, bottom, right, top) or a draw region in fractions (x0, y0, x1, y1).
-struct Vector4 {
-    float x = 0, y = 0, z = 0, w = 0;
-    constexpr Vector4() = default;
-    constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
-    bool operator==(const Vector4& o) const = default;
-};
+using Vector4 = ::engine::Vector4;
 
 // The widget's anchor point on its rectangle, as the kit numbers them.
 enum class Pivot : int {

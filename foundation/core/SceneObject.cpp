@@ -5,6 +5,7 @@
 #include "engine/core/application.h"
 #include "engine/media/material.h"
 #include "engine/resources/assets.h"
+#include "foundation/core/Resources.h"
 #include "foundation/core/Transform.h"
 
 namespace {
@@ -80,3 +81,16 @@ engine::GameObject* SceneObjectCustom::Clone(engine::GameObject* sceneObject, en
 }
 
 }  // namespace Brivo
+
+namespace BV {
+
+engine::GameObject* SceneObjectExtensions::CreateFromResources(std::string_view path) {
+    auto* original = dynamic_cast<engine::GameObject*>(Resources::Load(path, true));
+    if (!original) {
+        Debug::Log("CreateFromResources: no template, a wrong path, or loading is stopped: " + std::string(path));
+        return nullptr;
+    }
+    return engine::Instantiate(original);
+}
+
+}  // namespace BV

@@ -61,3 +61,31 @@ public:
 };
 
 }  // namespace Brivo
+
+namespace BV {
+
+// The third generation of the scene-object helpers.
+class SceneObjectExtensions {
+public:
+    // Through the cached resource load, with the load stop honoured.
+    static engine::GameObject* CreateFromResources(std::string_view path);
+    static void Destroy(engine::GameObject* sceneObject) { Destroy(sceneObject, 0); }
+    // The marked destroy of Brivo::SceneObjectCustom.
+    static void Destroy(engine::GameObject* sceneObject, float time) { Brivo::SceneObjectCustom::Destroy(sceneObject, time); }
+    static engine::GameObject* Clone(engine::GameObject* sceneObject) { return Brivo::SceneObjectCustom::Clone(sceneObject); }
+    static engine::GameObject* Clone(engine::GameObject* sceneObject, engine::Transform* parent) {
+        return Brivo::SceneObjectCustom::Clone(sceneObject, parent);
+    }
+    template <class T>
+    static T* Clone(engine::GameObject* sceneObject) {
+        engine::GameObject* copy = Clone(sceneObject);
+        return copy ? copy->GetComponent<T>() : nullptr;
+    }
+    template <class T>
+    static T* Clone(engine::GameObject* sceneObject, engine::Transform* parent) {
+        engine::GameObject* copy = Clone(sceneObject, parent);
+        return copy ? copy->GetComponent<T>() : nullptr;
+    }
+};
+
+}  // namespace BV

@@ -2,40 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/utf8.h"
+
 namespace {
 
-// Byte offsets of the characters of a UTF-8 text, with the text's size at the end. A byte that
-// starts no valid sequence counts as one character, so damaged text still cuts somewhere sane.
-std::vector<size_t> CharOffsets(std::string_view s) {
-    std::vector<size_t> offsets;
-    offsets.reserve(s.size() + 1);
-    size_t i = 0;
-    while (i < s.size()) {
-        offsets.push_back(i);
-        auto b = static_cast<unsigned char>(s[i]);
-        size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-        if (i + len > s.size()) len = 1;
-        for (size_t k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-                len = 1;
-                break;
-            }
-        i += len;
-    }
-    offsets.push_back(s.size());
-    return offsets;
-}
-
-// Characters [first, first + count) of s, clamped to the text.
+// Characters [first, first + count) of s, clamped to the text; characters as the engine's codec reads them.
 std::string Chars(std::string_view s, size_t first, size_t count) {
-    auto off = CharOffsets(s);
-    size_t total = off.size() - 1;
-    if (first >= total) return {};
-    size_t last = std::min(total, first + std::min(count, total - first));
-    return std::string(s.substr(off[first], off[last] - off[first]));
+    return std::string(engine::utf8::Substring(s, first, count));
 }
 
-size_t CharCount(std::string_view s) { return CharOffsets(s).size() - 1; }
+size_t CharCount(std::string_view s) { return engine::utf8::Count(s); }
 
 bool IsText(const std::any& a, std::string_view& out) {
     if (auto* s = std::any_cast<std::string>(&a)) out = *s;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cmath>
 
+#include "engine/core/utf8.h"
+
 namespace foundation {
 
 namespace {
@@ -16,24 +18,6 @@ std::string_view LocalName(std::string_view name) {
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-void AppendUtf8(std::string& out, unsigned long cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 class Parser {
 public:
@@ -112,7 +96,7 @@ private:
             if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || cp == 0 ||
                 cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
                 Fail("bad character reference");
-            AppendUtf8(out, cp);
+            engine::utf8::Append(out, static_cast<char32_t>(cp));
         } else {
             Fail("unknown entity &" + std::string(ent) + ";");
         }

@@ -79,8 +79,10 @@ engine::Routine JsonOperation::ConnectThread() {
                 break;
             }
             if (engine::Clock::MonotonicSeconds() - startTime >= TimeLimit) {
-                // The request is left to run out; its late answer reaches nobody.
                 if (addJudge) addJudge(this);
+                // Given up: its transfer ends and its connection is freed, so a server that
+                // drips bytes cannot keep a socket per retry.
+                request->Cancel();
                 status = Status::TimeOut;
                 mode = Mode::Failure;
                 ActionListExecute(failure);
@@ -110,8 +112,9 @@ void JsonOperation::DebugLog() const {
         Debug::Log("HTTPリクエストが存在しません。");
         return;
     }
-    Debug::Log(request->url());
-    if (!request->error().empty()) Debug::Log(request->error());
+    // An address or an error text may hold a secret too (a query, a server's echo).
+    Debug::Log(foundation::net::MaskSecretsInText(request->url()));
+    if (!request->error().empty()) Debug::Log(foundation::net::MaskSecretsInText(request->error()));
     else Debug::Log(foundation::net::MaskSecretsInText(request->text()));
     if (!post) return;
     for (const auto& [name, value] : *post) Debug::Log(String::Append({name, " : ", foundation::net::MaskField(name, value)}));

@@ -16,11 +16,65 @@ constexpr std::array<std::string_view, 8> kSecretNames = {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+bool IsNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+// JSON held as text inside JSON escapes its quotes once per level: a quote at depth d is written
+// with 2^d - 1 backslashes before it. Reads one character of the text as it stands at `depth`
+// levels down; npos once the text ends.
+constexpr std::size_t kEnd = std::string_view::npos;
+constexpr int kMaxDepth = 6;
+
+std::size_t ReadAt(std::string_view text, int depth, std::size_t pos, char& c) {
+    if (pos >= text.size()) return kEnd;
+    if (depth == 0) {
+        c = text[pos];
+        return pos + 1;
+    }
+    std::size_t next = ReadAt(text, depth - 1, pos, c);
+    if (next == kEnd || c != '\\') return next;
+    // An escape at this level: the character it stands for is the next one of the level above.
+    return ReadAt(text, depth - 1, next, c);
+}
+
+// The end (just past the closing quote, or the text's end) of a quoted text at `depth` whose
+// content starts at `pos`.
+std::size_t QuotedEnd(std::string_view text, int depth, std::size_t pos, std::size_t& contentEnd) {
+    for (;;) {
+        char c = 0;
+        const std::size_t next = ReadAt(text, depth, pos, c);
+        if (next == kEnd) {
+            contentEnd = text.size();
+            return text.size();
+        }
+        if (c == '"') {
+            contentEnd = pos;
+            return next;
+        }
+        if (c == '\\') {
+            const std::size_t skipped = ReadAt(text, depth, next, c);
+            pos = skipped == kEnd ? text.size() : skipped;
+        } else {
+            pos = next;
+        }
+    }
+}
+
 }  // namespace
 
 bool IsSecretName(std::string_view name) {
     for (std::string_view s : kSecretNames)
-        if (s == name) return true;
+        if (SameName(s, name)) return true;
     return false;
 }
 
@@ -38,47 +92,56 @@ std::string MaskField(std::string_view name, std::string_view value) {
 std::string MaskSecretsInText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] != '"') {
-            out += text[i++];
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // A secret name as a whole word: JSON keys at any depth of escaping, form fields, queries.
+        if (!IsNameChar(text[i]) || (i > 0 && IsNameChar(text[i - 1]))) continue;
+        std::size_t nameEnd = i;
+        while (nameEnd < text.size() && IsNameChar(text[nameEnd])) ++nameEnd;
+        if (!IsSecretName(text.substr(i, nameEnd - i))) {
+            i = nameEnd - 1;
             continue;
         }
-        // A quoted text: read it whole (escapes included), then see whether a secret value follows.
-        std::size_t end = i + 1;
-        while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
-        if (end >= text.size()) {
-            out.append(text.substr(i));
-            break;
-        }
-        const std::string_view key = text.substr(i + 1, end - i - 1);
-        out.append(text.substr(i, end + 1 - i));
-        i = end + 1;
-        if (!IsSecretName(key)) continue;
-        std::size_t j = i;
+        // The key's own closing quote (escaped or not), then ':' or '='.
+        std::size_t j = nameEnd;
+        while (j < text.size() && text[j] == '\\') ++j;
+        if (j < text.size() && text[j] == '"') ++j;
+        else j = nameEnd;
         while (j < text.size() && IsSpace(text[j])) ++j;
-        if (j >= text.size() || text[j] != ':') continue;
+        if (j >= text.size() || (text[j] != ':' && text[j] != '=')) {
+            i = nameEnd - 1;
+            continue;
+        }
         ++j;
         while (j < text.size() && IsSpace(text[j])) ++j;
-        out.append(text.substr(i, j - i));
-        i = j;
-        if (i < text.size() && text[i] == '"') {
-            std::size_t close = i + 1;
-            while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
-            const std::size_t stop = std::min(close, text.size());
-            out += '"';
-            out += MaskSecret(text.substr(i + 1, stop - i - 1));
-            if (close < text.size()) out += '"';
-            i = close < text.size() ? close + 1 : text.size();
+        std::size_t slashes = 0;
+        while (j + slashes < text.size() && text[j + slashes] == '\\') ++slashes;
+        std::size_t valueStart = j;
+        std::size_t valueEnd = j;
+        std::size_t resume = j;
+        if (j + slashes < text.size() && text[j + slashes] == '"') {
+            int depth = 0;
+            while (depth < kMaxDepth && (std::size_t{2} << depth) - 1 <= slashes) ++depth;
+            valueStart = j + slashes + 1;
+            resume = QuotedEnd(text, depth, valueStart, valueEnd);
         } else {
-            std::size_t stop = i;
-            while (stop < text.size() && text[stop] != ',' && text[stop] != '}' && text[stop] != ']' && !IsSpace(text[stop]))
-                ++stop;
-            const std::string_view scalar = text.substr(i, stop - i);
-            out += (scalar == "null" || scalar == "true" || scalar == "false") ? std::string(scalar) : MaskSecret(scalar);
-            i = stop;
+            while (valueEnd < text.size() && !IsSpace(text[valueEnd]) &&
+                   std::string_view(",}]&;\"\\").find(text[valueEnd]) == std::string_view::npos)
+                ++valueEnd;
+            resume = valueEnd;
+            const std::string_view scalar = text.substr(valueStart, valueEnd - valueStart);
+            if (scalar == "null" || scalar == "true" || scalar == "false") {
+                i = valueEnd - 1;
+                continue;
+            }
         }
+        out.append(text.substr(copied, valueStart - copied));
+        out += MaskSecret(text.substr(valueStart, valueEnd - valueStart));
+        out.append(text.substr(valueEnd, resume - valueEnd));
+        copied = resume;
+        i = resume - 1;
     }
+    out.append(text.substr(copied));
     return out;
 }
 

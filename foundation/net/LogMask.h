@@ -6,7 +6,7 @@
 
 namespace foundation::net {
 
-// True for the form fields and reply keys that carry those secrets.
+// True for the form fields and reply keys that carry those secrets, in any letter case.
 bool IsSecretName(std::string_view name);
 
 // "" stays ""; a text of 8 characters or more keeps its first two, anything else becomes "***".
@@ -15,8 +15,10 @@ std::string MaskSecret(std::string_view value);
 // The value of a form field as the log may show it.
 std::string MaskField(std::string_view name, std::string_view value);
 
-// Reply or request text with the value of every secret key ("key": "value" or "key": 123)
-// masked; everything else is left as it came, so broken JSON is masked too.
+// Reply or request text with the value of every secret key masked: "key": "value" or "key": 123,
+// the same inside JSON held as escaped text ({\"key\":\"value\"}), and form or query text
+// (key=value&...). Keys match in any letter case; everything else is left as it came, so broken
+// JSON is masked too.
 std::string MaskSecretsInText(std::string_view text);
 
 }  // namespace foundation::net

@@ -299,7 +299,7 @@ TEST_F(BoardCreateTest, LayoutIsReadCharacterByCharacter) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "layout"));
 }
 
-TEST_F(BoardCreateTest, DecoderTakesWellFormedCharactersAndOneCellPerBadByte) {
+TEST_F(BoardCreateTest, DecoderTakesWellFormedCharactersAndOneCellPerIllFormedSequence) {
     struct Case {
         std::string text;
         std::u32string cells;
@@ -308,7 +308,7 @@ TEST_F(BoardCreateTest, DecoderTakesWellFormedCharactersAndOneCellPerBadByte) {
     const std::vector<Case> cases = {
         {"0g ", U"0g ", 0},
         {"①鍵x", U"①鍵x", 0},
-        {"\xE7\x9F", U"\uFFFD\uFFFD", 2},              // a character cut short
+        {"\xE7\x9F", U"\uFFFD", 1},                    // a character cut short
         {"\xC0\xB0", U"\uFFFD\uFFFD", 2},              // overlong "0"
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD", 3},    // a surrogate
         {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD", 4},  // past U+10FFFF

@@ -183,6 +183,29 @@ TEST_F(SaveDataTest, AStatementThatFailsInsideASaveLeavesThePreviousRecordWhole)
     EXPECT_EQ(s.orm->GetDataInt(58).Data, 1);
 }
 
+// A full disk or a read-only file fails every statement alike: the log says so once.
+TEST_F(SaveDataTest, ASaveWhoseFirstStatementFailsLogsThatOnce) {
+    auto s = Build();
+    s.save->data = Played();
+    ASSERT_TRUE(s.save->Save());
+    const StoredRecord before = ReadStoredRecord(*s.orm);
+    ASSERT_TRUE(s.orm->Database()
+                    ->ExecuteScript("CREATE TRIGGER refuse BEFORE UPDATE ON Tbl_Data_Int "
+                                    "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;")
+                    .ok());
+    log.Clear();
+    s.save->data.coinNum = 1;
+    EXPECT_FALSE(s.save->Save());
+    int reasons = 0;
+    for (const auto& line : log.lines()) reasons += line.text.find("disk says no") != std::string::npos;
+    EXPECT_EQ(reasons, 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);  // the failure, then what it cost
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SaveData: the record was not saved"));
+    EXPECT_EQ(ReadStoredRecord(*s.orm), before);
+    EXPECT_FALSE(s.orm->Database()->InTransaction());
+}
+
 TEST_F(SaveDataTest, APauseSavesTheRecordAndTheResumeWritesNothing) {
     auto s = Build();
     s.save->data.coinNum = 777;

@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -58,6 +60,26 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(std::filesystem::exists(dataDir() + "/settings.json.damaged"));
 }
 
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every damaged file is kept for recovery, newest first, up to five of them.
+TEST_F(StoreTest, EachDamagedFileIsKeptUpToAFew) {
+    const std::string file = dataDir() + "/settings.json";
+    for (int i = 1; i <= 7; ++i) {
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out << "{ damaged " << i;
+        }
+        RestartEngine();
+    }
+    EXPECT_EQ(ReadFile(file + ".damaged"), "{ damaged 7");
+    for (int n = 2; n <= 5; ++n) EXPECT_EQ(ReadFile(file + ".damaged." + std::to_string(n)), "{ damaged " + std::to_string(8 - n)) << n;
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged.6"));
+}
+
 }  // namespace
 
 namespace {
@@ -65,10 +87,19 @@ namespace {
 TEST_F(StoreTest, ValuesTheFileCannotHoldNeverLoseTheStore) {
     {
         std::ofstream out(dataDir() + "/settings.json", std::ios::binary | std::ios::trunc);
-        out << R"({"version":1,"values":{"big":{"float":1e300},"ok":{"float":0.5}}})";
+        out << R"({"version":1,"values":{"big":{"float":1e300},"ok":{"float":0.5},"wide":{"int":4294967297},)"
+               R"("low":{"int":-2147483649},"huge":{"int":18446744073709551615},"max":{"int":2147483647},)"
+               R"("min":{"int":-2147483648}}})";
     }
     RestartEngine();
     EXPECT_FALSE(engine::Settings::HasKey("big"));
+    // A whole number beyond int is dropped with a warning, never wrapped (4294967297 is not 1).
+    for (const char* key : {"wide", "low", "huge"}) {
+        EXPECT_FALSE(engine::Settings::HasKey(key)) << key;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("the settings value ") + key + " is out of range")) << key;
+    }
+    EXPECT_EQ(engine::Settings::GetInt("max"), 2147483647);
+    EXPECT_EQ(engine::Settings::GetInt("min"), -2147483648);
     EXPECT_FLOAT_EQ(engine::Settings::GetFloat("ok"), 0.5f);
     engine::Settings::SetFloat("inf", std::numeric_limits<float>::infinity());
     EXPECT_FALSE(engine::Settings::HasKey("inf"));

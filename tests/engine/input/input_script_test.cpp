@@ -44,6 +44,10 @@ TEST_F(InputScriptTest, BadLinesFailWithTheLineAndTheReason) {
         {"1 keydown menu\n2 keydown menu", "line 2: key menu is already down"},
         {"1 key back\n2 keydown back", "line 2: key back already has an event in frame 2"},
         {"1 key back\n3 keyup back", "line 2: key back is not down"},
+        // Frames the sampled-frame count cannot reach, or whose key tap would come up beyond it.
+        {"2147483647 key back", "line 1: frame 2147483647 is beyond the last frame 2147483646"},
+        {"99999999999999999999 down 1 2", "line 1: frame 99999999999999999999 is beyond the last frame"},
+        {"-99999999999999999999 down 1 2", "line 1: frame numbers start at 1"},
     };
     for (auto& c : cases) {
         auto r = engine::input::ParseInputScript(c.text);
@@ -51,6 +55,14 @@ TEST_F(InputScriptTest, BadLinesFailWithTheLineAndTheReason) {
         EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << c.text << " gave: " << r.error;
         EXPECT_TRUE(r.script.events.empty()) << c.text;
     }
+}
+
+TEST_F(InputScriptTest, TheLastFrameStillTakesAKeyTap) {
+    auto r = engine::input::ParseInputScript("2147483646 key back\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.script.events.size(), 2u);
+    EXPECT_EQ(r.script.events[1].frame, 2147483647);
+    EXPECT_EQ(r.script.events[1].action, engine::input::ScriptAction::KeyUp);
 }
 
 TEST_F(InputScriptTest, AGoodScriptListsItsEventsInFrameOrder) {
@@ -200,6 +212,10 @@ TEST_F(InputScriptTest, ScriptFilesNameThemselvesInErrors) {
     auto missing = engine::input::InstallScriptFromFile(dataDir() + "/none.txt");
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.error, dataDir() + "/none.txt: cannot be read");
+    // A folder would read as an empty script.
+    auto folder = engine::input::InstallScriptFromFile(dataDir());
+    EXPECT_FALSE(folder.ok);
+    EXPECT_EQ(folder.error, dataDir() + ": is a folder, not a script file");
     auto b = engine::input::InstallScriptFromFile(bad);
     EXPECT_FALSE(b.ok);
     EXPECT_EQ(b.error, bad + ": line 2: unknown action \"wave\"");

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/net/http_driver.h"
@@ -37,6 +38,12 @@ protected:
         Request r(server.baseUrl() + path);
         r.SetDriver(driver);
         return r;
+    }
+    // "/drip" answers a byte per pause, and never ends while the client listens.
+    void RouteDrip(std::chrono::milliseconds pause) {
+        ServerReply drip = ServerReply::Json(R"({"eof":true})");
+        drip.drip = pause;
+        server.On("/drip", drip);
     }
 };
 
@@ -257,6 +264,41 @@ TEST_F(HttpRequestTest, DroppedRequestRunsToItsEndInTheBackground) {
     ASSERT_TRUE(PollUntil(driver, [&] { return driver.inFlight() == 0; }));
 }
 
+// A server that drips a byte now and then would otherwise hold the transfer and its socket for good.
+TEST_F(HttpRequestTest, CancelEndsTheTransferAndClosesItsConnection) {
+    RouteDrip(std::chrono::milliseconds(20));
+    Request r = Post("/drip", Form{{"device_id", "d"}});
+    r.Start();
+    ASSERT_TRUE(PollUntil(driver, [&] { return server.requestCount() == 1; }));
+    for (int i = 0; i < 10; ++i) {
+        driver.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(r.isDone());
+    r.Cancel();
+    EXPECT_TRUE(r.isDone());
+    EXPECT_EQ(r.error(), "request given up");
+    EXPECT_EQ(r.text(), "");
+    driver.Poll();
+    EXPECT_EQ(driver.inFlight(), 0u);
+    EXPECT_TRUE(PollUntil(driver, [&] { return server.closedDrips() == 1; }, std::chrono::seconds(2)));
+    r.Cancel();  // a second time, and on a finished request, does nothing
+    EXPECT_EQ(r.error(), "request given up");
+}
+
+TEST_F(HttpRequestTest, ADripCannotSatisfyTheLowSpeedLimit) {
+    RouteDrip(std::chrono::milliseconds(20));  // 50 bytes a second
+    RequestOptions o;
+    o.lowSpeedTime = std::chrono::seconds(1);
+    Request r = Get("/drip");
+    r.SetOptions(o);
+    r.Start();
+    ASSERT_TRUE(PollUntilDone(driver, r, std::chrono::seconds(5)));
+    EXPECT_NE(r.error().find("Timeout"), std::string::npos) << r.error();
+    EXPECT_TRUE(PollUntil(driver, [&] { return server.closedDrips() == 1; }, std::chrono::seconds(2)));
+    EXPECT_GT(RequestOptions{}.totalTimeout.count(), 0) << "no total limit by default";
+}
+
 TEST_F(HttpRequestTest, RequestOutlivesItsDriver) {
     server.On("/hold", ServerReply::Never());
     auto own = std::make_unique<HttpDriver>();
@@ -324,6 +366,56 @@ TEST_F(HttpsRequestTest, TrustedCertificateForTheHostIsAccepted) {
     EXPECT_EQ(r.error(), "");
     EXPECT_EQ(r.text(), R"({"eof":true})");
     EXPECT_EQ(server->requestCount(), 1u);
+}
+
+// A redirect must not carry the form from https onto plain http, where anyone on the way reads it.
+TEST_F(HttpsRequestTest, RedirectFromHttpsToAnotherSchemeFailsAndSendsNothing) {
+    LocalHttpServer plain;
+    plain.On("/caught", ServerReply::Json(R"({"eof":true})"));
+    server = std::make_unique<LocalHttpServer>(certs->loopback());
+    server->On("/secure", ServerReply::Json(R"({"eof":true})"));
+    auto movedTo = [&](int status, const std::string& location, Form form) {
+        ServerReply moved;
+        moved.status = status;
+        moved.headers = {{"Location", location}};
+        server->On("/moved", moved);
+        auto r = std::make_unique<Request>(server->baseUrl() + "/moved", std::move(form));
+        RequestOptions o;
+        o.caFile = certs->caFile();
+        r->SetOptions(o);
+        r->SetDriver(driver);
+        r->Start();
+        EXPECT_TRUE(PollUntilDone(driver, *r));
+        return r;
+    };
+    for (const int status : {301, 302, 303, 307, 308}) {
+        auto r = movedTo(status, plain.baseUrl() + "/caught?device_id=DEV-4f8a2c9e17b3",
+                         Form{{"device_id", "DEV-4f8a2c9e17b3"}, {"change_code", "K7Q2M9X4ZZ"}});
+        EXPECT_EQ(r->error(), "redirect from https to a non-https address refused") << status;
+        EXPECT_EQ(r->text(), "") << status;
+    }
+    EXPECT_EQ(plain.requestCount(), 0u);
+
+    // A redirect that stays on https is followed, the form sent again on 307.
+    auto r = movedTo(307, server->baseUrl() + "/secure", Form{{"device_id", "d"}});
+    EXPECT_EQ(r->error(), "");
+    EXPECT_EQ(r->text(), R"({"eof":true})");
+    ASSERT_EQ(server->requests().back().path, "/secure");
+    EXPECT_EQ(server->requests().back().body, "device_id=d");
+}
+
+// Plain http may still be redirected to plain http (the offline and test servers speak it).
+TEST_F(HttpRequestTest, RedirectBetweenPlainHttpAddressesIsFollowed) {
+    server.On("/new", ServerReply::Json(R"({"eof":true})"));
+    ServerReply moved;
+    moved.status = 302;
+    moved.headers = {{"Location", server.baseUrl() + "/new"}};
+    server.On("/old", moved);
+    Request r = Get("/old");
+    r.Start();
+    ASSERT_TRUE(PollUntilDone(driver, r));
+    EXPECT_EQ(r.error(), "");
+    EXPECT_EQ(r.text(), R"({"eof":true})");
 }
 
 TEST_F(HttpsRequestTest, CertificateFromAnUnknownAuthorityIsRefused) {

@@ -95,6 +95,25 @@ TEST_F(ScriptedTransportTest, NeverAnswersUntilTheDriverGoes) {
     EXPECT_EQ(r.error(), "HTTP driver shut down");
 }
 
+TEST_F(ScriptedTransportTest, CancelledRequestIsDoneAtOnceAndLeavesOnTheNextPoll) {
+    scripted->Queue(ScriptedReply::Never());
+    scripted->Queue(ScriptedReply::Answer("{}", 200, 2));
+    Request held = Post("/held");
+    Request answered = Post("/answered");
+    held.Start();
+    answered.Start();
+    driver.Poll();
+    held.Cancel();
+    answered.Cancel();
+    EXPECT_TRUE(held.isDone());
+    EXPECT_EQ(held.error(), "request given up");
+    EXPECT_EQ(driver.inFlight(), 2u);
+    driver.Poll();
+    EXPECT_EQ(driver.inFlight(), 0u);
+    EXPECT_EQ(answered.error(), "request given up");
+    EXPECT_EQ(answered.text(), "");
+}
+
 TEST_F(ScriptedTransportTest, RecordsWhatEachRequestBrought) {
     scripted->SetFallback(ScriptedReply::Answer("{}"));
     const std::vector<FormField> fields = {{"generate_id", "id-1"}, {"type", "0"}, {"type", "1"}, {"name", "ポチ 太郎"}};

@@ -74,8 +74,8 @@ TEST_F(LabelTest, MarkupColoursTheText) {
 TEST_F(LabelTest, CharactersAreCountedNotBytes) {
     EXPECT_EQ(ui::CountCharacters("わんこ"), 3u);
     EXPECT_EQ(ui::TruncateCharacters("わんこabc", 4), "わんこa");
-    // A broken byte counts as one character and does not swallow the next.
-    EXPECT_EQ(ui::DecodeUtf8("\xE3\x81" "A").size(), 3u);
+    // A cut-short character counts as one and does not swallow the next.
+    EXPECT_EQ(ui::CountCharacters("\xE3\x81" "A"), 2u);
 }
 
 TEST_F(LabelTest, ChangingTheTextAgainResizesAgain) {

@@ -50,9 +50,9 @@ TEST(StringTest, SubstringsCountCharacters) {
         {String::SubstringRight("ねこ犬", 1), "犬"},
         {String::SubstringMiddle("ねこ犬①", 3, 2), "犬①"},
         {StringCustom::SubstringRight("{\"a\":1}", 1), "}"},
-        // A damaged byte counts as one character.
+        // A damaged byte counts as one character, and so does a character cut short.
         {String::SubstringLeft("\xFF" "ab", 2), "\xFF" "a"},
-        {String::SubstringRight("ab\xE3\x81", 1), "\x81"},
+        {String::SubstringRight("ab\xE3\x81", 1), "\xE3\x81"},
     };
     for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cases[i].got, cases[i].want) << "case " << i;
 }

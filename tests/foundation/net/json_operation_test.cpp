@@ -184,6 +184,31 @@ TEST_F(TimeLimitTest, ServerThatNeverAnswersTimesOutAfterThirtySecondsOfClockTim
     EXPECT_EQ(op->mode, Mode::Failure);
 }
 
+TEST_F(TimeLimitTest, ATimedOutRequestFreesItsConnection) {
+    ServerReply drip = ServerReply::Json(R"({"eof":true})");
+    drip.drip = std::chrono::milliseconds(10);
+    server->On("/drip", drip);
+    Recorder rec;
+    auto op = JsonManager::Create(server->baseUrl() + "/drip", rec.Success(), rec.Failure(), rec.Finally(), {"a", "1"});
+    ASSERT_NE(op, nullptr);
+    op->Start();
+    ASSERT_TRUE(FramesUntil([&] { return server->requestCount() == 1; }));
+    clock().Advance(30);
+    eng().RunFrames(1, 0.0f);
+    ASSERT_EQ(rec.Lists(), (std::vector<std::string>{"failure", "finally"}));
+    EXPECT_EQ(op->status, Status::TimeOut);
+    // Frames of real length: the server sees the connection closed within a few of them.
+    bool closed = false;
+    for (int frame = 0; frame < 10 && !closed; ++frame) {
+        eng().RunFrames(1, 1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        closed = server->closedDrips() == 1;
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(engine::net::EngineHttp::Current().inFlight(), 0u);
+    EXPECT_EQ(rec.calls.size(), 2u);
+}
+
 TEST_F(TimeLimitTest, TimeSpentPausedCounts) {
     Recorder rec;
     auto op = StartHeld(rec);

@@ -47,6 +47,24 @@ TEST(LogMaskTest, SecretValuesInReplyTextAreMaskedAndTheRestIsKept) {
         {R"({"note":"deviceId","x":"deviceId"})", R"({"note":"deviceId","x":"deviceId"})"},
         {R"({"deviceId":"abcdef123456)", R"({"deviceId":"ab***)"},
         {"<html>busy</html>", "<html>busy</html>"},
+        // Any letter case.
+        {R"({"DEVICE_ID":"abcdef123456","DeviceID":"abcdef123456"})", R"({"DEVICE_ID":"ab***","DeviceID":"ab***"})"},
+        // JSON held as text, escaped once and twice, an escaped quote inside the value included.
+        {R"({"body":"{\"device_id\":\"abcdef123456\",\"n\":1}"})",
+         R"({"body":"{\"device_id\":\"ab***\",\"n\":1}"})"},
+        {R"("{\"deviceId\":\"ab\\\"cdef123456\"}")", R"("{\"deviceId\":\"ab***\"}")"},
+        {R"("{\"x\":\"{\\\"change_code\\\":\\\"K7Q2M9X4ZZ\\\"}\"}")",
+         R"("{\"x\":\"{\\\"change_code\\\":\\\"K7***\\\"}\"}")"},
+        // Form and query text, also inside a JSON text.
+        {"device_id=abcdef123456&change_code=K7Q2M9X4ZZ&n=1", "device_id=ab***&change_code=K7***&n=1"},
+        {"https://h.test/x?Invitation_Code=R123456789", "https://h.test/x?Invitation_Code=R1***"},
+        {R"({"sent":"generate_id=abcdef123456"})", R"({"sent":"generate_id=ab***"})"},
+        {"device_id = abcdef123456;", "device_id = ab***;"},
+        // Other names that merely contain a secret name are not secrets.
+        {R"({"my_device_id":"abcdef123456","deviceIdentity":"abcdef123456"})",
+         R"({"my_device_id":"abcdef123456","deviceIdentity":"abcdef123456"})"},
+        {"device_id", "device_id"},
+        {"device_id=", "device_id="},
     };
     for (const Case& c : cases) EXPECT_EQ(MaskSecretsInText(c.text), c.shown) << c.text;
 }
@@ -81,6 +99,32 @@ TEST_F(LogMaskServerTest, TheDebugLogNeverShowsTheDeviceIdOrTheCodesInFull) {
     EXPECT_TRUE(log.Contains("invitation_code : R1***"));
     EXPECT_TRUE(log.Contains("change_code : K7***"));
     EXPECT_TRUE(log.Contains(R"("isComplete":true)"));
+}
+
+// Whatever shape a server echoes the secrets back in, the log holds none of them whole.
+TEST_F(LogMaskServerTest, EchoedSecretsInAnyShapeAreMaskedInTheLog) {
+    const std::string secret = "DEV-4f8a2c9e17b3";
+    const std::vector<std::string> shapes = {
+        R"({"Device_Id":"@"})",
+        R"({"deviceid":"@","eof":true})",
+        R"({"echo":"{\"device_id\":\"@\",\"change_code\":\"@\"}"})",
+        R"({"echo":"{\"x\":\"{\\\"resistered_id\\\":\\\"@\\\"}\"}"})",
+        R"({"echo":"device_id=@&change_code=@&invitation_code=@"})",
+        R"({"echo":"https://h.test/a?DEVICE_ID=@"})",
+        R"({"newDeviceChangeCode" :  "@" , "invitationCode":"@"})",
+    };
+    for (const std::string& shape : shapes) {
+        std::string body = shape;
+        for (std::size_t at = body.find('@'); at != std::string::npos; at = body.find('@')) body.replace(at, 1, secret);
+        server->On("/echo", test_support::ServerReply::Json(body));
+        log.Clear();
+        webtest::Recorder rec;
+        RunRequest("/echo", rec, {"device_id", secret, "Change_Code", secret});
+        ASSERT_EQ(rec.Lists(), (std::vector<std::string>{"success", "finally"})) << shape;
+        ASSERT_FALSE(log.lines().empty());
+        for (const auto& line : log.lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+        EXPECT_TRUE(log.Contains("DE***")) << shape;
+    }
 }
 
 TEST_F(LogMaskServerTest, NothingIsLoggedOutsideDebugBuilds) {

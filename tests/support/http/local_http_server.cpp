@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <stdexcept>
 
 namespace test_support {
@@ -96,6 +97,8 @@ LocalHttpServer::LocalHttpServer(const TlsIdentity& tls)
 }
 
 void LocalHttpServer::Listen() {
+    // A client that closes a connection mid-reply must fail the server's write, not end the process.
+    std::signal(SIGPIPE, SIG_IGN);
     fallback_.status = 404;
     fallback_.body = "not found";
     fallback_.contentType = "text/plain";
@@ -173,7 +176,24 @@ void LocalHttpServer::Serve(const RecordedRequest&, ServerReply reply, void* res
     }
     res.status = reply.status;
     for (const auto& [k, v] : reply.headers) res.set_header(k, v);
-    if (reply.chunked) {
+    if (reply.drip.count() > 0) {
+        auto body = std::make_shared<std::string>(std::move(reply.body));
+        const auto pause = reply.drip;
+        res.set_chunked_content_provider(reply.contentType, [this, body, pause](std::size_t offset, httplib::DataSink& sink) {
+            {
+                std::unique_lock lock(mutex_);
+                if (changed_.wait_for(lock, pause, [this] { return stopping_; })) return false;
+            }
+            const char byte = offset < body->size() ? (*body)[offset] : ' ';
+            if (sink.write(&byte, 1) && sink.is_writable()) return true;
+            {
+                std::lock_guard lock(mutex_);
+                ++closedDrips_;
+            }
+            changed_.notify_all();
+            return false;
+        });
+    } else if (reply.chunked) {
         auto body = std::make_shared<std::string>(std::move(reply.body));
         res.set_chunked_content_provider(reply.contentType, [body](std::size_t offset, httplib::DataSink& sink) {
             if (offset >= body->size()) {
@@ -215,6 +235,11 @@ std::size_t LocalHttpServer::requestCount() const {
 bool LocalHttpServer::WaitForRequests(std::size_t count, std::chrono::milliseconds bound) const {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, bound, [&] { return requests_.size() >= count; });
+}
+
+std::size_t LocalHttpServer::closedDrips() const {
+    std::lock_guard lock(mutex_);
+    return closedDrips_;
 }
 
 void LocalHttpServer::Stop() {

@@ -43,6 +43,9 @@ struct ServerReply {
     std::chrono::milliseconds delay{0};  // before answering; cut short when the server stops
     bool never = false;                  // hold the request until the server stops
     bool chunked = false;                // send the body in chunks, without a length
+    // Above 0: a stalling server. The body goes out one byte per this pause, then a space per
+    // pause, until the client closes the connection (see LocalHttpServer::closedDrips) or Stop.
+    std::chrono::milliseconds drip{0};
     std::vector<std::pair<std::string, std::string>> headers;  // added to the reply
 
     static ServerReply Json(std::string body, int status = 200);
@@ -75,6 +78,9 @@ public:
     // True once `count` requests have arrived; false when `bound` passes first.
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds bound = std::chrono::seconds(10)) const;
 
+    // Dripping replies that ended because the client closed the connection.
+    std::size_t closedDrips() const;
+
     // Releases held requests and closes the server; the port is then refused.
     void Stop();
 
@@ -92,6 +98,7 @@ private:
     std::map<std::string, Handler> routes_;
     ServerReply fallback_;
     std::vector<RecordedRequest> requests_;
+    std::size_t closedDrips_ = 0;
 };
 
 }  // namespace test_support

@@ -1,0 +1,159 @@
+// Whole runs of the built burrowbay: exit statuses, what reaches stderr, and the orderly end on a signal.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class BurrowbayRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("bbrun-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Starts burrowbay with its data folder in the test's folder (unless the arguments name one).
+    pid_t Start(std::vector<std::string> args) {
+        args.insert(args.begin(), BB_BURROWBAY_PATH);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        const std::string out = (dir / "stdout").string(), err = (dir / "stderr").string();
+        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = -1;
+        const int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        EXPECT_EQ(rc, 0) << "cannot start " << argv[0];
+        return rc == 0 ? pid : -1;
+    }
+
+    // The exit status, or -1 (the process killed) when it has not ended within the bound.
+    static int Wait(pid_t pid, std::chrono::seconds bound = std::chrono::seconds(20)) {
+        if (pid < 0) return -1;
+        const auto end = std::chrono::steady_clock::now() + bound;
+        int status = 0;
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > end) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--data-dir", (dir / "data").string()});
+        return Wait(Start(std::move(args)));
+    }
+
+    std::string err() const { return ReadFile(dir / "stderr"); }
+    std::string out() const { return ReadFile(dir / "stdout"); }
+
+    fs::path dir;
+};
+
+TEST_F(BurrowbayRunTest, ARunThatMakesItsCapturesExitsZeroAndReplacesTheOldPicture) {
+    const fs::path shot = dir / "shots" / "a.png";
+    fs::create_directories(shot.parent_path());
+    std::ofstream(shot) << "old";
+    EXPECT_EQ(Run({"--frames", "3", "--capture=3:" + shot.string()}), 0) << err();
+    const std::string png = ReadFile(shot);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_FALSE(fs::exists(shot.string() + ".part"));
+}
+
+TEST_F(BurrowbayRunTest, ACaptureThatCannotBeWrittenExitsOneWithTheReasonAndKeepsTheOldFile) {
+    std::ofstream(dir / "plain") << "a file, not a folder";
+    EXPECT_EQ(Run({"--frames", "2", "--capture", "2:" + (dir / "plain" / "a.png").string()}), 1);
+    EXPECT_NE(err().find("the capture of frame 2 to " + (dir / "plain" / "a.png").string() + " failed"), std::string::npos)
+        << err();
+
+    // The picture is written beside the old one and moved over it only when complete.
+    const fs::path shot = dir / "b.png";
+    std::ofstream(shot) << "old";
+    fs::create_directories(shot.string() + ".part");
+    EXPECT_EQ(Run({"--frames", "2", "--capture", "1:" + shot.string()}), 1);
+    EXPECT_EQ(ReadFile(shot), "old");
+}
+
+TEST_F(BurrowbayRunTest, BadCommandLinesExitTwoBeforeAnythingStarts) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "5", "--capture", "6:x.png"}, "burrowbay: --capture 6:x.png is beyond --frames 5"},
+        {{"--capture", "0:x.png"}, "burrowbay: --capture FRAME counts from 1"},
+        {{"--seed", "99999999999999999999"}, "burrowbay: --seed takes a whole number up to"},
+        {{"--server", "https://player:s3cr3t@game.test"}, "burrowbay: --server must not hold a user name or password"},
+        {{"--script", "."}, "burrowbay: .: is a folder, not a script file"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.args), 2) << c.args[0];
+        EXPECT_EQ(err().rfind(c.error, 0), 0u) << err();
+        EXPECT_EQ(err().find("s3cr3t"), std::string::npos) << err();
+    }
+}
+
+TEST_F(BurrowbayRunTest, AnUnwritableDataFolderExitsOneWithTheReason) {
+    std::ofstream(dir / "plain") << "a file, not a folder";
+    EXPECT_EQ(Wait(Start({"--data-dir", (dir / "plain" / "data").string(), "--frames", "1"})), 1);
+    EXPECT_NE(err().find("burrowbay: the data folder " + (dir / "plain" / "data").string() + " cannot be created or written"),
+              std::string::npos)
+        << err();
+}
+
+TEST_F(BurrowbayRunTest, VersionAndHelpGoToStdout) {
+    EXPECT_EQ(Run({"--version"}), 0);
+    EXPECT_EQ(out().rfind("burrowbay ", 0), 0u) << out();
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_NE(out().find("--capture FRAME:PATH"), std::string::npos) << out();
+}
+
+// A signal ends the run the way quitting does: the quit moment, then the settings store saved.
+TEST_F(BurrowbayRunTest, SigintAndSigtermEndTheRunInOrder) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const fs::path data = dir / ("data" + std::to_string(signal));
+        const pid_t pid = Start({"--data-dir", data.string()});
+        // The data folder appears once the engine stands, well after the signals are caught.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!fs::exists(data / "files") && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(fs::exists(data / "files"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::kill(pid, signal);
+        EXPECT_EQ(Wait(pid), 0) << signal << ": " << err();
+        EXPECT_TRUE(fs::exists(data / "settings.json")) << signal;
+    }
+}
+
+}  // namespace
