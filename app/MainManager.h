@@ -1,22 +1,112 @@
 #pragma once
-// The run-long hub of the app: start-up, music and sounds, play time, lives, language, notices.
+// The run-long hub of the app: start-up, play time, lives, the display filter, pause, resume and
+// quit, the log-in record; also music and sounds, language, notices, ads and purchases. The class
+// is shared by those concerns: each lives in a MainManager_<concern>.cpp of its subsystem's folder.
+#include <atomic>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/static_reset.h"
 #include "engine/json/record.h"
+#include "engine/media/audio.h"
+#include "engine/sdk/ads.h"
+#include "engine/ui/label.h"
+#include "foundation/net/JsonOperation.h"
 #include "services/ads/AdSetting.h"
+#include "services/ads/BannerAdCheck.h"
+#include "services/purchase/IPurchaseListener.h"
 
-class MainManager : public engine::Behaviour {
+class CatAtlasList;
+class MessageWindow;
+
+class MainManager : public engine::Behaviour, public BV::Purchase::IPurchaseListener {
     ENGINE_COMPONENT(MainManager)
 public:
-    // The pet features are switched on; a scene may switch them off.
-    bool catFlag = true;
+    using Request = Brightvale::Runtime::Web::Json::JsonOperation;
+    using RequestCallback = Brightvale::Runtime::Web::Json::Callback;
 
+    // ---- Statics ----
     // The single instance of the run.
     static inline engine::Ref<MainManager> instance;
-    static inline const engine::detail::StaticResetRegistrar resetSoundInstance_{[] { instance = nullptr; }};
+    // Adapters the ad SDK reported; 999 once the fallback fired. Written from the SDK's thread.
+    static inline std::atomic<int> AdmobInitializedCount{0};
+    static inline const engine::detail::StaticResetRegistrar resetStatics_{[] {
+        instance = nullptr;
+        AdmobInitializedCount = 0;
+    }};
+    static bool IsAdmobInitialized() { return AdmobInitializedCount.load() > 2; }
+    static inline const std::string settingLanguageKey = "Setting_Language_Key";
+    static inline const std::string settingButtonLanguageKey = "Setting_Language_Button_Key";
+    static constexpr int languageJapanese = 0;
+    static constexpr int languageEnglish = 1;
+
+    // ---- Scene values and state ----
+    // The pet features are switched on; a scene may switch them off.
+    bool catFlag = true;
+    engine::Ref<engine::media::AudioSource> bgm;
+    std::vector<engine::Ref<engine::media::AudioSource>> bgmList;
+    std::vector<engine::Ref<engine::media::AudioSource>> soundList;
+    engine::Ref<CatAtlasList> catAtlasList;
+    engine::Ref<engine::GameObject> tapJoyMessageObject;
+    engine::Ref<MessageWindow> tapJoyMessageWindow;
+    engine::Ref<engine::ui::Label> tapJoyMessageWindowTitle;
+    std::string AllBGMVolumeSaveKey = "AllBGMVolumeSaveKey";
+    std::string AllSEVolumeSaveKey = "AllSEVolumeSaveKey";
+    // The app is quitting through ApplicationQuit.
+    bool appEnd = false;
+    // The time away has been applied in this run; from then on every log-in record stores the
+    // logout time.
+    bool initChancePoint = false;
+    // Running play time in seconds, following the frame clock.
+    double playTimeTotal = 0;
+    static inline const std::string loadUserStatusOrvel12Key = "LoadUserStatusOrvel12Key";
+    bool save = false;
+    bool overwrite = false;
+    std::string backButtonNeutralUrl;
+    // Whole seconds of real time since the app started, taken at the log-in and at every resume.
+    int startTime = 0;
+
+    // ---- Lifecycle ----
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnAppPause(bool pause) override;
+
+    // ---- Start-up, play time, pause, resume, quit ----
+    // Registers this copy as the instance; false (and its scene object removed) for a later copy.
+    bool InitInstance();
+    // The pause handler, for a scene binding.
+    void ApplicationPause(bool pause);
+    // The orderly way out: the log-in record and the user status are sent, then the app quits;
+    // nothing waits for their answers.
+    void ApplicationQuit();
+    // Bound to the title screen's exit window.
+    void Finish() { ApplicationQuit(); }
+    // The back-key dialog's neutral button: opens backButtonNeutralUrl (a scene value).
+    void AndroidBackButtonNeutral();
+    static void RegisterMessages(engine::MessageTable& t) {
+        t.Add("AndroidBackButtonNeutral", &MainManager::AndroidBackButtonNeutral);
+    }
+    void InitFirstLogin();
+    void InitStagePlayLockTimer() {}
+    void UpdateStagePlayLockTimer() {}
+    void InitPlayTime();
+    void UpdatePlayTime();
+    void InitUserLogin();
+    // Adds the real time since the log-in (or resume) to the record, writes the timers, saves, and
+    // posts "/history/insertUserLogin".
+    void SaveUserLogin();
+    void SaveUserLoginSuccess(Request* request) { (void)request; }
+    void SaveUserLoginFailure(Request* request) { (void)request; }
+    // Whole seconds of real time since the app started (pauses included).
+    static int RealSecondsSinceStartup();
+
+    // ---- Lives and time away ----
+    void UpdateChancePoint();
+    void InitChancePoint();
 
     // The sound effects: the index into the effect sources; Max is their count.
     enum class SoundType : int {
@@ -73,25 +163,18 @@ public:
         (void)delay;
     }
 
-    // The full-screen touch blocker raised while windows and scenes change; it drops by itself 3 s later.
+    // ---- Display filter ----
+    // The full-screen touch blocker raised while windows and scenes change; it drops by itself 3 s
+    // after the last raise. Without a filter object setting it does nothing.
     engine::Ref<engine::GameObject> displayFillter;
     static constexpr float DisplayFillterTime = 3.0f;
     float displayFillterTimer = 0.0f;
-    void DisplayFillter(bool value) { (void)value; }
+    void DisplayFillter(bool value);
+    void UpdateDisplayFillter();
 
-    // The orderly way out: the log-in record and the user status are sent, then the app quits.
-    void ApplicationQuit() {}
-    // Bound to the title screen's exit window.
-    void Finish() { ApplicationQuit(); }
-
-    // The back-key dialog's neutral button: opens backButtonNeutralUrl (set in the scene).
-    std::string backButtonNeutralUrl;
-    void AndroidBackButtonNeutral();
-    static void RegisterMessages(engine::MessageTable& t) {
-        t.Add("AndroidBackButtonNeutral", &MainManager::AndroidBackButtonNeutral);
-    }
-    // Asks for an interstitial at the given placement.
-    void PlaySpecialAd(Brivo::AdSetting setting) { (void)setting; }
+    // ---- Music ----
+    // Volumes from the settings store, then the map music.
+    void InitBGM() {}
 
     // Swaps every language-specific sprite to the chosen languages.
     static void AllSpriteTranslationInit() {}
@@ -102,6 +185,86 @@ public:
         return false;
     }
     bool GetLanguageIsJapanese(bool buttonCheckFlag) { return Japanese(buttonCheckFlag); }
+
+    // ---- Server notices ----
+    void InitInformationDailog() {}
+    void OpenInformationDialog(int type) { (void)type; }
+    void UpdateInformationDialog() {}
+
+    // ---- User status ----
+    // Downloads the user status while its first download is pending, otherwise uploads it.
+    void InitUserStatus() {}
+    // Uploads the user status with the given reply handlers, then the pet and room status.
+    void SaveUserStatus(RequestCallback success, RequestCallback failure) {
+        (void)success;
+        (void)failure;
+    }
+    void SaveUserStatus() {}
+    void SaveUserStatusFinish(Request* request) { (void)request; }
+    void SaveUserStatusFailure(Request* request) { (void)request; }
+    // The room's dogs or furniture changed and must be uploaded.
+    bool updateUserOuchiInfo = false;
+
+    // ---- Ads ----
+    // Reply of "/user/loadAdStatus": the server's ad flags.
+    struct AdList {
+        struct Ad {
+            int id = 0;
+            int appearanceId = 0;
+            int percentage = 0;
+            int state01 = 0;
+            int state02 = 0;
+            int state03 = 0;
+            int state04 = 0;
+            int state05 = 0;
+            int state06 = 0;
+            std::string string01;
+            std::string string02;
+            ENGINE_JSON_FIELDS(id, appearanceId, percentage, state01, state02, state03, state04, state05, state06,
+                               string01, string02)
+        };
+        std::vector<Ad> adList;
+        ENGINE_JSON_FIELDS(adList)
+    };
+    // None until a reply arrived.
+    std::optional<AdList> adList;
+    // One interstitial waits for the next frame.
+    bool specialAdPlay = false;
+    engine::Ref<engine::GameObject> _video;
+    engine::Ref<BannerAdCheck> bannerAdCheck;
+
+    // The ad SDK's initialisation callback; runs on the SDK's thread and only counts adapters.
+    static void OnAdsInitialized(const engine::sdk::InitializationStatus& status);
+    // Ads count as ready 5 s after creation, whatever the SDK reported.
+    static void ForceAdsReadyAfterDelay();
+    static constexpr double ForceAdsReadyDelay = 5.0;
+    void InitAdvertisement();
+    void LoadAdvertisementFlagSuccess(Request* request);
+    void LoadAdvertisementFlagFailure(Request* request) { (void)request; }
+    // The first flag with that id, or none.
+    std::optional<AdList::Ad> GetAdFlag(int id) const;
+    void PlaySpecialAd(Brivo::AdSetting setting);
+    void PlaySpecialAd(int index);
+    void UpdateSpecialAd();
+    void UpdateVideoAdsManager();
+    void SetVideoRiward();
+    void SetBannerAdCheck();
+    void SetIOSBanner(bool active);
+
+    // ---- Purchases ----
+    std::function<void()> purchaseAction;
+    std::function<void()> buySuccessAction;
+    std::optional<BV::Purchase::ProductJson> productJson;
+    std::string productIdWork;
+    // Sets up the store with the device id; with an empty device id it does nothing.
+    void InitPurchase(std::function<void()> callback) { (void)callback; }
+    void OnInitializeSeccess(const BV::Purchase::ProductJson& json) override { (void)json; }
+    void OnInitializeFailed(const std::string& error) override { (void)error; }
+    void OnPurchaseSeccess(const BV::Purchase::PurchaseJson& purchaseJson) override { (void)purchaseJson; }
+    void OnPurchaseFailed(const std::string& error) override { (void)error; }
+    void OnRegisterPurchaseDeferred(const engine::sdk::Product& product) override { (void)product; }
+    void OnRestoreTransactionsSuccess(bool result) override { (void)result; }
+    void OnRestoreTransactionsFailed(const std::string& error) override { (void)error; }
 
     // Reply of "/user/updateUserStatus".
     struct UserStatus {

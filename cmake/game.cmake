@@ -14,12 +14,8 @@ macro(bb_game_module name)
       endif()
     endforeach()
     bb_module(${name} ${name} ${_deps})
-    # The subsystems call one another in cycles of up to three libraries (foundation, stage, storage):
-    # repeat them often enough in a link line that every symbol of the cycle is found.
-    get_target_property(_type ${name} TYPE)
-    if(_type STREQUAL "STATIC_LIBRARY")
-      set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
-    endif()
+    # The modules call each other both ways: repeat the cycle enough for a static link to resolve.
+    set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
     list(APPEND BB_GAME_MODULES ${name})
   endif()
 endmacro()

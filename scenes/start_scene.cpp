@@ -4,6 +4,7 @@
 #include "foundation/ui/SceneManager2.h"
 #include "foundation/ui/StartManager.h"
 #include "scenes/android_objects.h"
+#include "scenes/run_objects.h"
 #include "scenes/ui_parts.h"
 
 namespace scenes {
@@ -35,6 +36,7 @@ void BuildSceneLoader() {
 
 void BuildStart(engine::Scene&) {
     // The run-long objects (main manager, save state, databases, web clients) are made first.
+    BuildRunObjects();
 
     MakeCamera();
     BuildSceneLoader();

@@ -11,12 +11,19 @@ public:
     ~EngineHttp() override { HttpDriver::SetDefault(nullptr); }
     void OnStage(Stage stage) override {
         if (stage == Stage::Http) driver_.Poll();
+        // A phone keeps its network for a moment after the app goes to the background: what the pause
+        // moment sent (the log-in record, the status upload) goes out before the app sleeps.
+        if (stage == Stage::Pause) FlushBeforeSleep();
     }
     HttpDriver& driver() { return driver_; }
     // The current engine's driver (made when first asked for).
     static HttpDriver& Current() { return Engine::Current().GetService<EngineHttp>().driver(); }
 
+    // How long, in real time, the transfers in flight may run on when the app goes to the background.
+    static constexpr double kBackgroundGraceSeconds = 1.0;
+
 private:
+    void FlushBeforeSleep();
     HttpDriver driver_;
 };
 

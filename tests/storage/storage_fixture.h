@@ -1,7 +1,7 @@
 #pragma once
-// A fresh engine and data folder per test, with the run-long storage objects set up the way the
-// start scene sets them up: the two database managers, the two access components, the main
-// manager and the save state, referencing one another.
+// A fresh engine and data folder per test, with the run-long objects built by the start scene's
+// builder: the two database managers, the two access components, the main manager and the save
+// state, referencing one another.
 #include <string>
 #include <vector>
 
@@ -9,6 +9,7 @@
 
 #include "app/MainManager.h"
 #include "engine/core/engine.h"
+#include "scenes/run_objects.h"
 #include "storage/DBManager.h"
 #include "storage/DBManagerBasic.h"
 #include "storage/DBManagerBasicMst.h"
@@ -22,24 +23,19 @@ namespace storagetest {
 inline constexpr const char* kUserAsset = "db/UserDB";
 inline constexpr const char* kMasterAsset = "db/MasterDB";
 
+// The main manager stays still by default, so the record changes only by what a storage test does.
 struct Options {
     bool withSave = true;      // add the save state (its creation loads the record)
     bool catFlag = true;       // the main manager's pets switch
+    bool startMainManager = false;
     std::string userAsset = kUserAsset;
     std::string masterAsset = kMasterAsset;
 };
 
-struct Storage {
-    engine::Ref<DBManager> userDb;
-    engine::Ref<DBManager> masterDb;
-    engine::Ref<ORMAccess> orm;
-    engine::Ref<ORMAccessMst> mst;
-    engine::Ref<MainManager> main;
-    engine::Ref<SaveData> save;
-};
+using Storage = scenes::RunObjects;
 
-// Builds the storage objects inside a build scope, so their creation moments run after every
-// reference is set, in creation order.
+// Builds the start scene's run-long objects inside a build scope, so their creation moments run
+// after every reference is set, in creation order.
 Storage BuildStorage(const Options& options = {});
 
 // Every row of the record's tables, to compare whole stored records.

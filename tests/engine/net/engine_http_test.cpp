@@ -28,4 +28,22 @@ TEST_F(EngineHttpTest, ARequestInsideTheEngineIsPolledByItsFrames) {
     EXPECT_GT(engine::net::EngineHttp::Current().pollCount(), 0u);
 }
 
+// What the pause moment sends goes out before the app sleeps, as a phone keeps its network for a moment;
+// a server that never answers holds the pause only for a short grace.
+TEST_F(EngineHttpTest, RequestsInFlightRunOnAsTheAppGoesToTheBackground) {
+    test_support::LocalHttpServer server;
+    server.On("/login", test_support::ServerReply::Json("{}"));
+    engine::net::Request sent(server.baseUrl() + "/login");
+    sent.Start();
+    eng().Pause(180);
+    EXPECT_TRUE(sent.isDone());
+    EXPECT_EQ(server.requestCount(), 1u);
+
+    server.On("/held", test_support::ServerReply::Never());
+    engine::net::Request held(server.baseUrl() + "/held");
+    held.Start();
+    eng().Pause(180);
+    EXPECT_FALSE(held.isDone());
+}
+
 }  // namespace

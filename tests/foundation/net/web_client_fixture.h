@@ -33,6 +33,19 @@ inline const std::optional<test_support::TestCertificates>& Certificates() {
     return certs;
 }
 
+// Frames until `done` holds. A frame moves no clock time, so real network time never adds up to a
+// time-out; the bounds (frames and real time) turn a hang into a failure.
+inline bool FramesUntil(engine::Engine& eng, const std::function<bool()>& done, int maxFrames = 5000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        eng.Step(0.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
 // What each callback saw when it ran, in order.
 struct Call {
     std::string list;  // "success", "failure" or "finally"
@@ -71,17 +84,8 @@ protected:
         managerObject->AddComponent<JsonManager>();
     }
 
-    // Frames until `done` holds. A frame moves no clock time, so real network time never adds up to a
-    // time-out; the bounds (frames and real time) turn a hang into a failure.
     bool FramesUntil(const std::function<bool()>& done, int maxFrames = 5000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            if (std::chrono::steady_clock::now() > end) return false;
-            eng().Step(0.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return webtest::FramesUntil(eng(), done, maxFrames);
     }
 
     // Starts a request on `path` of the local server and waits until its finally callbacks ran.

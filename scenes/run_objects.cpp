@@ -1,0 +1,54 @@
+#include "scenes/run_objects.h"
+
+#include "engine/core/scene.h"
+#include "foundation/core/DontDestroySceneObject.h"
+#include "storage/DBManagerBasic.h"
+#include "storage/DBManagerBasicMst.h"
+
+namespace scenes {
+
+RunObjects BuildRunObjects(const RunObjectsOptions& options) {
+    RunObjects r;
+    engine::BuildScope scope;
+
+    auto* userObject = engine::GameObject::Create("DBManager");
+    r.userDb = userObject->AddComponent<DBManager>();
+    r.userDb->databaseFile = options.userAsset;
+    userObject->AddComponent<DBManagerBasic>();
+
+    auto* masterObject = engine::GameObject::Create("DBManagerMst");
+    r.masterDb = masterObject->AddComponent<DBManager>();
+    r.masterDb->databaseFile = options.masterAsset;
+    masterObject->AddComponent<DBManagerBasicMst>();
+
+    r.orm = engine::GameObject::Create("ORMAccess")->AddComponent<ORMAccess>();
+    r.orm->dbManager = r.userDb;
+
+    r.mst = engine::GameObject::Create("ORMAccessMst")->AddComponent<ORMAccessMst>();
+    r.mst->database = options.masterAsset;
+    r.mst->dbManager = r.masterDb;
+
+    r.json = engine::GameObject::Create("JsonManager")->AddComponent<Brightvale::Runtime::Web::Json::JsonManager>();
+
+    auto* mainObject = engine::GameObject::Create("MainManager");
+    if (!options.startMainManager) mainObject->SetActive(false);
+    mainObject->AddComponent<Brivo::DontDestroySceneObject>();
+    r.main = mainObject->AddComponent<MainManager>();
+    r.main->catFlag = options.catFlag;
+    // The full-screen touch blocker, down until a window or a scene change raises it.
+    auto* filter = engine::GameObject::Create("DisplayFillter", mainObject);
+    filter->SetActive(false);
+    r.main->displayFillter = filter;
+
+    if (options.withSave) {
+        auto* saveObject = engine::GameObject::Create("SaveData");
+        saveObject->AddComponent<Brivo::DontDestroySceneObject>();
+        r.save = saveObject->AddComponent<SaveData>();
+        r.save->mainManager = r.main;
+        r.save->oRMAccess = r.orm;
+        r.save->oRMAccessMst = r.mst;
+    }
+    return r;
+}
+
+}  // namespace scenes

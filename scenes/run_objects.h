@@ -1,0 +1,41 @@
+#pragma once
+// The run-long objects that the start scene sets up: the two database managers and their access
+// components, the main manager with its display filter, the save state and the web client's host,
+// referencing one another. The first scene of a run builds them; the storage tests build the same.
+#include <string>
+
+#include "app/MainManager.h"
+#include "engine/core/engine.h"
+#include "foundation/net/JsonManager.h"
+#include "storage/DBManager.h"
+#include "storage/ORMAccess.h"
+#include "storage/ORMAccessMst.h"
+#include "storage/SaveData.h"
+
+namespace scenes {
+
+struct RunObjectsOptions {
+    bool withSave = true;  // add the save state (its creation loads the record)
+    bool catFlag = true;   // the main manager's pets switch
+    // false: the main manager's object stays inactive, so none of its moments run; it only holds
+    // the scene values the others read.
+    bool startMainManager = true;
+    std::string userAsset = "db/UserDB";
+    std::string masterAsset = "db/MasterDB";
+};
+
+struct RunObjects {
+    engine::Ref<DBManager> userDb;
+    engine::Ref<DBManager> masterDb;
+    engine::Ref<ORMAccess> orm;
+    engine::Ref<ORMAccessMst> mst;
+    engine::Ref<MainManager> main;
+    engine::Ref<SaveData> save;
+    engine::Ref<Brightvale::Runtime::Web::Json::JsonManager> json;
+};
+
+// Builds them inside one build scope, so their creation moments run after every reference is set,
+// in creation order.
+RunObjects BuildRunObjects(const RunObjectsOptions& options = {});
+
+}  // namespace scenes
