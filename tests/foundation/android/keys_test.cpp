@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/MainManager.h"
+#include "economy/DiamondShop.h"
 #include "engine/core/application.h"
 #include "engine/sdk/url_opener.h"
 #include "foundation/android/AndroidBackButton.h"
@@ -13,6 +14,7 @@
 #include "online/VisitManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/VideoAdsButton.h"
+#include "storage/SaveData.h"
 #include "tests/foundation/android/android_fixture.h"
 #include "tests/support/scene_runner.h"
 
@@ -136,16 +138,36 @@ TEST_F(KeysTest, TheDogRoomReturnsToStageSelectUnlessVisiting) {
     WaitGuard();
     EXPECT_TRUE(builds.empty());
     VisitManager::VisitMode = false;
+    Press(Key::Back);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(builds, (std::vector<std::string>{"StageSelect000"}));
+}
+
+// The interstitial's chance: 0 never asks for one, 100 on every return. The main manager and the
+// save state only hold their values (their objects are inactive), so the request stays visible.
+TEST_F(KeysTest, TheDogRoomAsksForAnInterstitialByTheAdTablesChance) {
+    SetUpScreen("Cage");
+    engine::GameObject* holder = engine::GameObject::Create("RunValues");
+    holder->SetActive(false);
+    engine::DontDestroyOnLoad(holder);
+    MainManager* main = holder->AddComponent<MainManager>();
+    MainManager::instance = main;
+    SaveData::instance = holder->AddComponent<SaveData>();
+    DiamondShop::AdDispStage(1);  // ads from the first stage on
     for (int percent : {0, 100}) {
-        SCOPED_TRACE(percent);
-        builds.clear();
         Brivo::Android::Ad::AdManager::SceneChangeInterStatialPercent = percent;
-        Press(Key::Back);
-        ASSERT_TRUE(RunUntilIdle());
-        EXPECT_EQ(builds, (std::vector<std::string>{"StageSelect000"}));
-        loader->Load("Cage");
-        ASSERT_TRUE(RunUntilIdle());
-        WaitGuard();
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE("percent " + std::to_string(percent) + ", round " + std::to_string(round));
+            main->specialAdPlay = false;
+            builds.clear();
+            Press(Key::Back);
+            ASSERT_TRUE(RunUntilIdle());
+            EXPECT_EQ(builds, (std::vector<std::string>{"StageSelect000"}));
+            EXPECT_EQ(main->specialAdPlay, percent == 100);
+            loader->Load("Cage");
+            ASSERT_TRUE(RunUntilIdle());
+            WaitGuard();
+        }
     }
 }
 
