@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/display/window.h"
+#include "engine/input/input_recorder.h"
 #include "engine/input/input_script.h"
 #include "engine/store/store.h"
 #include "engine/ui/capture/screen_capture.h"
@@ -48,6 +52,17 @@ std::string DataFolderProblem() {
     return {};
 }
 
+// Takes the window's events before a frame. While the app is in the background no frames run, as
+// on a phone; the pace starts again when it comes back. False once it quits.
+bool TakeWindowEvents(engine::display::Window& window, engine::Engine& eng,
+                      std::chrono::steady_clock::time_point& next) {
+    while (!window.PollEvents()) {
+        if (eng.quitting()) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        next = std::chrono::steady_clock::now();
+    }
+    return true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +85,8 @@ int main(int argc, char** argv) {
     engine::EngineOptions eo;
     eo.dataDir = o.dataDir;
     if (o.seed) eo.seed = *o.seed;
+    // A recording replays to the same state only from the same seed: pick one and write it down.
+    if (!o.record.empty() && !eo.seed) eo.seed = std::random_device{}();
     if (!o.server.empty()) eo.app.config["server"] = o.server;
     engine::Engine eng(std::move(eo));
     if (std::string problem = DataFolderProblem(); !problem.empty()) {
@@ -84,6 +101,28 @@ int main(int argc, char** argv) {
         }
     }
 
+    engine::input::InputRecorder recorder;
+    if (!o.record.empty()) {
+        std::string error;
+        std::string header = "burrowbay input script, recorded in the window.\nreplay: burrowbay --seed " +
+                             std::to_string(*eo.seed) + " --script " + o.record;
+        if (!o.script.empty()) header += "\n(it holds the events of " + o.script + " too)";
+        if (!recorder.Open(o.record, header, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        recorder.Attach();
+    }
+    std::unique_ptr<engine::display::Window> window;
+    if (o.window) {
+        std::string error;
+        window = engine::display::Window::Open({}, &error);
+        if (!window) {
+            std::fprintf(stderr, "cannot open the window (%s)\n", error.c_str());
+            return 1;
+        }
+    }
+
     auto load = engine::SceneManager::LoadSceneAsync("Start");
     if (load->failed) {
         Fail("the scene \"Start\" cannot be loaded");
@@ -93,10 +132,14 @@ int main(int argc, char** argv) {
     int status = 0;
     std::vector<bool> captured(o.captures.size(), false);
     constexpr float kFrame = 1.0f / 60.0f;
+    constexpr auto kFrameTime = std::chrono::microseconds(16667);
+    // A window or a run without a frame count goes in real time.
+    const bool realTime = window || o.frames < 0;
     auto next = std::chrono::steady_clock::now();
     long frame = 0;
     for (; !eng.quitting() && gStopSignal == 0; ++frame) {
         if (o.frames >= 0 && frame >= o.frames) break;
+        if (window && !TakeWindowEvents(*window, eng, next)) break;
         eng.Step(kFrame);
         for (std::size_t c = 0; c < o.captures.size(); ++c) {
             const auto& [at, path] = o.captures[c];
@@ -108,9 +151,12 @@ int main(int argc, char** argv) {
                 status = 1;
             }
         }
-        if (o.frames < 0) {
-            // Without a frame count the game runs in real time.
-            next += std::chrono::microseconds(16667);
+        if (window) window->Present();
+        if (realTime) {
+            next += kFrameTime;
+            auto now = std::chrono::steady_clock::now();
+            // Far behind (a stall): start the pace again rather than rushing frames to catch up.
+            if (now - next > 6 * kFrameTime) next = now;
             std::this_thread::sleep_until(next);
         }
     }

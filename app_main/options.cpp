@@ -43,6 +43,9 @@ const char* Usage() {
            "  --script FILE         touches and keys by frame\n"
            "  --capture FRAME:PATH  write a picture of the screen after frame FRAME (1 to --frames) to PATH;\n"
            "                        may be given more than once; a run that cannot write one exits 1\n"
+           "  --window              show the screen in a window; the mouse is a finger, Escape or Backspace the\n"
+           "                        back key, F1 or M the menu key\n"
+           "  --record FILE         with --window: write what the person did as an input script for --script\n"
            "  --version             print the version and exit\n"
            "  -h, --help            print this help and exit\n"
            "\n"
@@ -129,6 +132,11 @@ ParseResult ParseOptions(int argc, char** argv) {
             if (std::string problem = ServerProblem(r.options.server); !problem.empty()) return fail(problem);
         } else if (a == "--script") {
             if (!value(r.options.script)) return r;
+        } else if (a == "--window") {
+            if (inlineValue) return fail(a + " takes no value");
+            r.options.window = true;
+        } else if (a == "--record") {
+            if (!value(r.options.record)) return r;
         } else if (a == "--frames") {
             if (!value(v)) return r;
             if (std::string e = ParseWhole(v, std::numeric_limits<long>::max(), r.options.frames); !e.empty())
@@ -158,6 +166,8 @@ ParseResult ParseOptions(int argc, char** argv) {
             return fail("--capture " + std::to_string(frame) + ":" + path + " is beyond --frames " +
                         std::to_string(r.options.frames));
     }
+    if (!r.options.record.empty() && !r.options.window && !r.help)
+        return fail("--record needs --window: it records what a person does in the window");
     return r;
 }
 

@@ -99,40 +99,15 @@ std::vector<std::string> ObstacleRecord() {
 // items go on the board with each build.
 std::vector<std::string> SpecialsRecord() { return Record(puzzletest::SpecialsRows(), puzzletest::kSpecialsColors); }
 
-// One engine with the play scene built from a stage record (with the pre-stage items) and its
-// board at rest.
-class SceneBoard {
+// The play scene's board (the harness's SceneBoard, with the pre-stage items) with the seeded player
+// and a way back to a board never built.
+class SceneBoard : public puzzletest::SceneBoard {
 public:
     explicit SceneBoard(const std::vector<std::string>& record, uint64_t seed = 12345,
-                        const std::vector<BlockManager::Type>& items = {}) {
-        BlockManager::startCreateBlocks = items;
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        engine::EngineOptions o;
-        o.dataDir = (std::filesystem::temp_directory_path() / "bb-bench-board").string();
-        o.seed = seed;
-        o.clock = std::make_shared<engine::ManualClock>();
-        eng_ = std::make_unique<engine::Engine>(std::move(o));
-        WorldManager::worldMode = WorldManager::Mode::Normal;
-        StageDataExtra::Use(record);
-        StageData::tutorialStageData.clear();  // the record is played as stage 1
-        StageData::stageNumber = 1;
-        engine::SceneManager::LoadScene("Stage");
-        eng_->RunUntil([this] { return Find() != nullptr; }, 10, kFrame);
-        if (!board) {
-            error = "the Stage scene has no built board";
-            return;
-        }
-        score.Attach(*board);
-        Settle();
-    }
+                        const std::vector<BlockManager::Type>& items = {})
+        : puzzletest::SceneBoard(Quiet(record), seed, (std::filesystem::temp_directory_path() / "bb-bench-board").string(),
+                                 [items] { BlockManager::startCreateBlocks = items; }) {}
 
-    engine::Engine& eng() { return *eng_; }
-    // Runs to rest; false (and an error) when it does not.
-    bool Settle() {
-        if (puzzletest::RunUntilSettled(*eng_, *board, kSettleFrames, kFrame) >= 0) return true;
-        error = "the board did not come to rest";
-        return false;
-    }
     // The next swap of the seeded player: a legal one picked at random, with special set one that
     // sets off a special combination when there is one; false when there is none.
     bool NextSwap(puzzletest::Swap& swap, bool special = false) {
@@ -152,18 +127,12 @@ public:
         if (Block* templ = board->blockBase.get()) templ->gameObject()->SetActive(true);
     }
 
-    BlockManager* board = nullptr;
-    puzzletest::ScoreKeeper score;
-    std::string error;
-
 private:
-    BlockManager* Find() {
-        BlockManager* b = engine::FindObjectOfType<BlockManager>();
-        if (b && !b->blocks.empty() && b->blocks(0, 0)) board = b;
-        return board;
+    // Keeps the board's log lines out of the figures, from the scene's build on.
+    static const std::vector<std::string>& Quiet(const std::vector<std::string>& record) {
+        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+        return record;
     }
-
-    std::unique_ptr<engine::Engine> eng_;
     engine::RandomSource picker_{2024};
 };
 

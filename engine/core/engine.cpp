@@ -229,11 +229,19 @@ void Engine::SendToAll(const std::function<void(Behaviour*)>& fn) {
 }
 
 void Engine::Pause(double seconds) {
+    EnterBackground();
+    clock_->Advance(seconds);
+    time_.realtimeSinceStartup += seconds;
+    LeaveBackground();
+}
+
+void Engine::EnterBackground() {
     SendToAll([](Behaviour* b) { Guarded("OnAppPause", b, [b] { b->OnAppPause(true); }); });
     RunStage(Stage::Pause);
     store_->Save();
-    clock_->Advance(seconds);
-    time_.realtimeSinceStartup += seconds;
+}
+
+void Engine::LeaveBackground() {
     SendToAll([](Behaviour* b) { Guarded("OnAppPause", b, [b] { b->OnAppPause(false); }); });
     RunStage(Stage::Resume);
 }

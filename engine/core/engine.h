@@ -55,6 +55,10 @@ public:
     bool RunUntil(const std::function<bool()>& pred, int maxFrames, float dt = 1.0f / 60.0f);
     // The app goes to the background for `seconds`, then comes back.
     void Pause(double seconds);
+    // The two halves of Pause for a live pause (a window losing focus): the pause moment and the
+    // store saved; then the resume moment. The clocks are not moved: real time has moved them.
+    void EnterBackground();
+    void LeaveBackground();
     void Quit();
     bool quitting() const { return quitting_; }
 

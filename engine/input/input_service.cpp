@@ -46,17 +46,21 @@ void InputService::Sample() {
     for (auto& k : keys_) k.down = k.up = false;
 
     while (next_ < script_.events.size() && script_.events[next_].frame <= framesSampled_) {
-        Apply(script_.events[next_]);
+        ApplyAndTell(script_.events[next_]);
         ++next_;
     }
     std::vector<ScriptEvent> queued;
     queued.swap(queued_);
-    for (auto& e : queued) Apply(e);
+    for (auto& e : queued) ApplyAndTell(e);
 
     if (const Touch* p = Finger(0)) pointerPosition_ = p->position;
 }
 
-void InputService::Apply(const ScriptEvent& e) {
+void InputService::ApplyAndTell(const ScriptEvent& e) {
+    if (Apply(e) && applied_) applied_(framesSampled_, e);
+}
+
+bool InputService::Apply(const ScriptEvent& e) {
     auto where = [&] {
         return e.line ? " (script line " + std::to_string(e.line) + ")" : std::string();
     };
@@ -64,7 +68,7 @@ void InputService::Apply(const ScriptEvent& e) {
         case ScriptAction::Down: {
             if (Finger(e.finger)) {
                 Log::Warning("input: finger " + std::to_string(e.finger) + " is already down" + where());
-                return;
+                return false;
             }
             Touch t;
             t.fingerId = e.finger;
@@ -72,7 +76,7 @@ void InputService::Apply(const ScriptEvent& e) {
             t.deltaTime = Time::unscaledDeltaTime();
             t.phase = TouchPhase::Began;
             touches_.push_back(t);
-            return;
+            return true;
         }
         case ScriptAction::Move:
         case ScriptAction::Up:
@@ -80,7 +84,7 @@ void InputService::Apply(const ScriptEvent& e) {
             auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.finger; });
             if (it == touches_.end() || it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled) {
                 Log::Warning("input: finger " + std::to_string(e.finger) + " is not down" + where());
-                return;
+                return false;
             }
             if (e.action != ScriptAction::Cancel) {
                 it->deltaPosition += e.position - it->position;
@@ -89,22 +93,23 @@ void InputService::Apply(const ScriptEvent& e) {
             if (e.action == ScriptAction::Up) it->phase = TouchPhase::Ended;
             else if (e.action == ScriptAction::Cancel) it->phase = TouchPhase::Canceled;
             else if (it->phase != TouchPhase::Began && it->deltaPosition != Vector2{}) it->phase = TouchPhase::Moved;
-            return;
+            return true;
         }
         case ScriptAction::KeyDown: {
             auto& k = keys_[Index(e.key)];
-            if (!k.held) k.down = k.held = true;
-            return;
+            if (k.held) return false;
+            k.down = k.held = true;
+            return true;
         }
         case ScriptAction::KeyUp: {
             auto& k = keys_[Index(e.key)];
-            if (k.held) {
-                k.held = false;
-                k.up = true;
-            }
-            return;
+            if (!k.held) return false;
+            k.held = false;
+            k.up = true;
+            return true;
         }
     }
+    return false;
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 // The per-engine input part: samples the scripted source in Stage::Input, sends the widget
 // touch events in Stage::Touch, and keeps the cameras and colliders for hit tests.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -25,6 +26,13 @@ public:
     void Queue(ScriptEvent event);
     // Whether every scripted event has been applied.
     bool scriptDone() const;
+    // Frames sampled since the script was installed (or the engine began): the next sampled
+    // frame is the script's frame framesSampled() + 1.
+    int framesSampled() const { return framesSampled_; }
+    // Called with every event, scripted or queued, that a frame took, and the script frame it
+    // took it in: what a recorder writes (input_recorder.h). Empty: nobody is told.
+    using AppliedObserver = std::function<void(int frame, const ScriptEvent& event)>;
+    void SetAppliedObserver(AppliedObserver observer) { applied_ = std::move(observer); }
 
     // The state of this frame.
     const std::vector<Touch>& touches() const { return touches_; }
@@ -59,7 +67,9 @@ public:
 private:
     static int Index(Key k) { return static_cast<int>(k); }
     void Sample();
-    void Apply(const ScriptEvent& e);
+    // False when the event does not fit the state (a finger not down, a key not held).
+    bool Apply(const ScriptEvent& e);
+    void ApplyAndTell(const ScriptEvent& e);
     void DispatchWidgetEvents();
 
     struct KeyState {
@@ -73,6 +83,7 @@ private:
     size_t next_ = 0;
     int framesSampled_ = 0;  // since the script was installed
     std::vector<ScriptEvent> queued_;
+    AppliedObserver applied_;
 
     std::vector<Ref<Camera>> cameras_;
     std::vector<Ref<BoxCollider>> colliders_;

@@ -7,6 +7,11 @@
 #include <set>
 #include <string_view>
 
+#include "engine/core/scene.h"
+#include "stage/StageData.h"
+#include "stage/StageDataExtra.h"
+#include "stage/WorldManager.h"
+
 namespace puzzletest {
 namespace {
 
@@ -317,6 +322,53 @@ std::vector<std::string> ColorRows(const BlockManager& board) {
         rows.push_back(row);
     }
     return rows;
+}
+
+// ---- The play scene.
+
+std::vector<std::string> PlainStageRecord() {
+    std::vector<std::string> record(static_cast<size_t>(StageData::DataOffset::Total), "0");
+    record[static_cast<size_t>(StageData::DataOffset::BlockColorTotal)] = "5";
+    std::string layout;
+    for (int i = 0; i < 11; ++i) layout += "000000000";
+    record[static_cast<size_t>(StageData::DataOffset::Blocks)] = layout;
+    return record;
+}
+
+SceneBoard::SceneBoard(const std::vector<std::string>& record, uint64_t seed, const std::string& dataDir,
+                       const std::function<void()>& beforeLoad) {
+    engine::EngineOptions o;
+    o.dataDir = dataDir;
+    o.seed = seed;
+    o.clock = std::make_shared<engine::ManualClock>();
+    eng_ = std::make_unique<engine::Engine>(std::move(o));
+    WorldManager::worldMode = WorldManager::Mode::Normal;
+    StageDataExtra::Use(record);
+    StageData::tutorialStageData.clear();  // the record is played as stage 1
+    StageData::stageNumber = 1;
+    if (beforeLoad) beforeLoad();
+    engine::SceneManager::LoadScene("Stage");
+    eng_->RunUntil([this] { return Find() != nullptr; }, 10, kFrame);
+    if (!board) {
+        error = "the Stage scene has no built board";
+        return;
+    }
+    score.Attach(*board);
+    Settle();
+}
+
+SceneBoard::~SceneBoard() = default;
+
+bool SceneBoard::Settle() {
+    if (RunUntilSettled(*eng_, *board, kSettleFrames, kFrame) >= 0) return true;
+    error = "the board did not come to rest";
+    return false;
+}
+
+BlockManager* SceneBoard::Find() {
+    BlockManager* b = engine::FindObjectOfType<BlockManager>();
+    if (b && !b->blocks.empty() && b->blocks(0, 0)) board = b;
+    return board;
 }
 
 }  // namespace puzzletest

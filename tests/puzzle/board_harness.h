@@ -9,6 +9,7 @@
 // a test library. The GoogleTest fixture built on it is tests/puzzle/harness_fixture.h.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,5 +109,38 @@ std::string HashText(uint64_t hash);  // "0x" and 16 hex digits
 // The colours of the board, one character per cell: the colour digit, '#' for a kind outside the
 // runs (walls, obstacles), ' ' for an empty cell. For messages.
 std::vector<std::string> ColorRows(const BlockManager& board);
+
+// ---- The play scene.
+// A stage record of plain cells on the 9 x 11 board, in five colours.
+std::vector<std::string> PlainStageRecord();
+
+// One engine (a manual clock, the given seed, its own data folder) with the "Stage" scene built
+// from a stage record as stage 1 of the normal table, and its board at rest. Frames of 1/60 s,
+// as the game runs. The binary must hold the scene builders (link the scenes library whole).
+class SceneBoard {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    // 30 s of game time: the bound of a wait for the board to rest.
+    static constexpr int kSettleFrames = 60 * 30;
+
+    // beforeLoad, when given, runs on the new engine before the scene loads (before its first
+    // frame): where a run installs its input script or starts recording.
+    SceneBoard(const std::vector<std::string>& record, uint64_t seed, const std::string& dataDir,
+               const std::function<void()>& beforeLoad = {});
+    virtual ~SceneBoard();
+
+    engine::Engine& eng() { return *eng_; }
+    // Runs to rest; false (and an error) when it does not.
+    bool Settle();
+    uint64_t Hash() const { return BoardHash(*board, score.score); }
+
+    BlockManager* board = nullptr;
+    ScoreKeeper score;
+    std::string error;  // empty while all is well
+
+private:
+    BlockManager* Find();
+    std::unique_ptr<engine::Engine> eng_;
+};
 
 }  // namespace puzzletest

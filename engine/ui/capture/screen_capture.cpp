@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -29,6 +30,15 @@ namespace {
 class CaptureService : public EngineService {
 public:
     ScreenCapture::ViewSource source;
+    bool fontSet = false;
+    std::shared_ptr<const capture::HexFont> font;
+    const capture::HexFont* Font() {
+        if (!fontSet) {
+            font = capture::HexFont::System();
+            fontSet = true;
+        }
+        return font.get();
+    }
 };
 
 // A pixel rectangle [x0, x1) × [y0, y1), y up from the bottom.
@@ -58,13 +68,6 @@ struct Quad {
     Vector2 origin, u, v;
     float det = 0;
     std::array<Vector2, 4> corners() const { return {origin, origin + u, origin + u + v, origin + v}; }
-    // The fractions (a, b) along u and v of a picture point.
-    bool Fractions(Vector2 p, float& a, float& b) const {
-        Vector2 d = p - origin;
-        a = (d.x * v.y - d.y * v.x) / det;
-        b = (u.x * d.y - u.y * d.x) / det;
-        return a >= 0 && a < 1 && b >= 0 && b < 1;
-    }
 };
 
 // The picture quad of a local rectangle of a transform.
@@ -79,33 +82,77 @@ bool MakeQuad(const CaptureView& view, const Transform& t, float left, float bot
     return std::fabs(q.det) > 1e-6f;
 }
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+// Rounds half away from zero, as lround does, without the library call: this runs per pixel.
+uint8_t ToByte(float v) {
+    float y = Mathf::Clamp01(v) * 255.0f;
+    int i = static_cast<int>(y);
+    return static_cast<uint8_t>(i + (y - static_cast<float>(i) >= 0.5f));
+}
 
+// x and yUp lie inside the picture (the callers clip to it).
 void Blend(Image& img, int x, int yUp, Color c) {
-    int y = img.height - 1 - yUp;
     if (c.a <= 0) return;
-    Color32 d = img.At(x, y);
-    float a = Mathf::Clamp01(c.a);
+    uint8_t* d = &img.rgba[(static_cast<size_t>(img.height - 1 - yUp) * img.width + x) * 4];
+    if (c.a >= 1) {
+        d[0] = ToByte(c.r);
+        d[1] = ToByte(c.g);
+        d[2] = ToByte(c.b);
+        d[3] = 255;
+        return;
+    }
+    float a = c.a;
     auto mix = [a](float s, uint8_t dst) { return ToByte(s * a + dst / 255.0f * (1 - a)); };
-    img.Set(x, y, {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), ToByte(a + d.a / 255.0f * (1 - a))});
+    d[0] = mix(c.r, d[0]);
+    d[1] = mix(c.g, d[1]);
+    d[2] = mix(c.b, d[2]);
+    d[3] = ToByte(a + d[3] / 255.0f * (1 - a));
+}
+
+// Calls fn(x, yUp, a, b) for each picture pixel whose centre lies in the quad, with the
+// fractions of that centre.
+template <class Fn>
+void ForEachPixel(const Quad& q, const PixelRect& clip, Fn&& fn) {
+    PixelRect r = BoundsOf(q.corners()).Intersect(clip);
+    if (r.empty()) return;
+    // The fractions are linear in the pixel: a = (dx v.y - dy v.x) / det, b = (u.x dy - u.y dx) / det.
+    const float inv = 1.0f / q.det;
+    const float aPerX = q.v.y * inv, aPerY = -q.v.x * inv;
+    const float bPerX = -q.u.y * inv, bPerY = q.u.x * inv;
+    for (int y = r.y0; y < r.y1; ++y) {
+        const float dy = y + 0.5f - q.origin.y;
+        const float aRow = dy * aPerY, bRow = dy * bPerY;
+        for (int x = r.x0; x < r.x1; ++x) {
+            const float dx = x + 0.5f - q.origin.x;
+            const float a = dx * aPerX + aRow, b = dx * bPerX + bRow;
+            if (a >= 0 && a < 1 && b >= 0 && b < 1) fn(x, y, a, b);
+        }
+    }
 }
 
 // Blends shade(a, b) over the pixels of a quad where it gives a colour.
 template <class Shade>
 void ShadeQuad(Image& img, const Quad& q, const PixelRect& clip, Shade&& shade) {
-    PixelRect r = BoundsOf(q.corners()).Intersect(clip);
-    for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x) {
-            float a, b;
-            if (!q.Fractions({x + 0.5f, y + 0.5f}, a, b)) continue;
-            if (std::optional<Color> c = shade(a, b)) Blend(img, x, y, *c);
-        }
+    ForEachPixel(q, clip, [&](int x, int y, float a, float b) {
+        if (std::optional<Color> c = shade(a, b)) Blend(img, x, y, *c);
+    });
 }
 
-// Fills the part of a quad where keep(a, b) holds.
+// Fills the part of a quad where keep(a, b) holds. An opaque colour is written as it is.
 template <class Keep>
 void FillQuad(Image& img, const Quad& q, const PixelRect& clip, Color c, Keep&& keep) {
-    ShadeQuad(img, q, clip, [&](float a, float b) { return keep(a, b) ? std::optional<Color>(c) : std::nullopt; });
+    if (c.a <= 0) return;
+    if (c.a < 1) {
+        ForEachPixel(q, clip, [&](int x, int y, float a, float b) {
+            if (keep(a, b)) Blend(img, x, y, c);
+        });
+        return;
+    }
+    const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255};
+    uint8_t* const data = img.rgba.data();
+    const size_t w = static_cast<size_t>(img.width), top = static_cast<size_t>(img.height - 1);
+    ForEachPixel(q, clip, [&](int x, int y, float a, float b) {
+        if (keep(a, b)) std::memcpy(data + ((top - static_cast<size_t>(y)) * w + static_cast<size_t>(x)) * 4, px, 4);
+    });
 }
 
 // The picture pixels whose centres lie in a rectangle (from the bottom-left corner).
@@ -162,6 +209,12 @@ void DrawRect(Image& img, const CaptureView& view, const Widget& w, const PixelR
     Quad q;
     if (!MakeQuad(view, w.gameObject()->transform(), corners[0].x, corners[0].y, corners[2].x, corners[2].y, q)) return;
     Vector4 dr = w.drawRegion();
+    const bool whole = dr.x <= 0 && dr.y <= 0 && dr.z >= 1 && dr.w >= 1;
+    if (whole && (!sprite || sprite->type != Sprite::Type::Filled || sprite->fillAmount() >= 1)) {
+        // The common case, every pixel of the quad: no test per pixel.
+        FillQuad(img, q, clip, c, [](float, float) { return true; });
+        return;
+    }
     FillQuad(img, q, clip, c, [&](float a, float b) {
         if (a < dr.x || a >= dr.z || b < dr.y || b >= dr.w) return false;
         return sprite ? InFill(*sprite, a, b) : true;
@@ -185,7 +238,8 @@ void DrawTexture(Image& img, const CaptureView& view, const TextureWidget& w, co
     });
 }
 
-void DrawLabel(Image& img, const CaptureView& view, const Label& label, const PixelRect& clip, float alpha) {
+void DrawLabel(Image& img, const CaptureView& view, const Label& label, const PixelRect& clip, float alpha,
+               const capture::HexFont* font) {
     const TextLayout& layout = label.Layout();
     if (layout.lines.empty() || layout.fontSize <= 0) return;
     auto corners = label.localCorners();
@@ -205,18 +259,31 @@ void DrawLabel(Image& img, const CaptureView& view, const Label& label, const Pi
         for (const PrintedGlyph& g : line.glyphs) {
             if (g.ch == ' ') continue;
             bool ascii = capture::HasGlyph(g.ch);
-            int cellW = ascii ? capture::kCellWidth : capture::kCellHeight;
             Quad q;
             if (!MakeQuad(view, tr, x0 + g.x, lineTop - fs, x0 + g.x + g.advance, lineTop, q)) continue;
             Color c{g.color.r * tint.r, g.color.g * tint.g, g.color.b * tint.b, g.color.a * alpha};
-            FillQuad(img, q, clip, c, [&](float a, float bb) {
-                int fx = static_cast<int>(a * cellW);
-                int fy = static_cast<int>((1 - bb) * capture::kCellHeight);
-                if (ascii) return capture::GlyphPixel(g.ch, fx, fy);
-                // A box in place of a character the font lacks.
-                bool inX = fx >= 1 && fx <= 6, inY = fy >= 0 && fy <= 6;
-                return inX && inY && (fx == 1 || fx == 6 || fy == 0 || fy == 6);
-            });
+            if (ascii) {
+                FillQuad(img, q, clip, c, [&](float a, float bb) {
+                    return capture::GlyphPixel(g.ch, static_cast<int>(a * capture::kCellWidth),
+                                               static_cast<int>((1 - bb) * capture::kCellHeight));
+                });
+            } else if (const capture::HexFont::Glyph* glyph = font ? font->Find(g.ch) : nullptr) {
+                // The cell is as wide as it is high: a full-width glyph fills it, a half-width one
+                // is centred in it.
+                const float inset = glyph->width == 16 ? 0.0f : 0.25f;
+                FillQuad(img, q, clip, c, [&](float a, float bb) {
+                    return glyph->Pixel(static_cast<int>(std::floor((a - inset) * 16)),
+                                        static_cast<int>((1 - bb) * capture::HexFont::kHeight));
+                });
+            } else {
+                // A box in place of a character the fonts lack.
+                FillQuad(img, q, clip, c, [&](float a, float bb) {
+                    int fx = static_cast<int>(a * capture::kCellHeight);
+                    int fy = static_cast<int>((1 - bb) * capture::kCellHeight);
+                    bool inX = fx >= 1 && fx <= 6, inY = fy >= 0 && fy <= 6;
+                    return inX && inY && (fx == 1 || fx == 6 || fy == 0 || fy == 6);
+                });
+            }
         }
     }
 }
@@ -228,12 +295,14 @@ struct DrawItem {
 };
 
 void Clear(Image& img, const PixelRect& r, Color c) {
-    Color32 fill{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-    for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x) img.Set(x, img.height - 1 - y, fill);
+    const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    for (int y = r.y0; y < r.y1; ++y) {
+        uint8_t* row = &img.rgba[(static_cast<size_t>(img.height - 1 - y) * img.width + r.x0) * 4];
+        for (int x = r.x0; x < r.x1; ++x, row += 4) std::memcpy(row, px, 4);
+    }
 }
 
-void DrawView(Image& img, const CaptureView& view) {
+void DrawView(Image& img, const CaptureView& view, const capture::HexFont* font) {
     const PixelRect area = PixelsOf(view.area());
     if (area.empty()) return;
     if (std::optional<Color> c = view.clearColor()) Clear(img, area, *c);
@@ -258,7 +327,7 @@ void DrawView(Image& img, const CaptureView& view) {
             if (s->spriteName().empty()) continue;
             DrawRect(img, view, *w, clip, Tinted(ScreenCapture::SpriteColor(s->spriteName()), w->color(), alpha), s);
         } else if (auto* l = dynamic_cast<Label*>(w)) {
-            DrawLabel(img, view, *l, clip, alpha);
+            DrawLabel(img, view, *l, clip, alpha, font);
         } else if (auto* tw = dynamic_cast<TextureWidget*>(w)) {
             if (const media::Texture* tex = tw->mainTexture()) {
                 DrawTexture(img, view, *tw, *tex, clip, w->color(), alpha);
@@ -344,9 +413,22 @@ Image ScreenCapture::Render() {
     if (svc.source) views = svc.source();
     else views = CameraViews();
     if (!svc.source && views.empty()) views.push_back(std::make_shared<VirtualScreenView>());
+    const capture::HexFont* font = svc.Font();
     for (auto& v : views)
-        if (v) DrawView(img, *v);
+        if (v) DrawView(img, *v, font);
     return img;
+}
+
+void ScreenCapture::SetFont(std::shared_ptr<const capture::HexFont> font) {
+    auto& svc = Engine::Current().GetService<CaptureService>();
+    svc.font = std::move(font);
+    svc.fontSet = true;
+}
+
+void ScreenCapture::ResetFont() {
+    auto& svc = Engine::Current().GetService<CaptureService>();
+    svc.font.reset();
+    svc.fontSet = false;
 }
 
 bool ScreenCapture::WriteFile(const std::string& path, std::string* error) {

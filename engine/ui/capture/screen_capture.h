@@ -1,8 +1,9 @@
 #pragma once
 // Screen capture: the one place where the widget state becomes pixels. It draws the visible widgets
 // into a 480 × 800 RGBA picture, view by view, in depth order and clipped by their panels: a sprite
-// is a rectangle in a colour made from its sprite name and tint, a label its text in the built-in
-// font (characters outside ASCII as boxes), a texture widget its texture's pixels (without one, a
+// is a rectangle in a colour made from its sprite name and tint, a label its text (ASCII in the
+// built-in font, the other characters from the Unifont glyphs of hex_font.h, as boxes where the
+// font lacks them or none is installed), a texture widget its texture's pixels (without one, a
 // rectangle in a colour made from its object's name). What a person looks at to see a screen, and
 // what screenshots save.
 //
@@ -21,6 +22,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/input/camera.h"
+#include "engine/ui/capture/hex_font.h"
 #include "engine/ui/capture/image.h"
 
 namespace engine::ui {
@@ -78,6 +80,11 @@ struct ScreenCapture {
     static void ResetViewSource();
     // A view for each active camera, in drawing order; the first one clears.
     static std::vector<std::shared_ptr<const CaptureView>> CameraViews();
+
+    // The font of the characters outside ASCII: by default capture::HexFont::System(). Kept per
+    // engine; null draws them all as boxes.
+    static void SetFont(std::shared_ptr<const capture::HexFont> font);
+    static void ResetFont();
 
     // The current screen.
     static capture::Image Render();

@@ -189,6 +189,7 @@ TEST_F(CaptureTest, LabelsShowTheirTextInTheBuiltInFont) {
     label->SetPivot(ui::Pivot::TopLeft);
     label->SetOverflowMethod(ui::Label::Overflow::ResizeFreely);
     label->SetText("A[00FF00]H[-]\xE3\x81\x82");  // A, a green H, and a character the font lacks
+    ScreenCapture::SetFont(nullptr);  // no font for the characters outside ASCII: boxes
     auto img = ScreenCapture::Render();
     const Color32 white{255, 255, 255, 255}, bg = ScreenCapture::kBackground;
     auto fontPixel = [](float cellX, int fx, int fy) { return At{cellX + fx * 2 + 1, -(fy * 2 + 1.0f)}; };
