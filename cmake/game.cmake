@@ -20,7 +20,7 @@ macro(bb_game_module name)
   endif()
 endmacro()
 
-bb_game_module(foundation app stage online services)
+bb_game_module(foundation storage app stage online services)
 bb_game_module(storage foundation app stage economy pets online)
 bb_game_module(app foundation storage stage economy pets online services)
 bb_game_module(puzzle foundation storage app stage pets)

@@ -120,9 +120,14 @@ T* Resources::Load(std::string_view path) {
         return engine::media::AnimatorController::Load(path);
     } else if constexpr (std::is_same_v<T, engine::media::AudioClip>) {
         return engine::media::AudioClip::Load(path);
+    } else if constexpr (std::is_base_of_v<engine::Component, T>) {
+        // A component: the one on the template stored at the path.
+        engine::GameObject* original = engine::Assets::LoadPrefab(path);
+        return original ? original->GetComponent<T>() : nullptr;
     } else {
         static_assert(std::is_base_of_v<DataAsset, T> && engine::json::Record<T>,
-                      "Resources::Load<T>: T is a loadable asset type or a DataAsset with ENGINE_JSON_FIELDS");
+                      "Resources::Load<T>: T is a loadable asset type, a component of a template or a DataAsset "
+                      "with ENGINE_JSON_FIELDS");
         return LoadData<T>(path);
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The common button: on click it sends its message calls.
+// The common button: on click it sends its message calls, then loads its next scene (or reloads
+// the active one) and plays the touch sound.
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 
@@ -13,4 +15,20 @@ public:
         std::string methodName;
         std::string stringParam;
     };
+
+    // ---- Scene fields.
+    std::vector<SendObject> sendObjects;
+    std::string nextSceneName;
+    // Reload the active scene instead of nextSceneName.
+    bool nextSceneSame = false;
+    // Activate an inactive target before calling it.
+    bool sendObjectActivate = true;
+    bool playSound = true;
+    // Clicks are answered.
+    bool onClickFlag = true;
+
+    // Called by the widget kit on click.
+    void OnClick();
+
+    static void RegisterMessages(engine::MessageTable& t);
 };
