@@ -78,6 +78,11 @@ public:
     void ApplicationQuit();
     // Bound to the title screen's exit window.
     void Finish() { ApplicationQuit(); }
+    // The back-key dialog's neutral button: opens backButtonNeutralUrl (a scene value).
+    void AndroidBackButtonNeutral();
+    static void RegisterMessages(engine::MessageTable& t) {
+        t.Add("AndroidBackButtonNeutral", &MainManager::AndroidBackButtonNeutral);
+    }
     void InitFirstLogin();
     void InitStagePlayLockTimer() {}
     void UpdateStagePlayLockTimer() {}

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "foundation/ui/SceneManager2.h"
 #include "foundation/ui/StartManager.h"
+#include "scenes/android_objects.h"
 #include "scenes/run_objects.h"
 #include "scenes/ui_parts.h"
 
@@ -39,6 +40,7 @@ void BuildStart(engine::Scene&) {
 
     MakeCamera();
     BuildSceneLoader();
+    BuildAndroidObjects();
     GameObject::Create("StartManager")->AddComponent<StartManager>();
 }
 }  // namespace

@@ -6,11 +6,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/android/android_class.h"
-#include "engine/android/class_names.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/store/store.h"
+#include "foundation/android/UserData.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/Global.h"
 #include "stage/WorldManager.h"
@@ -126,13 +125,6 @@ bool ParseNumber(const std::optional<std::string>& text, T& out) {
     return true;
 }
 
-// The device's country code as the Android plug-in reports it; "" when the plug-in cannot answer.
-std::string DeviceCountryCode() {
-    auto userData = engine::android::AndroidClass::TryFind(engine::android::classes::kUserData);
-    if (!userData) return "";
-    return userData.value().TryCallStatic<std::string>("getCountryCode").value_or("");
-}
-
 }  // namespace
 
 // ---- Lifecycle ----
@@ -160,7 +152,7 @@ bool SaveData::AwakeInstance() {
 void SaveData::InitGlobal() {
     Global::mono = this;
     Global::deviceId = "";
-    Global::country = DeviceCountryCode();
+    Global::country = Brivo::Android::UserData::CountryCode();
     Debug::Log("deviceId = " + Global::deviceId);
     Debug::Log("country = " + Global::country);
 }

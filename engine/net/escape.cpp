@@ -60,6 +60,8 @@ std::string Unescape(std::string_view text, bool plusIsSpace) {
 
 std::string EscapeDataString(std::string_view text) { return Escape(text, "-._~", false); }
 
+std::string EscapeUriString(std::string_view text) { return Escape(text, "-._~:/?#[]@!$&'()*+,;=", false); }
+
 std::string UnescapeDataString(std::string_view text) { return Unescape(text, false); }
 
 std::string FormUrlEncode(std::string_view text) { return Escape(text, "*-._", true); }

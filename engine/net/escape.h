@@ -10,6 +10,9 @@ namespace engine::net {
 
 // RFC 3986 data string: everything but the unreserved ALPHA DIGIT "-" "." "_" "~" is %XX.
 std::string EscapeDataString(std::string_view text);
+// RFC 3986 URI string: the unreserved and the reserved characters (":/?#[]@!$&'()*+,;=") stay,
+// everything else (space, '%', '"', '<', non-ASCII, ...) is %XX.
+std::string EscapeUriString(std::string_view text);
 // Reverses %XX; a '%' not followed by two hex digits is kept as it is. '+' stays '+'.
 std::string UnescapeDataString(std::string_view text);
 

@@ -1,10 +1,13 @@
 #include <string>
 
+#include "engine/android/android.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/ui/capture/screen_capture.h"
+#include "foundation/android/AndroidBackButton.h"
 #include "foundation/android/AndroidButtonDialogQuit.h"
+#include "foundation/android/DialogManager.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/Resources.h"
 #include "foundation/ui/MessageWindow.h"
@@ -110,6 +113,25 @@ TEST_F(TitleSceneTest, TheStartAreaAsksForTheStageSelect) {
     EXPECT_TRUE(loader->nextSceneName.empty());
     ASSERT_TRUE(eng().RunUntil([&] { return loader->fadeTimer <= 0; }, 60));
     EXPECT_TRUE(testsupport::SceneActive("Title"));
+}
+
+// The Android objects of the first scene outlive it; on the title the menu key, held past the
+// first second, shows the native exit dialog, whose Yes reaches the title's dialog component.
+TEST_F(TitleSceneTest, TheMenuKeyOpensTheNativeExitDialog) {
+    BootToTitle();
+    EXPECT_NE(engine::FindObjectOfType<AndroidBackButtonCustom>(), nullptr);
+    EXPECT_NE(Brightvale::Android::Dialog::DialogManager::Instance(), nullptr);
+    auto& bridge = engine::android::AndroidBridge::Current();
+    Script("1 keydown menu\n");
+    ASSERT_TRUE(eng().RunUntil([&] { return !bridge.dialogs().empty(); }, 90));
+    const auto& dialog = bridge.dialogs().back();
+    EXPECT_EQ(dialog.title, "終了しますか？");  // the simulated device is in Japan
+    EXPECT_EQ(dialog.icon, "17301543");
+    EXPECT_TRUE(bridge.PressDialogButton(engine::android::DialogButton::Positive));
+    Frames(1);
+    ASSERT_FALSE(bridge.messages().empty());
+    EXPECT_EQ(bridge.messages().back().objectName, "AndroidMenuButton");
+    EXPECT_EQ(bridge.messages().back().outcome, engine::android::MessageOutcome::Delivered);
 }
 
 }  // namespace

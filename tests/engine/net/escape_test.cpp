@@ -26,6 +26,24 @@ TEST(Escape, DataStringKeepsOnlyUnreservedCharacters) {
     }
 }
 
+TEST(Escape, UriStringKeepsUnreservedAndReservedCharacters) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"AZaz09-._~", "AZaz09-._~"},
+        {":/?#[]@!$&'()*+,;=", ":/?#[]@!$&'()*+,;="},
+        {"a b", "a%20b"},
+        {"100%", "100%25"},
+        {"\"<>\\^`{|}", "%22%3C%3E%5C%5E%60%7B%7C%7D"},
+        {"ねこ", "%E3%81%AD%E3%81%93"},
+        {"\n", "%0A"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EscapeUriString(c.in), c.out) << c.in;
+}
+
 TEST(Escape, FormEncodingUsesPlusForSpace) {
     struct Case {
         const char* in;

@@ -1,0 +1,23 @@
+#include "scenes/android_objects.h"
+
+#include "engine/core/engine.h"
+#include "foundation/android/AndroidBackButton.h"
+#include "foundation/android/AndroidCommandManager.h"
+#include "foundation/android/AndroidManager.h"
+#include "foundation/android/DialogManager.h"
+
+namespace scenes {
+
+void BuildAndroidObjects() {
+    // The back key lives with the managers, so it answers on every screen of the run.
+    engine::GameObject* manager = engine::GameObject::Create("AndroidManager");
+    manager->AddComponent<Brightvale::Android::AndroidManager>();
+    manager->AddComponent<Brivo::Android::AndroidManager>();
+    manager->AddComponent<AndroidBackButtonCustom>();
+    engine::DontDestroyOnLoad(manager);
+
+    engine::GameObject::Create("DialogManager")->AddComponent<Brightvale::Android::Dialog::DialogManager>();
+    engine::GameObject::Create("AndroidCommandManager")->AddComponent<Brightvale::Android::AndroidCommandManager>();
+}
+
+}  // namespace scenes

@@ -1,0 +1,16 @@
+#pragma once
+// The ad table's chances of the interstitials.
+#include "engine/core/engine.h"
+#include "engine/core/static_reset.h"
+
+namespace Brivo::Android::Ad {
+
+class AdManager : public engine::Behaviour {
+    ENGINE_COMPONENT(AdManager)
+public:
+    // The chance in percent of an interstitial at a scene change; 0 until the ad table is applied.
+    static inline int SceneChangeInterStatialPercent = 0;
+    ENGINE_STATIC_RESET_MEMBER([] { SceneChangeInterStatialPercent = 0; });
+};
+
+}  // namespace Brivo::Android::Ad
