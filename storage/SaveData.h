@@ -346,6 +346,15 @@ public:
     int GetDialogNo(int index);
     bool GetDialogNoIdList(int index);
 
+    // ---- Notice reward digits: incentiveParam read from its right end, "1" at position i once the
+    // reward of notice id i + 1 was taken ----
+    // True for i < 0; otherwise whether position i from the right is "1".
+    bool IsIncentiveParam(int i) const;
+    // s is not empty and i is less than its length.
+    static bool HasString(const std::string& s, int i);
+    // Marks position i from the right, widening the text with "0" where it is shorter; i < 0: nothing.
+    void SetIncentiveParam(int i);
+
     // ---- Pets ----
     void LoadCat();
     void LoadUserCat();
