@@ -1,6 +1,7 @@
 // The server notices: the chain of types at start-up, choosing the notice that applies, the notice
 // window and the player's answers. The real main client against a local server, real save.
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -84,6 +85,8 @@ struct ChoiceCase {
     bool window;
     int nextAsked;  // -1: no further type is asked
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class NoticeChoiceTest : public NoticesTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
