@@ -120,7 +120,8 @@ const std::vector<Golden>& Scenarios() {
         {"Fireworks",
          // Four special combinations, each where the ones before it cannot move its pair: two
          // bombs at the top, two lines in the left columns, the colour block with a bomb, and last
-         // two colour blocks in a bottom corner that holds no bomb colour.
+         // two colour blocks in a bottom corner that holds no bomb colour. A cascade's refill can
+         // still drop a later pair; the seed is one on which none does.
          {"4", "20", "5000", "2000", "4000", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
           "000000000"
           "000000000"
@@ -135,10 +136,10 @@ const std::vector<Golden>& Scenarios() {
           "000000000"},
          9,
          11,
-         404,
+         409,
          false,
          {Right(4, 1), Right(0, 4), Right(3, 8), Right(7, 10)},
-         {0x867246c369ca98feull, 28200, 4, 23},
+         {0x03b2cb05d00ca82cull, 41170, 4, 24},
          {
              0, 1, 2, 3, 0,  1,  2, 3,  0,   //
              2, 3, 0, 1, 11, 11, 0, 1,  2,   // two bombs
