@@ -201,6 +201,8 @@ private:
                     b->ChangeBlockColor(static_cast<int>(row[x] - U'0'));
             }
         }
+        // The hint search of the board's first frame saw the colours before these: search again.
+        if (!colorRows.empty()) board->InitHint();
         Step(1);  // the new blocks' first frame
     }
     // Back to a board that was never built, for a build after the board's first frame ran.

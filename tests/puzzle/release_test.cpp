@@ -414,8 +414,7 @@ TEST_F(ReleaseTest, WaveDoesNotCloseWhileASwapRuns) {
 // ---- Whole turns, with the board's own step running.
 
 TEST_F(ReleaseTest, CascadeOfTwoWavesScoresEachWaveByItsComboCount) {
-    // The row of 1s goes first; the 2 above it then falls onto the two 2s below, and the block the
-    // seeded generator draws above it is a 2 as well: a wave of four.
+    // The row of 1s goes first; the 2 above it then falls onto the two 2s below.
     BuildLayout({"000", "000", "000", "000"}, {"020", "111", "324", "423"});
     ASSERT_TRUE(Settle());
     Scorer s;
@@ -424,9 +423,9 @@ TEST_F(ReleaseTest, CascadeOfTwoWavesScoresEachWaveByItsComboCount) {
     board->judgeFlag = true;  // as the end of a swap asks
     ASSERT_TRUE(Settle());
 
-    const std::vector<std::pair<int, int>> expected = {{60, 1}, {80, 2}};
+    const std::vector<std::pair<int, int>> expected = {{60, 1}, {60, 2}};
     EXPECT_EQ(s.waves, expected);
-    EXPECT_EQ(s.total, 60 * 1 + 80 * 2);
+    EXPECT_EQ(s.total, 60 * 1 + 60 * 2);
     EXPECT_EQ(board->comboCount, 0) << "the turn end ran";
     // The outer columns moved down one row each, under one new block.
     for (int y = 1; y < 4; ++y) {
