@@ -144,7 +144,9 @@ void BlockManager::UpdateCombo() {
     // bomb, a beaten eater or a special combo): the cascades that enemies set off later must not
     // count it again.
     if (EatBlockCheck(eaters, false) || counted) userSwapFlag = false;
-    CheckEatBlockBreakFlag();
+    // The rest after a bomb lasts for the next turn a player swap begins: the turn ends of cascades
+    // in between (the bomb's own wave among them) leave it, so it is not spent before that turn.
+    if (counted || timeBlockBreakFlag <= 0) CheckEatBlockBreakFlag();
 
     LineMove();
     BlackHoleMove();
