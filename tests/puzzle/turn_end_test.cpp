@@ -11,6 +11,7 @@ namespace {
 
 using Type = BlockManager::Type;
 using puzzletest::HarnessTest;
+using puzzletest::kFrame;
 
 class TurnEndProbe : public engine::Behaviour {
     ENGINE_COMPONENT(TurnEndProbe)
@@ -216,6 +217,36 @@ TEST_F(TurnEndTest, TurnEndWaitsUntilTheBoardIsStill) {
     board->UpdateCombo();
     EXPECT_EQ(board->comboCount, 0);
     EXPECT_EQ(At(2, 1)->timeBombCount, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Nothing starts the slow motion; a countdown left running winds down and puts everything back.
+TEST_F(TurnEndTest, SlowMotionLeftRunningWindsDownAndRestoresTheClock) {
+    BuildLayout({"000", "000", "000"}, {"012", "120", "201"});
+    {
+        engine::BuildScope build;
+        engine::GameObject* ui = engine::GameObject::Create("SlowUI", root);
+        board->slowUI = ui;
+        board->slowTimeLogo = engine::GameObject::Create("Logo", ui)->AddComponent<engine::ui::Sprite>();
+        board->slowGauge = engine::GameObject::Create("Gauge", ui);
+    }
+    board->SlowStart(0.5f, 2.0f, true);
+    EXPECT_EQ(board->slowTimer, 0.0f) << "slow motion does not start";
+    board->slowTime = 1;
+    board->slowTimer = 0.5f;
+    board->showSlowGauge = true;
+    engine::Time::SetTimeScale(0.5f);
+    Step(1);
+    EXPECT_NEAR(board->slowGauge->transform().localScale.x, (0.5f - kFrame * 0.5f) / 1.0f, 1e-4f);
+    EXPECT_LT(board->slowTimeLogo->alpha(), 1.0f) << "the logo fades";
+    ASSERT_TRUE(eng().RunUntil([&] { return board->slowTimer <= 0; }, 200, kFrame));
+    EXPECT_EQ(board->slowTimer, 0.0f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(board->slowTimeLogo->color(), engine::Color(1, 1, 1, 0));
+    EXPECT_FALSE(board->slowUI->activeSelf());
 }
 
 }  // namespace
