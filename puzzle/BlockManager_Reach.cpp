@@ -53,6 +53,11 @@ std::vector<int> Shuffled(int n) {
     return order;
 }
 
+// The hinted pair swells by up to a quarter with the catch pulse.
+constexpr float kHintPulse = 0.25f;
+// The hint mark sits this much nearer the viewer than the pair.
+constexpr float kHintMarkNearer = 10;
+
 bool TextIsJapanese() {
     if (MainManager* main = MainManager::instance.get()) return main->GetLanguageIsJapanese(false);
     return MainManager::Japanese(false);
@@ -263,16 +268,18 @@ void BlockManager::UpdateHint() {
         const engine::Vector3 pa = a->transform().localPosition;
         const engine::Vector3 pb = b->transform().localPosition;
         vecTemp = (pa + pb) * 0.5f;
-        vecTemp.z -= 10;
+        vecTemp.z -= kHintMarkNearer;
         mark->transform().localPosition = vecTemp;
         mark->transform().SetLocalEulerAngles({0, 0, a->indexX == b->indexX ? 0.0f : 90.0f});
         mark->gameObject()->SetActive(true);
     }
 
     const float p = std::sin(catchCurve);
-    for (Block* hinted : {a, b})
-        if (engine::ui::Sprite* s = hinted->sprite.get())
-            if (const BlockAttribute* attr = Attribute(hinted->type)) s->transform().localScale = attr->spriteScale * (1 + 0.25f * p);
+    for (Block* hinted : {a, b}) {
+        engine::ui::Sprite* s = hinted->sprite.get();
+        const BlockAttribute* attr = Attribute(hinted->type);
+        if (s && attr) s->transform().localScale = attr->spriteScale * (1 + kHintPulse * p);
+    }
     if (mark) mark->SetColor(engine::Color(1, 1, 1, 0.5f + 0.5f * p));
 }
 

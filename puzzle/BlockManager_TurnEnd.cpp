@@ -104,6 +104,9 @@ void BlockManager::UpdateCombo() {
     // Countdowns, eaters and reborn locks count only the turns a player swap began.
     std::vector<engine::Ref<Block>> eaters;
     const bool counted = userSwapFlag && !changeFlag;
+    auto movesLost = [this] {
+        for (const CallMethod& m : std::vector<CallMethod>(restTouchTimeBombCallMethodList)) m.Send(kMovesLost);
+    };
     if (counted) {
         bool bombWentOff = false;
         for (int x = 0; x < w; ++x)
@@ -117,7 +120,7 @@ void BlockManager::UpdateCombo() {
                     if (b->timeBombCount > 0) {
                         if (overlay) overlay->SetSpriteName(GetTimeBombSprite(b->timeBombCount));
                     } else if (attr->restTouchTimeBombFlag) {
-                        for (const CallMethod& m : std::vector<CallMethod>(restTouchTimeBombCallMethodList)) m.Send(kMovesLost);
+                        movesLost();
                         if (TimeBombBlockEffect* effect = timeBombBlockEffect.get()) {
                             effect->Create(b, b);
                             effect->CreateRestTouch(b);
@@ -127,7 +130,7 @@ void BlockManager::UpdateCombo() {
                         bombWentOff = true;
                         Play(MainManager::SoundType::TimeBomb);
                     } else if (attr->restTouchEnemyFlag) {
-                        for (const CallMethod& m : std::vector<CallMethod>(restTouchTimeBombCallMethodList)) m.Send(kMovesLost);
+                        movesLost();
                         b->timeBombCount = attr->timeBombCount;
                         if (overlay) overlay->SetSpriteName(GetTimeBombSprite(b->timeBombCount));
                         Play(MainManager::SoundType::TimeBomb);

@@ -50,7 +50,8 @@ TEST_F(StageSceneTest, StalemateWindowOpensWithTheMessageAndStartsTheGameOver) {
     ASSERT_NE(window, nullptr);
 
     ASSERT_TRUE(eng().RunUntil([&] { return board->stalemateFlag; }, 10)) << "the first build finds no move";
-    EXPECT_EQ(window->text(), MainManager::Japanese(false) ? BlockManager::stalemateTextJp : BlockManager::stalemateTextEn);
+    EXPECT_EQ(window->text(),
+              MainManager::Japanese(false) ? BlockManager::stalemateTextJp : BlockManager::stalemateTextEn);
     ASSERT_TRUE(eng().RunUntil([&] { return probe->calls > 0; }, 120)) << "the window finished opening";
     EXPECT_TRUE(window->GetWindowActiveInHierarchy());
     eng().RunFrames(60);
