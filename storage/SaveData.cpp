@@ -166,7 +166,8 @@ void SaveData::InitGlobal() {
 }
 
 void SaveData::OnAppPause(bool pause) {
-    if (pause) Save();
+    // A failed save keeps the previous record whole on disk and this one in memory for the next save.
+    if (pause) (void)Save();
 }
 
 void SaveData::OnFrame() {
@@ -335,7 +336,7 @@ void SaveData::AddChancePoint(int add) {
     SaveData* save = instance.get();
     if (!save) return;
     save->data.chancePoint += add;
-    save->Save();
+    (void)save->Save();  // on failure the points stay in memory and go with the next save
 }
 
 void SaveData::Commit() { Brightvale::Basic::Data::Serialize::Commit(); }

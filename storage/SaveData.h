@@ -319,8 +319,8 @@ public:
     // Writes all 64 integer rows and 8 text rows in one transaction. False when nothing was
     // written: no user database, or a statement failed and the whole save was rolled back, so the
     // stored record is the previous one, whole.
-    bool Save();
-    bool Save(bool flag);
+    [[nodiscard]] bool Save();
+    [[nodiscard]] bool Save(bool flag);
     // The one load of the run.
     void Load();
     void InitData();

@@ -1,5 +1,5 @@
 #pragma once
-// The running engine's HTTP driver: made on the first request, polled once a frame in the HTTP stage.
+// The running engine's HTTP driver: made on the first request, polled once a frame in FramePhase::Http.
 #include "engine/core/engine.h"
 #include "engine/net/http_driver.h"
 
@@ -9,8 +9,9 @@ class EngineHttp : public EngineService {
 public:
     EngineHttp() { HttpDriver::SetDefault(&driver_); }
     ~EngineHttp() override { HttpDriver::SetDefault(nullptr); }
-    void OnStage(Stage stage) override {
-        if (stage == Stage::Http) driver_.Poll();
+    ServiceRank rank() const override { return ServiceRank::Http; }
+    void OnPhase(FramePhase phase) override {
+        if (phase == FramePhase::Http) driver_.Poll();
     }
     HttpDriver& driver() { return driver_; }
     // The current engine's driver (made when first asked for).
