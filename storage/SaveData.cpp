@@ -14,6 +14,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/core/Global.h"
 #include "stage/WorldManager.h"
+#include "storage/ORMAccessMst.h"
 #include "storage/Serialize.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/MainManager.h"
 #include "economy/Mst_Sale.h"
 #include "engine/core/callback.h"
 #include "engine/core/clock.h"
@@ -23,9 +22,12 @@
 #include "storage/Mst_Skill.h"
 #include "storage/Mst_Stage_Coin.h"
 #include "storage/ORMAccess.h"
-#include "storage/ORMAccessMst.h"
 #include "storage/Tbl_Score.h"
 #include "storage/Tbl_User_Item.h"
+
+// Only held by handle here: their headers are for the files that call them.
+class MainManager;
+class ORMAccessMst;
 
 class SaveData : public engine::Behaviour {
     ENGINE_COMPONENT(SaveData)
