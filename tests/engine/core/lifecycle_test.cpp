@@ -4,16 +4,15 @@
 
 #include "engine/core/engine.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/recording.h"
 
 namespace {
 
-using Moments = std::vector<std::string>;
+using Moments = testsupport::Calls;
 
-class Recorder : public engine::Behaviour {
+class Recorder : public testsupport::Recording {
     ENGINE_COMPONENT(Recorder)
 public:
-    Moments* out = nullptr;
-    std::string tag;
     bool disableInCreate = false;
     int fieldSeenInCreate = -1;
     int field = 0;
@@ -32,9 +31,7 @@ public:
     void OnRemoved() override { Rec("removed"); }
 
 private:
-    void Rec(const std::string& m) {
-        if (out) out->push_back(tag.empty() ? m : tag + ":" + m);
-    }
+    void Rec(const std::string& m) { Line(tag.empty() ? m : tag + ":" + m); }
 };
 
 // Makes a recorder on a new object inside a build scope, so its fields are set before its first moment.
