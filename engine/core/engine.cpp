@@ -23,6 +23,16 @@ std::string ResolveDataDir(const std::string& given) {
     return "./burrowbay-data";
 }
 
+// An installed program finds its assets beside it: <prefix>/bin/burrowbay reads
+// <prefix>/share/burrowbay/assets. Empty when there is no such folder (a build tree, a test).
+std::string InstalledAssetsDir() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const std::filesystem::path dir = exe.parent_path().parent_path() / "share" / "burrowbay" / "assets";
+    return std::filesystem::is_directory(dir, ec) ? dir.string() : std::string();
+}
+
 int SystemTimeZoneOffsetMinutes() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -78,6 +88,7 @@ Engine::Engine(EngineOptions options) : app_(std::move(options.app)) {
     assetRoots_ = options.assetRoots;
     if (assetRoots_.empty()) {
         if (const char* v = std::getenv("BURROWBAY_ASSETS_DIR"); v && *v) assetRoots_.push_back(v);
+        if (std::string installed = InstalledAssetsDir(); !installed.empty()) assetRoots_.push_back(installed);
 #ifdef BB_GENERATED_ASSETS_DIR
         assetRoots_.push_back(BB_GENERATED_ASSETS_DIR);
 #endif
