@@ -79,7 +79,8 @@ public:
     static constexpr int kMaxDestroyPasses = 8;
 
     // One frame of dt seconds of real time, in this order:
-    //   1. Time and the clock move on; FramePhase::Input (input sampled, store callbacks queued).
+    //   1. Time and the clock move on; FramePhase::Input (input sampled; the store and SDK stand-ins
+    //      deliver their queued callbacks).
     //   2. Finished scene loads activated (their objects get OnCreate / OnActivate), the
     //      main-thread queue drained, due DelayTask tasks run.
     //   3. OnFirstFrame of the components activated since the last frame.
@@ -95,8 +96,8 @@ public:
     // component made during a step (past point 3) gets its first OnFirstFrame, OnFrame and
     // OnLateFrame in the next step; one made before point 3 starts in this one. A component
     // destroyed, disabled or deactivated during a step gets no later moment in that step (its
-    // OnDeactivate and OnRemoved excepted). A component destroyed between steps still runs the next
-    // step and goes at its end. Adding or removing components and objects inside a pass is safe.
+    // OnDeactivate and OnRemoved excepted; one enabled or activated again takes part again). A
+    // component destroyed between steps still runs the next step and goes at its end. Adding or removing components and objects inside a pass is safe.
     void Step(float dt = 1.0f / 60.0f);
     void RunFrames(int frames, float dt = 1.0f / 60.0f);
     // Steps until pred holds, at most maxFrames; returns whether it held.

@@ -108,7 +108,8 @@ private:
 //   OnDeactivate  each time it stops being enabled and active (SetEnabled(false), its object or a
 //                 parent deactivated, or just before OnRemoved). Routines it hosts end when its object
 //                 is deactivated, not when it is only disabled.
-//   OnFirstFrame  once, at the start of the first frame after its first OnActivate.
+//   OnFirstFrame  once, in the first step that reaches its first-frame point after its first
+//                 OnActivate (the same step for a scene's objects, the next for one made in OnFrame).
 //   OnFixedStep   after the first-frame moments, 0..kMaxFixedStepsPerFrame times a frame.
 //   OnFrame, OnLateFrame  once a frame each while enabled and active, from the frame of
 //                 OnFirstFrame on.
