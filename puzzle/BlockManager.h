@@ -3,8 +3,17 @@
 // of the block kinds, the objective counters the board can see, the working state of the turn
 // machinery and the scene's windows, templates and materials.
 //
-// Split by concern: BlockManager.cpp (model, accessors), BlockManager_Attributes.cpp (the rule
-// table as data).
+// Split by concern:
+//   BlockManager.cpp              the model and its accessors
+//   BlockManager_Attributes.cpp   the rule table as data
+//   BlockManager_LayoutCodes.cpp  the layout codes and the layout decoder
+//   BlockManager_Create.cpp       the build from a stage record, start-up, the move guarantee
+//   BlockManager_Checks.cpp       run and swap legality checks
+//   BlockManager_Turn.cpp         the per-frame step and the player's input
+//   BlockManager_Judge.cpp        waiting for rest and finding the runs
+//   BlockManager_Release.cpp      the release wave and its scoring
+//   BlockManager_Refill.cpp       the refill and the diagonal slide
+// and the cell's own behaviour in Block.cpp, Block_Motion.cpp, Block_Release.cpp, Block_Swap.cpp.
 #include <string>
 #include <string_view>
 #include <utility>
