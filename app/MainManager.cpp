@@ -130,7 +130,8 @@ void MainManager::SaveUserLogin() {
         saveData->SaveCouplingCat();
         saveData->SaveSkillCoolTimeCat();
         saveData->SaveSaleRestTimeAll();
-        saveData->Save();
+        // A failed save logs its reason; the log-in record goes out either way.
+        (void)saveData->Save();
     }
     const int strokes = saveData ? saveData->loginStrokeNum : 0;
     const int feedings = saveData ? saveData->loginEatNum : 0;

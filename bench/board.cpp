@@ -98,6 +98,9 @@ std::vector<std::string> ObstacleRecord() {
 // The specials layout: stones, stones on plates and random releases, four colours; its pre-stage
 // items go on the board with each build.
 std::vector<std::string> SpecialsRecord() { return Record(puzzletest::SpecialsRows(), puzzletest::kSpecialsColors); }
+// Enemies, jumpers, the colour changer, bosses, coloured enemies, bombs, eaters and reborn locks:
+// the turn end has work every turn.
+std::vector<std::string> EnemiesRecord() { return Record(puzzletest::EnemiesRows(), 5); }
 
 // The play scene's board (the harness's SceneBoard, with the pre-stage items) with the seeded player
 // and a way back to a board never built.
@@ -118,6 +121,19 @@ public:
         swap = moves[static_cast<size_t>(picker_.Range(0, static_cast<int>(moves.size())))];
         return true;
     }
+    // A new stage on the same scene after a stalemate (eaters can fill a board until no move is
+    // left): the board built anew and run to rest.
+    bool Rebuild() {
+        DestroyBlocks();
+        board->stalemateFlag = false;
+        board->timeBlockBreakFlag = 0;
+        board->eatBlockBreakFlag = false;
+        board->userSwapFlag = false;
+        board->Init();
+        return Settle();
+    }
+    int rebuilds = 0;
+
     // Back to a board never built, as the puzzle tests rebuild one; the next Init builds it anew.
     void DestroyBlocks() {
         for (engine::Ref<Block>& b : board->blocks)
@@ -183,7 +199,11 @@ void BM_TurnsPerSecond(benchmark::State& state, std::vector<std::string> (*recor
     for (auto _ : state) {
         state.PauseTiming();
         puzzletest::Swap swap;
-        const bool found = s.NextSwap(swap, specials && turns++ % 2 == 0);
+        bool found = s.NextSwap(swap, specials && turns++ % 2 == 0);
+        if (!found && s.board->stalemateFlag && s.Rebuild()) {
+            ++s.rebuilds;
+            found = s.NextSwap(swap);
+        }
         state.ResumeTiming();
         if (!found) {
             state.SkipWithError("no legal swap left");
@@ -199,10 +219,12 @@ void BM_TurnsPerSecond(benchmark::State& state, std::vector<std::string> (*recor
     }
     state.SetItemsProcessed(state.iterations());  // items: turns
     state.counters["frames_per_turn"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    state.counters["stalemate_rebuilds"] = static_cast<double>(s.rebuilds);
 }
 // The same 2,000 turns from the same seed in every run.
 BENCHMARK_CAPTURE(BM_TurnsPerSecond, plain, PlainRecord, false)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TurnsPerSecond, specials, SpecialsRecord, true)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TurnsPerSecond, enemies, EnemiesRecord, false)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 // ---- The first build of the 9 x 11 board from a stage record: 99 cells copied from the template,
 // laid out, coloured without runs and given their layout codes; then the move guarantee.

@@ -1,14 +1,14 @@
-# The game's subsystem libraries. A subsystem may call a later one through the names the later one
-# declares, so links can go both ways; a folder that does not exist yet is left out.
+# The game's subsystem libraries. Each links the engine and the game folders its files include, as
+# cmake/dependencies.cmake lists them (a later subsystem is called through the names it declares,
+# so a link may point to a later folder); a folder that does not exist yet is left out.
 include(cmake/assets.cmake)
+include(cmake/dependencies.cmake)
 
 set(BB_GAME_MODULES "")
-set(BB_ALL_GAME_FOLDERS foundation storage app puzzle stage stage_tables economy pets online services)
-
-macro(bb_game_module name)
+foreach(name ${BB_ALL_GAME_FOLDERS})
   if(EXISTS "${CMAKE_SOURCE_DIR}/${name}")
     set(_deps engine)
-    foreach(dep ${ARGN})
+    foreach(dep ${BB_USES_${name}})
       if(EXISTS "${CMAKE_SOURCE_DIR}/${dep}")
         list(APPEND _deps ${dep})
       endif()
@@ -18,18 +18,7 @@ macro(bb_game_module name)
     set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
     list(APPEND BB_GAME_MODULES ${name})
   endif()
-endmacro()
-
-bb_game_module(foundation storage app stage online services)
-bb_game_module(storage foundation app stage economy pets online)
-bb_game_module(app foundation storage stage economy pets online services)
-bb_game_module(puzzle foundation storage app stage pets)
-bb_game_module(stage foundation storage app puzzle stage_tables online)
-bb_game_module(stage_tables foundation stage)
-bb_game_module(economy foundation storage app stage)
-bb_game_module(pets foundation storage app economy)
-bb_game_module(online foundation storage app stage economy pets)
-bb_game_module(services foundation storage app stage economy pets)
+endforeach()
 
 # The storage library opens the shipped databases at run time; its encrypted stores use OpenSSL.
 if(TARGET storage)

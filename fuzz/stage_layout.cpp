@@ -14,6 +14,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/ui/sprite.h"
 #include "puzzle/Block.h"
 #include "puzzle/BlockManager.h"
@@ -28,25 +29,27 @@ void Check(bool ok) {
     if (!ok) std::abort();
 }
 
-size_t Utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
-
 void CheckDecoder(std::string_view text) {
     int invalid = -1;
     const std::u32string cells = BlockManager::DecodeLayout(text, &invalid);
     Check(invalid >= 0 && static_cast<size_t>(invalid) <= cells.size());
     Check(cells.size() <= text.size());
-    // Every byte is accounted for: a character's own bytes, or one cell per bad byte. A U+FFFD
-    // that was in the text takes its three bytes.
-    size_t bytes = 0;
-    size_t replacements = 0;
+    // Every byte is accounted for: a character's own bytes, or one cell of U+FFFD for each maximal
+    // ill-formed subsequence (one to three bytes), so the cells encode to the sanitized text.
+    size_t at = 0;
+    size_t bad = 0;
+    while (at < text.size()) {
+        const engine::utf8::Decoded d = engine::utf8::DecodeOne(text.substr(at));
+        Check(d.length >= 1 && d.length <= 4 && (d.wellFormed || d.length <= 3));
+        bad += d.wellFormed ? 0 : 1;
+        at += d.length;
+    }
+    Check(at == text.size() && bad == static_cast<size_t>(invalid));
+    Check(engine::utf8::Encode(cells) == engine::utf8::Sanitize(text));
     for (char32_t c : cells) {
         Check(c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF));
-        if (c == U'\uFFFD') ++replacements;
-        else bytes += Utf8Length(c);
         if (const BlockManager::LayoutCode* code = BlockManager::FindLayoutCode(c)) Check(code->code == c);
     }
-    Check(replacements >= static_cast<size_t>(invalid));
-    Check(bytes + (replacements - static_cast<size_t>(invalid)) * 3 + static_cast<size_t>(invalid) == text.size());
 }
 
 engine::Engine& TheEngine() {

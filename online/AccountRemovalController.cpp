@@ -10,12 +10,13 @@ bool AccountRemovalController::ApplyFlag() { return engine::Settings::GetInt(App
 
 void AccountRemovalController::ApplyFlag(bool value) {
     engine::Settings::SetInt(ApplyFlagKey, value ? 1 : 0);
-    engine::Settings::Save();
+    // A failed write is logged by the store and saved again on pause and quit.
+    (void)engine::Settings::Save();
 }
 
 void AccountRemovalController::DeleteAllData() {
     engine::Settings::DeleteAll();
-    engine::Settings::Save();
+    (void)engine::Settings::Save();  // logged by the store on failure
 
     SaveData* saveData = SaveData::instance.get();
     ORMAccess* orm = saveData ? saveData->oRMAccess.get() : nullptr;

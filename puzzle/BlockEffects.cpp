@@ -3,6 +3,7 @@
 #include "puzzle/LineReleaseEffect.h"
 #include "puzzle/NineReleaseEffect.h"
 #include "puzzle/RainbowBlockEffect.h"
+#include "puzzle/ReleaseEffect.h"
 #include "puzzle/TimeBombBlockEffect.h"
 #include "puzzle/TypeChangeEffect.h"
 
@@ -10,4 +11,6 @@ void LineReleaseEffect::Create(Block*) {}
 void NineReleaseEffect::Create(Block*) {}
 void RainbowBlockEffect::Create(Block*) {}
 void TimeBombBlockEffect::Create(Block*, Block*) {}
+void TimeBombBlockEffect::CreateRestTouch(Block*) {}
+void ReleaseEffect::Create(Block*) {}
 void TypeChangeEffect::Create(Block*) {}

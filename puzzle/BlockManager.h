@@ -3,10 +3,20 @@
 // of the block kinds, the objective counters the board can see, the working state of the turn
 // machinery and the scene's windows, templates and materials.
 //
-// Split by concern: BlockManager.cpp (model, accessors), BlockManager_Attributes.cpp (the rule
-// table as data).
+// Split by concern:
+//   BlockManager.cpp              the model and its accessors
+//   BlockManager_Attributes.cpp   the rule table as data
+//   BlockManager_LayoutCodes.cpp  the layout codes and the layout decoder
+//   BlockManager_Create.cpp       the build from a stage record, start-up, the move guarantee
+//   BlockManager_Checks.cpp       run and swap legality checks
+//   BlockManager_Turn.cpp         the per-frame step and the player's input
+//   BlockManager_Judge.cpp        waiting for rest and finding the runs
+//   BlockManager_Release.cpp      the release wave and its scoring
+//   BlockManager_Refill.cpp       the refill and the diagonal slide
+// and the cell's own behaviour in Block.cpp, Block_Motion.cpp, Block_Release.cpp, Block_Swap.cpp.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -276,6 +286,9 @@ public:
     int resetBlockCount = 0;  // blocks still in the reshuffle animation
     engine::Ref<MessageWindow> stalemateTextWindow;
     bool stalemateFlag = false;
+    // The stalemate message in the two text languages.
+    static inline const std::string stalemateTextJp = "もう移動できません！";
+    static inline const std::string stalemateTextEn = "Impossible!";
 
     // ---- Turn machinery.
     engine::Ref<Block> catchBlock;
@@ -484,10 +497,43 @@ public:
     void SetLockDoorFinish();
     // Opens the doors of lockType that keyBlock (a door cell swapped with a key) or score opens.
     void BreakDoor(Block* keyBlock, int score, LockDoor::LockType lockType);
-    // Makes sure a move exists after a build: true when one does at the end.
+
+    // ---- Possible moves, reach, hints and reshuffle (BlockManager_Reach.cpp).
+    // Makes sure a move exists after a build: the move test, then the reach cells of the build, then
+    // the repair around any block; when none gives a move, the stalemate message. True when a move
+    // exists at the end.
     bool SetReach();
+    // Tries the repairs around every run cell that can move, in random order; true at the first
+    // that gives a move.
+    bool SetReachAbsolute();
+    // The sixteen recolourings around the block at (x, y) that would line up three of its colour
+    // after one swap: the twelve slant ones in random order, then the four side ones.
+    bool SetReachImmediate(int x, int y);
+    // One recolouring: the slant and change cells take block's colour unless that makes a run that
+    // their neighbours cannot be recoloured out of. False leaves every cell as it was.
+    bool CheckSlantingAndSide(Block* block, int slantX, int slantY, int changeX, int changeY, int swapX, int swapY,
+                              int swapX2, int swapY2, bool exception);
+    // Recolours the neighbours of centerBlock that share its colour (beyond mainBlock when the
+    // neighbour is mainBlock itself, never exceptionBlock). True when one of them could not be.
+    bool CheckNotExplosionColorAll(Block* centerBlock, Block* mainBlock, Block* exceptionBlock);
+    // Gives blockBuff a colour that puts it in no run; true when done, false with its colour back.
+    bool CheckNotExplosionColor(Block* blockBuff, Block* mainBlock);
     // Ends any hint; a new search is due.
     void InitHint();
+    // The reshuffle when no move is left: every Normal block flashes and the board is coloured anew
+    // (with the move guarantee). Nothing after a stalemate or while the result shows.
+    void Reset();
+    void DebugBlockColor() {}
+
+    // ---- Turn end (BlockManager_TurnEnd.cpp).
+    // Lets the eaters eat: at most one block per turn end. True when the eaters were examined (also
+    // when there are none); false while eating rests or without a player swap.
+    bool EatBlockCheck(std::vector<engine::Ref<Block>>& eatBlockList, bool eatCreateFrag);
+    // Advances the rest after a time bomb went off: the turn after one, nothing counts down or eats.
+    void CheckEatBlockBreakFlag();
+    // Conveyors and black holes at the turn end; they land with their own concern.
+    void LineMove();
+    void BlackHoleMove();
 
     // ---- Run and legality checks (BlockManager_Checks.cpp).
     // Whether center lies in a run of at least blockReleaseCount equal colours in its row or
@@ -530,11 +576,16 @@ public:
     // Fires a hook list in order over a copy of it, so a receiver that takes its own record off
     // (the tutorial's swap hook does) neither skips nor repeats another.
     static void SendCallMethodList(const std::vector<CallMethod>& list);
-    // Later stages of the step (turn end, hint, slow motion, black holes); they do nothing until
-    // their concerns land.
+    // Fourth stage: the turn end, once the turn's waves have settled (comboCount above 0 and
+    // nothing moving): enemies, colour changers and jumpers move; after a player swap countdowns
+    // count, eaters eat and reborn locks grow; then conveyors, black holes and the hook lists.
     void UpdateCombo();
+    // Fifth stage: the hint search once the board has settled, the mark after hintTime seconds,
+    // or the reshuffle when no move is left.
     void UpdateHint();
+    // Seventh stage: the slow motion's countdown (nothing starts it).
     void UpdateSlow();
+    // Last stage: black holes wander (they land with the conveyors).
     void UpdateBlackHole();
 
     // ---- Match judging and special-block creation (BlockManager_Judge.cpp).
@@ -576,6 +627,13 @@ public:
     // Slides changeBlock, standing at (x, y), down and sideways into an empty cell; true when a
     // slide was started.
     bool Nadare(int x, int y, Block* changeBlock);
+
+private:
+    // The colours one repair pattern gave for real (the block and its colour before), so a pattern
+    // that fails can put every one of them back.
+    std::vector<std::pair<engine::Ref<Block>, int>> reachRecolours;
+    // Gives the block colour for real and notes what it had.
+    void ReachRecolour(Block* block, int color);
 };
 
 namespace puzzle::detail {

@@ -1,6 +1,8 @@
 // The rule table: one record per block kind, in kind order. Every field not set here keeps the
 // record's default (BlockAttribute.h).
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "foundation/core/Debug.h"
 #include "engine/media/material.h"
@@ -9,6 +11,14 @@
 namespace {
 using Material = engine::Ref<engine::media::Material>;
 using Type = BlockManager::Type;
+
+// The rule table keeps kinds as numbers; it is written with their names.
+std::vector<int> Kinds(std::initializer_list<Type> types) {
+    std::vector<int> out;
+    out.reserve(types.size());
+    for (Type t : types) out.push_back(static_cast<int>(t));
+    return out;
+}
 
 // "Fixed": no runs, no fall, no swap.
 void Fixed(BlockAttribute& a) {
@@ -68,11 +78,12 @@ void BlockManager::CreateBlockAttributeList() {
         a.specialCreateSameX = 5;
         a.specialCreateSameY = 5;
         a.sameCheckFlag = false;
-        a.swapPossibleTypeList = {0, 12, 6, 7, 10, 4, 2};
-        a.swapReleaseTypeSameColorList = {0, 12};
-        a.swapReleaseTypeSameColorLineReleaseList = {6, 7, 10};
-        a.swapReleaseTypeDoubleSameColorReleaseList = {4};
-        a.swapReleaseTypeAllReleaseList = {2};
+        a.swapPossibleTypeList = Kinds({Type::Normal, Type::AddTime, Type::LineXRelease, Type::LineYRelease,
+                                        Type::CrossRelease, Type::Bomb, Type::SameColorRelease});
+        a.swapReleaseTypeSameColorList = Kinds({Type::Normal, Type::AddTime});
+        a.swapReleaseTypeSameColorLineReleaseList = Kinds({Type::LineXRelease, Type::LineYRelease, Type::CrossRelease});
+        a.swapReleaseTypeDoubleSameColorReleaseList = Kinds({Type::Bomb});
+        a.swapReleaseTypeAllReleaseList = Kinds({Type::SameColorRelease});
         a.particleMaterialList = {sameColorReleaseParticeMaterial};
         a.bonusParticleMaterialList = {sameColorReleaseParticeMaterial};
     });
@@ -89,10 +100,10 @@ void BlockManager::CreateBlockAttributeList() {
         a.onSpriteName = onSpriteNameBomb;
         a.specialCreateCross = true;
         a.nineReleaseFlag = true;
-        a.releaseChangeType = {5};
-        a.swapPossibleTypeList = {6, 7, 4};
-        a.swapReleaseTypeNineCrossReleaseList = {6, 7};
-        a.swapReleaseTypeNineBombList = {4};
+        a.releaseChangeType = Kinds({Type::AutoReleaseBomb});
+        a.swapPossibleTypeList = Kinds({Type::LineXRelease, Type::LineYRelease, Type::Bomb});
+        a.swapReleaseTypeNineCrossReleaseList = Kinds({Type::LineXRelease, Type::LineYRelease});
+        a.swapReleaseTypeNineBombList = Kinds({Type::Bomb});
         colorParticles(a);
         a.inRebornLockFlag = true;
     });
@@ -109,8 +120,8 @@ void BlockManager::CreateBlockAttributeList() {
         a.onSpriteName = onSpriteNameLineXRelease;
         a.specialCreateSameY = 4;
         a.lineXReleaseFlag = true;
-        a.swapPossibleTypeList = {6, 7};
-        a.swapReleaseTypeCrossReleaseList = {6, 7};
+        a.swapPossibleTypeList = Kinds({Type::LineXRelease, Type::LineYRelease});
+        a.swapReleaseTypeCrossReleaseList = Kinds({Type::LineXRelease, Type::LineYRelease});
         colorParticles(a);
         a.inRebornLockFlag = true;
     });
@@ -119,8 +130,8 @@ void BlockManager::CreateBlockAttributeList() {
         a.onSpriteName = onSpriteNameLineYRelease;
         a.specialCreateSameX = 4;
         a.lineYReleaseFlag = true;
-        a.swapPossibleTypeList = {6, 7};
-        a.swapReleaseTypeCrossReleaseList = {6, 7};
+        a.swapPossibleTypeList = Kinds({Type::LineXRelease, Type::LineYRelease});
+        a.swapReleaseTypeCrossReleaseList = Kinds({Type::LineXRelease, Type::LineYRelease});
         colorParticles(a);
         a.inRebornLockFlag = true;
     });
@@ -180,7 +191,7 @@ void BlockManager::CreateBlockAttributeList() {
         a.spriteNames = {spriteNameHinderBlock2};
         Fixed(a);
         a.sideReleaseFlag = true;
-        a.releaseChangeType = {14};
+        a.releaseChangeType = Kinds({Type::Hinder});
         a.explosionMaterial = hinder2ExplosionMaterial;
     });
     kind(Type::Empty, [&](BlockAttribute& a) {
@@ -193,7 +204,7 @@ void BlockManager::CreateBlockAttributeList() {
         a.onSpriteName = spriteNameLockBlock;
         a.fallFlag = false;
         a.swapPossible = false;
-        a.releaseChangeType = {0};
+        a.releaseChangeType = Kinds({Type::Normal});
         a.explosionMaterial = lockExplosionMaterial;
         a.inBlackHoleFlag = true;
     });
@@ -213,7 +224,7 @@ void BlockManager::CreateBlockAttributeList() {
         a.spriteNames = {spriteNameSameColorRelease};
         Fixed(a);
         a.sideReleaseFlag = true;
-        a.releaseChangeType = {2};
+        a.releaseChangeType = Kinds({Type::SameColorRelease});
         a.onSpriteName = spriteNameBox;
         a.explosionMaterial = boxExplosionMaterial;
     });
@@ -230,14 +241,16 @@ void BlockManager::CreateBlockAttributeList() {
         a.spriteNames = {spriteNameRandomBox};
         Fixed(a);
         a.sideReleaseFlag = true;
-        a.releaseChangeType = {2, 4, 10, 21, 15, 17};
+        a.releaseChangeType = Kinds({Type::SameColorRelease, Type::Bomb, Type::CrossRelease, Type::Enemy1,
+                                     Type::Hinder2, Type::Lock});
         a.particleMaterialList = {sameColorReleaseParticeMaterial};
     });
     kind(Type::SpecialBlockToHinder, [&](BlockAttribute& a) {
         a.spriteNames = {spriteNameSpecialBlockToHinder};
         a.sideReleaseFlag = true;
         a.sameCheckFlag = false;
-        a.specialBlockToHinderList = {6, 7, 10, 4, 2, 20, 1};
+        a.specialBlockToHinderList = Kinds({Type::LineXRelease, Type::LineYRelease, Type::CrossRelease, Type::Bomb,
+                                            Type::SameColorRelease, Type::SameColorReleaseBox, Type::Slow});
     });
     kind(Type::AutoColorChangeBlock, [&](BlockAttribute& a) {
         a.spriteNames = colorSet;
@@ -405,7 +418,7 @@ void BlockManager::CreateBlockAttributeList() {
         colorParticles(a);
         a.inedibleFlag = true;
         a.onSpriteName = spriteNamesRibbon[1];
-        a.releaseChangeType = {45};
+        a.releaseChangeType = Kinds({Type::Ribbon1});
     });
     kind(Type::LockDoor, [&](BlockAttribute& a) {
         a.spriteNames = {""};
@@ -414,20 +427,20 @@ void BlockManager::CreateBlockAttributeList() {
         a.swapSuccess = false;
         a.releasePossible = false;
         a.inedibleFlag = true;
-        a.swapPossibleTypeList = {48};
+        a.swapPossibleTypeList = Kinds({Type::LockDoorKey});
     });
     kind(Type::LockDoorKey, [&](BlockAttribute& a) {
         a.spriteNames = {lockDoorKeySpriteName};
         a.sameCheckFlag = false;
         a.releasePossible = false;
         a.inedibleFlag = true;
-        a.swapPossibleTypeList = {47};
+        a.swapPossibleTypeList = Kinds({Type::LockDoor});
     });
     kind(Type::Stone, [&](BlockAttribute& a) {
         a.spriteNames = {stoneSpriteName};
         Fixed(a);
         a.releasePossible = false;
-        a.releaseChangeType = {50};
+        a.releaseChangeType = Kinds({Type::StoneBreak});
         a.particleMaterialList = {stoneExplosionMaterial};
         a.explosionMaterial = stoneExplosionMaterial;
     });

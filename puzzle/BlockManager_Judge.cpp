@@ -122,41 +122,36 @@ void BlockManager::Judge() {
             if (attr && attr->autoRelease) b->ReleaseTweenStart();
         }
 
-    // 2. Row runs. A cell that breaks a run starts the next one, whatever its status.
-    for (int y = 0; y < h; ++y) {
-        int same = 0;
-        int color = 0;
-        for (int x = 0; x < w; ++x) {
-            Block* b = blocks(y, x).get();
-            if (same == 0 && b) color = b->blockColor;
-            if (Extends(*this, b, color)) {
-                ++same;
-                continue;
+    // 2. and 3. The runs of each row, then of each column: one scan along a line. A cell that
+    // breaks a run starts the next one, whatever its status; a run is handed on at the cell past
+    // its end.
+    auto scanRuns = [&](bool rows) {
+        const int lines = rows ? h : w;
+        const int length = rows ? w : h;
+        for (int line = 0; line < lines; ++line) {
+            auto cell = [&](int i) { return rows ? blocks(line, i).get() : blocks(i, line).get(); };
+            auto handOn = [&](int end, int same) {
+                if (rows) BlockReleaseStartX(end, line, same);
+                else BlockReleaseStartY(line, end, same);
+            };
+            int same = 0;
+            int color = 0;
+            for (int i = 0; i < length; ++i) {
+                Block* b = cell(i);
+                if (same == 0 && b) color = b->blockColor;
+                if (Extends(*this, b, color)) {
+                    ++same;
+                    continue;
+                }
+                handOn(i, same);
+                same = Matches(*this, b) ? 1 : 0;
+                if (b) color = b->blockColor;
             }
-            BlockReleaseStartX(x, y, same);
-            same = Matches(*this, b) ? 1 : 0;
-            if (b) color = b->blockColor;
+            handOn(length, same);
         }
-        BlockReleaseStartX(w, y, same);
-    }
-
-    // 3. Column runs.
-    for (int x = 0; x < w; ++x) {
-        int same = 0;
-        int color = 0;
-        for (int y = 0; y < h; ++y) {
-            Block* b = blocks(y, x).get();
-            if (same == 0 && b) color = b->blockColor;
-            if (Extends(*this, b, color)) {
-                ++same;
-                continue;
-            }
-            BlockReleaseStartY(x, y, same);
-            same = Matches(*this, b) ? 1 : 0;
-            if (b) color = b->blockColor;
-        }
-        BlockReleaseStartY(x, h, same);
-    }
+    };
+    scanRuns(true);
+    scanRuns(false);
 
     // 4. The row runs' results: their specials, and the release of the cells no column took.
     for (int y = 0; y < h; ++y)

@@ -166,7 +166,4 @@ void BlockManager::SendCallMethodList(const std::vector<CallMethod>& list) {
     for (const CallMethod& record : records) record.Send();
 }
 
-void BlockManager::UpdateCombo() {}
-void BlockManager::UpdateHint() {}
-void BlockManager::UpdateSlow() {}
 void BlockManager::UpdateBlackHole() {}

@@ -29,4 +29,7 @@ public:
     // The cleared block is a seed, sprout or flower.
     bool flower = false;
     engine::Ref<Block> target;
+
+    // Shows the effect on a block that starts its clear, or that an eater has just taken.
+    static void Create(Block* block);
 };

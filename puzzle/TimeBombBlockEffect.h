@@ -22,4 +22,6 @@ public:
 
     // Shows an effect from this template's pool at block1 with block2's picture.
     void Create(Block* block1, Block* block2);
+    // Shows an effect of block1 over the board's remaining-moves display.
+    void CreateRestTouch(Block* block1);
 };

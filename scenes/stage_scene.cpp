@@ -10,6 +10,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "foundation/core/CallMethod.h"
+#include "foundation/ui/MessageWindow.h"
 #include "puzzle/Block.h"
 #include "puzzle/BlockManager.h"
 #include "puzzle/DamageEffect.h"
@@ -22,6 +24,8 @@
 #include "stage/BlackHole.h"
 #include "stage/BossGauge.h"
 #include "stage/LockDoor.h"
+#include "stage/StageModeManager.h"
+#include "scenes/ui_parts.h"
 
 namespace scenes {
 namespace {
@@ -111,6 +115,26 @@ E* MakeEffectTemplate(GameObject* parent, const char* name) {
     effect->sprite = MakeSprite(go, "Sprite", "", kCellSize - 4, 30);
     go->SetActive(false);
     return effect;
+}
+
+// The no-move message: closed until the board finds no move it can make; once open it hands the
+// stage to the controller's game over.
+MessageWindow* MakeStalemateWindow(GameObject* root, GameObject* controller) {
+    engine::ui::Panel* panel = parts::MakePanel(root, "StalemateTextWindow", 40);
+    GameObject* holder = panel->gameObject();
+    auto* message = holder->AddComponent<MessageWindow>();
+    GameObject* window = parts::Child(holder, "Window", {0, 0, -40});
+    Sprite* cover = parts::MakeSprite(window, "Fillter", "fillter", 1200, 1200, 0);
+    cover->SetColor(engine::Color(0, 0, 0, 0.5f));
+    parts::MakeSprite(window, "Frame", "window_frame", 400, 160, 1);
+    message->textMesh = parts::MakeLabel(window, "Text", "", 30, 2);
+    message->window = window;
+    message->openTweenType = MessageWindow::TweenType::Scale;
+    message->closeTweenType = MessageWindow::TweenType::Scale;
+    message->tweenTime = 0.3f;
+    message->openFinishMethodList.push_back(Brivo::CallMethod(controller, "Stalemate"));
+    window->SetActive(false);
+    return message;
 }
 
 void BuildStage(engine::Scene&) {
@@ -213,6 +237,11 @@ void BuildStage(engine::Scene&) {
     board->slowParticle = MakeParticles(slowUI, "SlowParticle", 2.0f);
     slowUI->SetActive(false);
     board->slowUI = slowUI;
+
+    // The stage's controller; its flow lands with the stage play.
+    GameObject* controller = GameObject::Create("StageModeManager");
+    board->stageModeManager = controller->AddComponent<StageModeManager>();
+    board->stalemateTextWindow = MakeStalemateWindow(root, controller);
 
     GameObject* restTouch = Child(root, "RestTouch", {180, 340, 0});
     restTouch->AddComponent<engine::ui::Label>()->SetText("0");

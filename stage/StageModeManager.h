@@ -46,6 +46,8 @@ public:
     void RestTouchDecrement() {}
     // Moves lost to a bomb or enemy reaching zero.
     void RestTouchDamage(std::string damage) { (void)damage; }
-    // Starts the game over of a board without moves.
+    // Starts the game over of a board without moves; the stalemate window calls it by name once open.
     void Stalemate() {}
+
+    static void RegisterMessages(engine::MessageTable& t) { t.Add("Stalemate", &StageModeManager::Stalemate); }
 };

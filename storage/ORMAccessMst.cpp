@@ -52,7 +52,8 @@ void ORMAccessMst::RefreshWorkingCopy() {
     }
     // No working copy yet: the manager makes it from the shipped bytes, which are this version.
     engine::Settings::SetInt(DBVerKey, DBver);
-    engine::Settings::Save();
+    // Unsaved, the next start reads the old version and copies the same shipped file again: harmless.
+    (void)engine::Settings::Save();
 }
 
 DatabaseManager* ORMAccessMst::Database() const { return storage::DatabaseOf(dbManager.get()); }

@@ -13,6 +13,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/core/Global.h"
 #include "stage/WorldManager.h"
+#include "storage/ORMAccessMst.h"
 #include "storage/Serialize.h"
 
 namespace {
@@ -158,7 +159,8 @@ void SaveData::InitGlobal() {
 }
 
 void SaveData::OnAppPause(bool pause) {
-    if (pause) Save();
+    // A failed save keeps the previous record whole on disk and this one in memory for the next save.
+    if (pause) (void)Save();
 }
 
 void SaveData::OnFrame() {
@@ -334,7 +336,7 @@ void SaveData::AddChancePoint(int add) {
     SaveData* save = instance.get();
     if (!save) return;
     save->data.chancePoint += add;
-    save->Save();
+    (void)save->Save();  // on failure the points stay in memory and go with the next save
 }
 
 void SaveData::Commit() { Brightvale::Basic::Data::Serialize::Commit(); }

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/MainManager.h"
 #include "economy/Mst_Sale.h"
 #include "engine/core/callback.h"
 #include "engine/core/clock.h"
@@ -23,9 +22,12 @@
 #include "storage/Mst_Skill.h"
 #include "storage/Mst_Stage_Coin.h"
 #include "storage/ORMAccess.h"
-#include "storage/ORMAccessMst.h"
 #include "storage/Tbl_Score.h"
 #include "storage/Tbl_User_Item.h"
+
+// Only held by handle here: their headers are for the files that call them.
+class MainManager;
+class ORMAccessMst;
 
 class SaveData : public engine::Behaviour {
     ENGINE_COMPONENT(SaveData)
@@ -319,8 +321,8 @@ public:
     // Writes all 64 integer rows and 8 text rows in one transaction. False when nothing was
     // written: no user database, or a statement failed and the whole save was rolled back, so the
     // stored record is the previous one, whole.
-    bool Save();
-    bool Save(bool flag);
+    [[nodiscard]] bool Save();
+    [[nodiscard]] bool Save(bool flag);
     // The one load of the run.
     void Load();
     void InitData();

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "app/MainManager.h"
 #include "engine/core/time.h"
 #include "pets/CatManager.h"
+#include "storage/ORMAccessMst.h"
 #include "storage/SaveData.h"
 
 namespace {

@@ -20,19 +20,41 @@
 
 namespace engine {
 
-// The points in a frame where engine parts (input, touch, tweens, HTTP) do their work.
-enum class Stage { Input, Touch, Tween, Http, Pause, Resume, Quit };
+// The points in a frame (and around pause and quit) where engine services do their work.
+enum class FramePhase { Input, Touch, Tween, Http, Pause, Resume, Quit };
 
-// A per-engine part that takes part in the frame; made on first use, destroyed with the engine.
+// Where a service runs among the services of one phase: lower ranks first, so the order does not
+// hang on which service happened to be used first. Input is sampled before the store and SDK
+// callbacks that may read it; tweens move before the widget tweens and animators. Services of
+// the same rank (only Other) run in the order they were made.
+enum class ServiceRank : int {
+    Input,
+    Purchasing,
+    Ads,
+    Analytics,
+    Notifications,
+    Sharing,
+    Tweens,
+    WidgetTweens,
+    Animation,
+    Http,
+    Other,
+};
+
+// A per-engine part that takes part in the frame; made on first use, destroyed with the engine
+// (in the reverse order of making). A service made during a phase first runs in the next phase.
 class EngineService {
 public:
     virtual ~EngineService() = default;
-    virtual void OnStage(Stage stage) { (void)stage; }
+    virtual void OnPhase(FramePhase phase) { (void)phase; }
+    virtual ServiceRank rank() const { return ServiceRank::Other; }
 };
 
 struct EngineOptions {
     std::string dataDir;                  // empty: --data-dir, $BURROWBAY_DATA_DIR, $XDG_DATA_HOME/burrowbay
-    std::vector<std::string> assetRoots;  // empty: $BURROWBAY_ASSETS_DIR, then the build's folders
+    // empty: $BURROWBAY_ASSETS_DIR, then ../share/burrowbay/assets beside an installed binary,
+    // then the build's folders
+    std::vector<std::string> assetRoots;
     std::optional<uint64_t> seed;         // empty: from the system's entropy
     std::shared_ptr<ClockSource> clock;   // empty: the system clock
     AppFacts app;
@@ -48,7 +70,34 @@ public:
     static Engine& Current();
     static Engine* TryCurrent();
 
-    // One frame of dt seconds of real time.
+    // A frame that falls this far behind runs at most this many fixed steps and drops the rest,
+    // so one long frame (a stall, a debugger stop) does not make the next one longer still.
+    static constexpr int kMaxFixedStepsPerFrame = 8;
+    // Destroys made by OnRemoved and OnDeactivate during the end-of-frame destroys are carried out
+    // in further passes, at most this many; what a longer chain asks for waits for the next frame,
+    // so a component that destroys something on every removal cannot hold the frame.
+    static constexpr int kMaxDestroyPasses = 8;
+
+    // One frame of dt seconds of real time, in this order:
+    //   1. Time and the clock move on; FramePhase::Input (input sampled; the store and SDK stand-ins
+    //      deliver their queued callbacks).
+    //   2. Finished scene loads activated (their objects get OnCreate / OnActivate), the
+    //      main-thread queue drained, due DelayTask tasks run.
+    //   3. OnFirstFrame of the components activated since the last frame.
+    //   4. Fixed steps: OnFixedStep, 50 per second of game time, at most kMaxFixedStepsPerFrame.
+    //   5. FramePhase::Touch (widget touch events), then OnFrame.
+    //   6. FramePhase::Tween (tweens, widget tweens and animators advance; their completions run
+    //      here), FramePhase::Http (requests polled; their callbacks run here).
+    //   7. Routines resumed, then OnLateFrame, then the routines waiting for the end of the frame.
+    //   8. Due delayed destroys, then every destroy asked for (OnDeactivate, OnRemoved), in passes.
+    // Services run within a phase by ServiceRank; components within a moment in creation order.
+    //
+    // The iteration rule: each moment is one pass over the components that override it. A
+    // component made during a step (past point 3) gets its first OnFirstFrame, OnFrame and
+    // OnLateFrame in the next step; one made before point 3 starts in this one. A component
+    // destroyed, disabled or deactivated during a step gets no later moment in that step (its
+    // OnDeactivate and OnRemoved excepted; one enabled or activated again takes part again). A
+    // component destroyed between steps still runs the next step and goes at its end. Adding or removing components and objects inside a pass is safe.
     void Step(float dt = 1.0f / 60.0f);
     void RunFrames(int frames, float dt = 1.0f / 60.0f);
     // Steps until pred holds, at most maxFrames; returns whether it held.
@@ -79,7 +128,7 @@ public:
         auto s = std::make_unique<S>();
         S* raw = s.get();
         serviceIndex_[key] = services_.size();
-        services_.push_back(std::move(s));
+        AddService(std::move(s));
         return *raw;
     }
     template <class S>
@@ -128,14 +177,16 @@ public:
     void EndAssetBuild() { --assetDepth_; }
 
 private:
-    void RunStage(Stage s);
+    void BecomeCurrent();
+    void RunPhase(FramePhase phase);
+    void AddService(std::unique_ptr<EngineService> service);
+    void InsertByRank(EngineService* service);
     void ActivateSceneLoads();
     void RunDelayedTasks();
     void RunStarts();
     template <class F>
-    void ForEachRunning(F&& f);
-    template <class F>
-    void ForEachRunning(int moment, F&& f);
+    void ForEachRunning(FrameMoment moment, F&& f);
+    void Retire(GameObject* go);
     void ProcessDestroys();
     void Compact();
     void ActivateBehaviour(Behaviour* b);
@@ -147,6 +198,8 @@ private:
     void RemoveBehaviourFromRegistry(Behaviour* b);
     void DestroyComponentNow(Component* c);
     void UnloadScene(Scene* s);
+    AsyncOperationPtr Queue(AsyncOperationPtr op);
+    AsyncOperationPtr Fail(AsyncOperationPtr op, std::string_view why);
     void RefreshActive(GameObject* go, bool parentActive);
     void CollectBehaviours(GameObject* go, std::vector<Ref<Behaviour>>& out);
     void SendToAll(const std::function<void(Behaviour*)>& fn);
@@ -169,8 +222,9 @@ private:
     MethodList<void(Scene*, LoadSceneMode)> sceneLoaded_;
 
     std::vector<Behaviour*> registry_;
-    // Per-moment lists (frame, late frame, fixed step) of the behaviours that override it.
-    std::vector<Behaviour*> momentLists_[3];
+    // Per FrameMoment, the behaviours that override it, in creation order.
+    std::vector<Behaviour*> momentLists_[kFrameMomentCount];
+    std::vector<Behaviour*>& MomentList(FrameMoment m) { return momentLists_[static_cast<size_t>(m)]; }
     void Register(Behaviour* b);
     bool registryDirty_ = false;
     std::vector<Ref<Behaviour>> startQueue_;
@@ -193,8 +247,13 @@ private:
     double fixedAccumulator_ = 0;
     bool quitting_ = false;
     bool destroyingAll_ = false;
+    bool stepping_ = false;
 
+    // In the order made (for GetService and for destruction), and by ServiceRank for the phases.
     std::vector<std::unique_ptr<EngineService>> services_;
+    std::vector<EngineService*> servicesByRank_;
+    std::vector<EngineService*> servicesMadeInPhase_;
+    bool inPhase_ = false;
     std::map<std::type_index, size_t> serviceIndex_;
     std::map<std::string, Ref<GameObject>> prefabCache_;
     std::map<std::string, std::string> textAssets_;

@@ -64,6 +64,14 @@ private:
     GameObject* go_;
 };
 
+// The per-frame moments a Behaviour may override. The engine keeps one list per moment of the
+// behaviours whose class overrides it, so a frame calls no empty moment.
+enum class FrameMoment : unsigned { Frame, LateFrame, FixedStep };
+inline constexpr size_t kFrameMomentCount = 3;
+// A set of FrameMoment, one bit each.
+using FrameMoments = unsigned;
+constexpr FrameMoments MomentBit(FrameMoment m) { return 1u << static_cast<unsigned>(m); }
+
 class Component : public Object {
 public:
     Component() = default;
@@ -84,7 +92,7 @@ public:
     virtual const char* TypeName() const { return "Component"; }
     // The per-frame moments the class overrides (supplied by ENGINE_COMPONENT), so a frame calls
     // only those.
-    virtual unsigned OverriddenMoments() const { return 0; }
+    virtual FrameMoments OverriddenMoments() const { return 0; }
 
 private:
     friend class GameObject;
@@ -93,6 +101,23 @@ private:
     bool destroyQueued_ = false;
 };
 
+// A component with the lifecycle moments. When each runs (Engine::Step gives the frame order):
+//   OnCreate      once, when the object is first active in the hierarchy (at AddComponent, or at
+//                 the end of the build scope it was added in, or when an inactive object is shown).
+//   OnActivate    after OnCreate, and each time it becomes enabled and active again.
+//   OnDeactivate  each time it stops being enabled and active (SetEnabled(false), its object or a
+//                 parent deactivated, or just before OnRemoved). Routines it hosts end when its object
+//                 is deactivated, not when it is only disabled.
+//   OnFirstFrame  once, in the first step that reaches its first-frame point after its first
+//                 OnActivate (the same step for a scene's objects, the next for one made in OnFrame).
+//   OnFixedStep   after the first-frame moments, 0..kMaxFixedStepsPerFrame times a frame.
+//   OnFrame, OnLateFrame  once a frame each while enabled and active, from the frame of
+//                 OnFirstFrame on.
+//   OnAppPause(true / false)  around Engine::Pause; OnAppQuit on Engine::Quit. They reach every
+//                 created component whose object is active, enabled or not.
+//   OnRemoved     once, when it is destroyed, if OnCreate ran. Destroying the engine runs none.
+// A component disabled in OnCreate gets no later moment until it is enabled. An exception out of a
+// moment is logged and the frame goes on.
 class Behaviour : public Component {
 public:
     Behaviour() = default;
@@ -121,8 +146,6 @@ public:
 
     bool created() const { return created_; }
 
-    enum Moment : unsigned { kFrame = 1, kLateFrame = 2, kFixedStep = 4 };
-
 private:
     friend class Engine;
     friend class GameObject;
@@ -133,10 +156,11 @@ private:
     bool startQueued_ = false;
     bool pendingBuild_ = false; // added inside a build scope: moments wait for its end
     bool removed_ = false;
+    bool retiring_ = false;     // destroyed during a step: no further moment this frame
     size_t registryIndex_ = 0;
     // Which per-frame moments this class overrides, and where it stands in their lists.
-    unsigned moments_ = 0;
-    size_t momentIndex_[3] = {0, 0, 0};
+    FrameMoments moments_ = 0;
+    size_t momentIndex_[kFrameMomentCount] = {};
 };
 
 class GameObject : public Object {
@@ -245,32 +269,29 @@ T* Component::GetComponentInChildren(bool includeInactive) const {
 namespace detail {
 // A moment counts as overridden when &T::Moment no longer names Behaviour's own; one this code
 // cannot see (declared private) counts as overridden, so it is still called.
+// &T::OnFrame has Behaviour's own member type until some class on the way to T declares it; one
+// this code cannot see (declared private) counts as overridden.
+using OwnMoment = void (Behaviour::*)();
+#define ENGINE_DETAIL_MOMENT(T, Name, Moment)                                    \
+    if constexpr (!requires { &T::Name; }) {                                     \
+        m |= MomentBit(Moment);                                                  \
+    } else if constexpr (!std::is_same_v<decltype(&T::Name), OwnMoment>) {       \
+        m |= MomentBit(Moment);                                                  \
+    }
+
 template <class T>
-constexpr unsigned MomentsOf() {
+constexpr FrameMoments MomentsOf() {
     if constexpr (std::is_base_of_v<Behaviour, T>) {
-        unsigned m = 0;
-        if constexpr (requires { &T::OnFrame; }) {
-            if constexpr (!std::is_same_v<decltype(&T::OnFrame), decltype(&Behaviour::OnFrame)>) m |= Behaviour::kFrame;
-        } else {
-            m |= Behaviour::kFrame;
-        }
-        if constexpr (requires { &T::OnLateFrame; }) {
-            if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), decltype(&Behaviour::OnLateFrame)>)
-                m |= Behaviour::kLateFrame;
-        } else {
-            m |= Behaviour::kLateFrame;
-        }
-        if constexpr (requires { &T::OnFixedStep; }) {
-            if constexpr (!std::is_same_v<decltype(&T::OnFixedStep), decltype(&Behaviour::OnFixedStep)>)
-                m |= Behaviour::kFixedStep;
-        } else {
-            m |= Behaviour::kFixedStep;
-        }
+        FrameMoments m = 0;
+        ENGINE_DETAIL_MOMENT(T, OnFrame, FrameMoment::Frame)
+        ENGINE_DETAIL_MOMENT(T, OnLateFrame, FrameMoment::LateFrame)
+        ENGINE_DETAIL_MOMENT(T, OnFixedStep, FrameMoment::FixedStep)
         return m;
     } else {
         return 0;
     }
 }
+#undef ENGINE_DETAIL_MOMENT
 }  // namespace detail
 
 // Every component class names itself with this: it supplies the copy used by Instantiate
@@ -284,7 +305,9 @@ public:                                                                         
         return ::engine::MessageTableFor<T>();                                                 \
     }                                                                                          \
     const char* TypeName() const override { return #T; }                                      \
-    unsigned OverriddenMoments() const override { return ::engine::detail::MomentsOf<T>(); }   \
+    ::engine::FrameMoments OverriddenMoments() const override {                               \
+        return ::engine::detail::MomentsOf<T>();                                               \
+    }                                                                                          \
                                                                                                \
 private:
 

@@ -50,7 +50,7 @@ class DatabaseManager;
 
 // Rolls back on destruction unless committed. Safe to outlive its manager or a Close (it then
 // does nothing): it only ever touches the transaction it began.
-class Transaction {
+class [[nodiscard]] Transaction {
 public:
     Transaction() = default;
     Transaction(Transaction&& other) noexcept;
@@ -62,7 +62,7 @@ public:
     // True while this transaction is the manager's open transaction.
     bool active() const;
     explicit operator bool() const { return active(); }
-    bool Commit();
+    [[nodiscard]] bool Commit();
     bool Rollback();
 
 private:
@@ -88,7 +88,7 @@ public:
 
     // Copies the shipped database to the working path when the file is missing (or empty), then
     // opens it and checks it. A damaged file is left in place and the manager stays closed.
-    bool Open();
+    [[nodiscard]] bool Open();
     bool IsOpen() const { return static_cast<bool>(db_); }
     // Rolls back an open transaction, then closes. Closing a closed manager does nothing.
     void Close();
@@ -142,7 +142,7 @@ public:
     // Begin, commit and rollback by hand, as begin ... commit pairs in the game read. No nesting.
     bool BeginTransaction();
     // Refuses (rolls back, returns false) when a statement failed since the begin.
-    bool Commit();
+    [[nodiscard]] bool Commit();
     bool Rollback();
     bool InTransaction() const;
     // A statement of the open transaction failed, so its commit will be refused: the writes

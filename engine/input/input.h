@@ -1,7 +1,7 @@
 #pragma once
 // Touches, the primary pointer and the hardware keys of the current frame.
 //
-// The state is sampled once per frame, at the start (Stage::Input), from the scripted source
+// The state is sampled once per frame, at the start (FramePhase::Input), from the scripted source
 // (input_script.h); everything read during a frame sees the same values. Positions are in device
 // pixels (Screen::width() x Screen::height()), origin at the bottom left, y up.
 #include <vector>

@@ -10,9 +10,9 @@ namespace engine::input {
 
 InputService& InputService::Get() { return Engine::Current().GetService<InputService>(); }
 
-void InputService::OnStage(Stage stage) {
-    if (stage == Stage::Input) Sample();
-    else if (stage == Stage::Touch) DispatchWidgetEvents();
+void InputService::OnPhase(FramePhase phase) {
+    if (phase == FramePhase::Input) Sample();
+    else if (phase == FramePhase::Touch) DispatchWidgetEvents();
 }
 
 void InputService::Install(InputScript script) {

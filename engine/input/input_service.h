@@ -1,6 +1,6 @@
 #pragma once
-// The per-engine input part: samples the scripted source in Stage::Input, sends the widget
-// touch events in Stage::Touch, and keeps the cameras and colliders for hit tests.
+// The per-engine input part: samples the scripted source in FramePhase::Input, sends the widget
+// touch events in FramePhase::Touch, and keeps the cameras and colliders for hit tests.
 #include <array>
 #include <functional>
 #include <vector>
@@ -18,7 +18,9 @@ public:
     // The current engine's (made on first use).
     static InputService& Get();
 
-    void OnStage(Stage stage) override;
+    ServiceRank rank() const override { return ServiceRank::Input; }
+
+    void OnPhase(FramePhase phase) override;
 
     // Replaces the script; its frame 1 is the next sampled frame.
     void Install(InputScript script);

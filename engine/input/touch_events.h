@@ -1,5 +1,5 @@
 #pragma once
-// Widget touch events: the primary pointer reaches colliders as messages, sent in Stage::Touch
+// Widget touch events: the primary pointer reaches colliders as messages, sent in FramePhase::Touch
 // (before OnFrame) to the object of the topmost collider under the pointer, through the
 // touch-event cameras (Camera::touchEvents), the highest drawing one first.
 //

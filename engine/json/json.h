@@ -31,7 +31,7 @@ namespace engine::json {
 
 // The outcome of reading a reply: the record, or the reason there is none.
 template <class T>
-class Parsed {
+class [[nodiscard]] Parsed {
 public:
     static Parsed Success(T value) { Parsed p; p.value_.emplace(std::move(value)); return p; }
     static Parsed Failure(std::string error) { Parsed p; p.error_ = std::move(error); return p; }

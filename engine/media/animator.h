@@ -1,6 +1,6 @@
 #pragma once
 // The animator: plays the states of a controller on its object, moving the object (and the
-// descendants its clips name) along the current state's clip once per frame (Stage::Tween,
+// descendants its clips name) along the current state's clip once per frame (FramePhase::Tween,
 // after OnFrame), on the game's scaled time times speed times the state's speed.
 //
 // A new controller, Play and a transition start their state at the next frame's step with the

@@ -17,8 +17,8 @@ bool MediaAsset::OnDestroyRequested() {
 
 MediaService& MediaService::Get() { return Engine::Current().GetService<MediaService>(); }
 
-void MediaService::OnStage(Stage stage) {
-    if (stage != Stage::Tween) return;
+void MediaService::OnPhase(FramePhase phase) {
+    if (phase != FramePhase::Tween) return;
     float dt = Time::deltaTime();
     float udt = Time::unscaledDeltaTime();
     std::erase_if(playing_, [](const Ref<MediaBehaviour>& r) { return !r; });

@@ -1,7 +1,7 @@
 #pragma once
 // The per-engine media part: owns the media assets (textures, materials, clips, controllers)
 // and moves the playing components (animators, particle systems, audio sources) on once per
-// frame, in Stage::Tween (after OnFrame), in creation order.
+// frame, in FramePhase::Tween (after OnFrame), in creation order.
 #include <map>
 #include <memory>
 #include <string>
@@ -34,7 +34,8 @@ public:
 class MediaService : public EngineService {
 public:
     static MediaService& Get();
-    void OnStage(Stage stage) override;
+    ServiceRank rank() const override { return ServiceRank::Animation; }
+    void OnPhase(FramePhase phase) override;
 
     // Assets live here until destroyed or until the engine ends; refs to them read empty after.
     template <class T>

@@ -1,5 +1,5 @@
 #pragma once
-// The running engine's HTTP driver: made on the first request, polled once a frame in the HTTP stage.
+// The running engine's HTTP driver: made on the first request, polled once a frame in FramePhase::Http.
 #include "engine/core/engine.h"
 #include "engine/net/http_driver.h"
 
@@ -9,11 +9,12 @@ class EngineHttp : public EngineService {
 public:
     EngineHttp() { HttpDriver::SetDefault(&driver_); }
     ~EngineHttp() override { HttpDriver::SetDefault(nullptr); }
-    void OnStage(Stage stage) override {
-        if (stage == Stage::Http) driver_.Poll();
+    ServiceRank rank() const override { return ServiceRank::Http; }
+    void OnPhase(FramePhase phase) override {
+        if (phase == FramePhase::Http) driver_.Poll();
         // A phone keeps its network for a moment after the app goes to the background: what the pause
         // moment sent (the log-in record, the status upload) goes out before the app sleeps.
-        if (stage == Stage::Pause) FlushBeforeSleep();
+        if (phase == FramePhase::Pause) FlushBeforeSleep();
     }
     HttpDriver& driver() { return driver_; }
     // The current engine's driver (made when first asked for).

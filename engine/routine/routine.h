@@ -43,7 +43,7 @@ struct Task;
 class Routine;
 struct NestedAwaiter;
 
-class Routine {
+class [[nodiscard]] Routine {
 public:
     struct promise_type;
     using handle_type = std::coroutine_handle<promise_type>;

@@ -382,8 +382,8 @@ void AdService::SetCallbacksHeld(bool held) { core_->worker.SetHeld(held); }
 
 bool AdService::OnSdkThread() const { return core_->worker.IsWorkerThread(); }
 
-void AdService::OnStage(Stage stage) {
-    if (stage != Stage::Input) return;
+void AdService::OnPhase(FramePhase phase) {
+    if (phase != FramePhase::Input) return;
     RefreshUnits(*core_);
     if (!WaitForCallbacks(std::chrono::milliseconds(5000)))
         Log::Warning("ads: SDK callbacks still running after 5 s; the frame goes on without them");

@@ -212,7 +212,9 @@ public:
     // Whether the calling thread is the SDK thread.
     bool OnSdkThread() const;
 
-    void OnStage(Stage stage) override;
+    ServiceRank rank() const override { return ServiceRank::Ads; }
+
+    void OnPhase(FramePhase phase) override;
 
 private:
     std::shared_ptr<detail::AdCore> core_;

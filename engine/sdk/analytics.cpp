@@ -87,8 +87,8 @@ bool Analytics::WaitForCallbacks(std::chrono::milliseconds bound) {
 
 bool Analytics::OnSdkThread() const { return worker_->IsWorkerThread(); }
 
-void Analytics::OnStage(Stage stage) {
-    if (stage != Stage::Input) return;
+void Analytics::OnPhase(FramePhase phase) {
+    if (phase != FramePhase::Input) return;
     if (!WaitForCallbacks(std::chrono::milliseconds(5000)))
         Log::Warning("analytics: SDK callbacks still running after 5 s; the frame goes on without them");
 }

@@ -69,7 +69,9 @@ public:
     bool WaitForCallbacks(std::chrono::milliseconds bound = std::chrono::milliseconds(5000));
     bool OnSdkThread() const;
 
-    void OnStage(Stage stage) override;
+    ServiceRank rank() const override { return ServiceRank::Analytics; }
+
+    void OnPhase(FramePhase phase) override;
 
 private:
     mutable std::mutex mutex_;

@@ -46,8 +46,8 @@ void Notifications::CancelAllScheduledNotifications() {
 
 void Notifications::CancelAllDisplayedNotifications() {}
 
-void Notifications::OnStage(Stage stage) {
-    if (stage == Stage::Input) queue_.Tick();
+void Notifications::OnPhase(FramePhase phase) {
+    if (phase == FramePhase::Input) queue_.Tick();
 }
 
 }  // namespace engine::sdk

@@ -81,7 +81,9 @@ public:
     int permissionRequests() const { return requests_; }
     int cancelAllCount() const { return cancels_; }
 
-    void OnStage(Stage stage) override;
+    ServiceRank rank() const override { return ServiceRank::Notifications; }
+
+    void OnPhase(FramePhase phase) override;
 
 private:
     NotificationScript script_;

@@ -309,8 +309,8 @@ void Purchasing::AddUnfinishedPurchase(const std::string& productId) { core_->Ne
 bool Purchasing::initialized() const { return core_->initialized; }
 bool Purchasing::purchaseInProgress() const { return core_->inFlight; }
 
-void Purchasing::OnStage(Stage stage) {
-    if (stage == Stage::Input) core_->queue.Tick();
+void Purchasing::OnPhase(FramePhase phase) {
+    if (phase == FramePhase::Input) core_->queue.Tick();
 }
 
 }  // namespace engine::sdk

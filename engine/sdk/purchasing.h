@@ -187,7 +187,9 @@ public:
     bool initialized() const;
     bool purchaseInProgress() const;
 
-    void OnStage(Stage stage) override;
+    ServiceRank rank() const override { return ServiceRank::Purchasing; }
+
+    void OnPhase(FramePhase phase) override;
 
 private:
     std::shared_ptr<detail::StoreCore> core_;

@@ -23,8 +23,8 @@ void Sharing::Share(const ShareRequest& request, std::function<void(ShareResult)
     if (done && script_.answerFrames >= 0) queue_.After(script_.answerFrames, [done, result] { done(result); });
 }
 
-void Sharing::OnStage(Stage stage) {
-    if (stage == Stage::Input) queue_.Tick();
+void Sharing::OnPhase(FramePhase phase) {
+    if (phase == FramePhase::Input) queue_.Tick();
 }
 
 }  // namespace engine::sdk

@@ -38,7 +38,9 @@ public:
     ShareScript& script() { return script_; }
     const std::vector<ShareRecord>& shares() const { return shares_; }
 
-    void OnStage(Stage stage) override;
+    ServiceRank rank() const override { return ServiceRank::Sharing; }
+
+    void OnPhase(FramePhase phase) override;
 
 private:
     ShareScript script_;

@@ -21,8 +21,17 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Writes atomically: a temporary file, flushed, then renamed over the old one.
-    bool Save();
+    // Writes every value to the file. What it guarantees:
+    //   - the file is whole: the values go to "<path>.tmp", are flushed and fsync'ed, and only then
+    //     renamed over the old file, so a crash or a full disk leaves the old file or the new one,
+    //     never a part of either;
+    //   - on false (logged) the old file is untouched, the values stay in memory and dirty() stays
+    //     true, so a later Save can try again.
+    // What it does not: the folder is not fsync'ed, so a power cut just after a true result may
+    // still bring back the previous file; texts that are not well-formed UTF-8 are written with
+    // U+FFFD in their place (as engine/core/utf8.h reads them); nothing saves on its own except
+    // Engine::Pause and Engine::Quit; one store is for the main thread only.
+    [[nodiscard]] bool Save();
     const std::string& path() const { return path_; }
     bool dirty() const { return dirty_; }
 
@@ -44,7 +53,7 @@ struct Settings {
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    static bool Save();
+    [[nodiscard]] static bool Save();
     static SettingsStore& store();
 };
 

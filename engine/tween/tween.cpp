@@ -128,8 +128,10 @@ public:
         return id;
     }
 
-    void OnStage(Stage stage) override {
-        if (stage != Stage::Tween) return;
+    ServiceRank rank() const override { return ServiceRank::Tweens; }
+
+    void OnPhase(FramePhase phase) override {
+        if (phase != FramePhase::Tween) return;
         float dt = Time::deltaTime();
         uint64_t frame = Time::frameCount();
         ++depth_;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kEndSlack = 1e-6;
 
-// Advances the playing widget tweens in the frame's tween stage, in the order they were made.
+// Advances the playing widget tweens in FramePhase::Tween, in the order they were made.
 class TweenerDriver : public EngineService {
 public:
     void Add(Tweener* t) {
@@ -29,8 +29,10 @@ public:
         });
     }
 
-    void OnStage(Stage stage) override {
-        if (stage != Stage::Tween) return;
+    ServiceRank rank() const override { return ServiceRank::WidgetTweens; }
+
+    void OnPhase(FramePhase phase) override {
+        if (phase != FramePhase::Tween) return;
         auto work = list_;
         for (auto& r : work) {
             Tweener* t = r.get();

@@ -22,5 +22,6 @@ std::string Utility::DeviceId() {
 
 void Utility::DeviceId(const std::string& value) {
     engine::Settings::SetString(DeviceIdKey, value);
-    engine::Settings::Save();
+    // A failed write is logged by the store and saved again on pause and quit.
+    (void)engine::Settings::Save();
 }

@@ -178,6 +178,7 @@ TEST_F(BlockMotionTest, IdleRockReadsBackWithinAFullTurn) {
 
 TEST_F(BlockMotionTest, FirstIdleExpiryIsAPause) {
     Block* b = At(1, 0);
+    b->waitAnimationType = -1;  // as a new block
     b->waitAnimationTimer = 0;
     Step(1);
     EXPECT_EQ(b->waitAnimationType, 0);

@@ -258,8 +258,11 @@ TEST_F(BoardChecksTest, ReachCellThatWouldMakeARunItselfIsSkipped) {
     ASSERT_FALSE(board->SameCheckAll());
     board->reachBlockList = {At(2, 0)};  // as a 0 it completes row 0 by itself
     board->reachColorList = {0};
-    EXPECT_FALSE(board->SetReach()) << "no other repair yet";
-    EXPECT_EQ(At(2, 0)->blockColor, 1) << "its colour stays";
+    EXPECT_TRUE(board->SetReach()) << "the repair around a block finds a move instead";
+    EXPECT_TRUE(board->reachBlockList.empty());
+    EXPECT_TRUE(board->SameCheckAll());
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_FALSE(board->SameCheck(At(x, y))) << "a run at " << x << "," << y;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "stage/BossGauge.h"
 #include "stage/StageData.h"
 #include "stage/StageDataExtra.h"
+#include "stage/StageModeManager.h"
 #include "stage/WorldManager.h"
 #include "tests/support/engine_fixture.h"
 
@@ -94,8 +95,12 @@ protected:
     // Cells from a literal grid, one character per cell, row 0 at the top: a digit is a Normal
     // block of that colour. The board is built as the scene builds it (plain cells), then
     // coloured. Their first frame has run when this returns.
+    //
+    // A literal grid keeps its colours: the reshuffle of a board without moves is held, as while a
+    // result shows (AllowReshuffle lifts that).
     void MakeGrid(const std::vector<std::string>& rows) {
         SetStageTable({}, -1);  // no stage: plain Normal cells, no layout
+        HoldReshuffle(true);
         // The build draws no colours of its own (the grid gives them), so the seeded sequence
         // reaches the cells' own moments untouched.
         const int colors = board->blockColorTotal;
@@ -121,10 +126,12 @@ protected:
     // Builds the board as the play scene does (its first frame runs Init) from a full stage
     // record played as stage 1 of the normal table, on a board of width x height cells. Then
     // each cell whose character in colorRows is a digit and whose kind takes colours gets that
-    // colour. The blocks' first frame has run when this returns.
+    // colour; given colours are kept as MakeGrid keeps them (the reshuffle is held). The blocks'
+    // first frame has run when this returns.
     void BuildStage(const std::vector<std::string>& record, int width = 9, int height = 11,
                     const std::vector<std::string>& colorRows = {}) {
         SetStageTable(record, 1);
+        if (!colorRows.empty()) HoldReshuffle(true);
         Build(width, height, colorRows, nullptr);
     }
     // Builds the board from a literal grid of layout codes, one character per cell (UTF-8), row 0
@@ -146,6 +153,17 @@ protected:
         board->Init();
     }
 
+    // The stage controller's result flag, which holds the board's reshuffle while it is set.
+    void HoldReshuffle(bool hold) {
+        if (!stage) {
+            engine::BuildScope build;
+            stage = engine::GameObject::Create("StageModeManager")->AddComponent<StageModeManager>();
+            board->stageModeManager = stage;
+        }
+        stage->resultFlag = hold;
+    }
+    void AllowReshuffle() { HoldReshuffle(false); }
+
     // Every block object there is, the template's included.
     static int BlockObjectCount() { return static_cast<int>(engine::FindObjectsOfType<Block>(true).size()); }
 
@@ -160,6 +178,7 @@ protected:
     engine::GameObject* cells = nullptr;
     engine::GameObject* gauges = nullptr;
     BlockManager* board = nullptr;
+    StageModeManager* stage = nullptr;  // made by HoldReshuffle
 
 private:
     // The build at the board's first frame, the colours of colorRows, then the blocks' first
@@ -182,6 +201,8 @@ private:
                     b->ChangeBlockColor(static_cast<int>(row[x] - U'0'));
             }
         }
+        // The hint search of the board's first frame saw the colours before these: search again.
+        if (!colorRows.empty()) board->InitHint();
         Step(1);  // the new blocks' first frame
     }
     // Back to a board that was never built, for a build after the board's first frame ran.

@@ -11,6 +11,7 @@
 #include "stage/StageData.h"
 #include "stage/StageDataExtra.h"
 #include "stage/WorldManager.h"
+#include "stage/StageModeManager.h"
 
 namespace puzzletest {
 namespace {
@@ -63,11 +64,19 @@ bool AtRest(const BlockManager& board) {
     if (board.fallTotal != 0 || board.swapTotal != 0 || board.releaseTotal != 0 || board.releaseFinish != 0)
         return false;
     if (board.judgeFlag || board.releaseFlag || board.changeFlag) return false;
+    if (board.comboCount != 0 || board.cantSameCheckFlag) return false;
     for (const engine::Ref<Block>& r : board.blocks) {
         const Block* b = r.get();
         if (b && (b->status() != BlockStatus::Wait || b->releaseFlag)) return false;
     }
     return true;
+}
+
+void ReshuffleCounter::AfterFrame(BlockManager& board) {
+    const bool still = board.fallTotal == 0 && board.swapTotal == 0 && board.releaseTotal == 0 &&
+                       board.releaseFinish == 0 && !board.releaseFlag;
+    if (stillWithoutMove_ && still && board.cantSameCheckFlag && !board.stalemateFlag) ++count;
+    stillWithoutMove_ = still && !board.SameCheckAll();
 }
 
 int RunUntilSettled(engine::Engine& eng, BlockManager& board, int maxFrames, float dt,
@@ -123,6 +132,11 @@ std::vector<Swap> SpecialSwaps(BlockManager& board) {
 std::vector<std::string> SpecialsRows() {
     return {"000000000", "0石0000&00", "000000000", "000岩岩0000", "000000000", "0&00000石0",
             "000000000", "00石000岩00", "000000000", "0000&0000", "000000000"};
+}
+
+std::vector<std::string> EnemiesRows() {
+    return {"000000000", "0i00000n0", "000m00000", "0o00000p0", "00q0r0s00", "000000000",
+            "0t0u0v0w0", "00!00#00$", "0z00000%0", "00=0(0[00", "000000000"};
 }
 
 std::vector<BlockManager::Type> SpecialsItems() {

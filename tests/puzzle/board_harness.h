@@ -40,10 +40,20 @@ struct Swap {
 };
 std::string ToString(const Swap& s);
 
-// Nothing moves, no wave is open and no judge is wanted: every counter at 0, every block in Wait
-// and none of them released. (The periodic sweep may still start a slide into an empty cell a
-// judge span later; that is a new movement, not an unsettled board.)
+// Nothing moves, no wave is open, no judge is wanted, the turn end has run and the hint search
+// has looked at the settled board: every counter at 0 (comboCount too), cantSameCheckFlag clear,
+// every block in Wait and none of them released. (The periodic sweep may still start a slide into
+// an empty cell a judge span later; that is a new movement, not an unsettled board.)
 bool AtRest(const BlockManager& board);
+// Counts the board's reshuffles, watching it after every frame: a frame that began on a still
+// board without a legal move and ended with a new hint search due (the reshuffle's own) was one.
+struct ReshuffleCounter {
+    int count = 0;
+    void AfterFrame(BlockManager& board);
+
+private:
+    bool stillWithoutMove_ = false;
+};
 
 // Runs frames of dt until the board is at rest, at most maxFrames. eachFrame, when given, runs
 // after every frame (for per-frame checks). Returns the frames run, or −1 when the bound was hit.
@@ -78,6 +88,9 @@ TurnResult PlayTurn(engine::Engine& eng, BlockManager& board, const ScoreKeeper&
 std::vector<std::string> SpecialsRows();
 std::vector<BlockManager::Type> SpecialsItems();
 constexpr int kSpecialsColors = 4;
+// The layout of the enemies soak and benchmark, five colours: steppers, jumpers, the colour changer,
+// the bosses, the coloured enemies, the three move-counting bombs, both eaters and reborn locks.
+std::vector<std::string> EnemiesRows();
 
 // The board's watchdog and counter-repair lines among the captured log lines: a stuck wave or
 // fall, a counter found below zero, a refill that did not settle. The board writes them through

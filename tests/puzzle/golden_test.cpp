@@ -5,7 +5,12 @@
 // To re-record after a deliberate rule change: run
 //     BB_GOLDEN_PRINT=1 puzzle_tests --gtest_filter='Scenarios/GoldenTest.*'
 // which prints each scenario's new values (and its final board) as a line to paste into the table
-// below. The test never rewrites its own values.
+// below; BB_GOLDEN_MOVES=1 prints the legal swaps before each swap, for choosing a new scenario's
+// swaps. The test never rewrites its own values.
+//
+// Recorded again when the turn end landed: it resets comboCount, which the earlier runs carried
+// across turns (so later waves were scored by the whole scenario's count), and the hint search
+// draws from the seeded generator.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -69,7 +74,7 @@ const std::vector<Golden>& Scenarios() {
          true,
          {Right(7, 5), Down(3, 4), Right(2, 6), Down(5, 3), Right(2, 9), Right(1, 5), Down(6, 6), Right(2, 8),
           Right(1, 1)},  // the last is refused: it bounces back
-         {0x8cc3a19061278598ull, 18350, 8, 18},
+         {0x992d2b1bae587f7eull, 3750, 8, 17},
          {},
          false},
         {"Quarry",
@@ -90,7 +95,7 @@ const std::vector<Golden>& Scenarios() {
          202,
          false,
          {Down(0, 7), Down(3, 6), Down(1, 5), Right(0, 6), Down(2, 1), Down(3, 4), Down(4, 3), Down(3, 8)},
-         {0xe1d0a7a15136fad2ull, 10290, 5, 12},
+         {0x4fd297182925cdaeull, 38160, 4, 24},
          {},
          false},
         {"Kennel",
@@ -109,13 +114,14 @@ const std::vector<Golden>& Scenarios() {
          false,
          {Down(2, 6), Right(0, 0), Down(4, 4), Right(0, 5), Down(4, 2), Down(1, 1), Down(3, 5), Down(2, 6),
           Right(0, 0)},  // the last is refused: it bounces back
-         {0xb5d07915c18180d1ull, 47380, 8, 20},
+         {0x8e0e096d47f3618full, 3230, 4, 8},
          {},
          false},
         {"Fireworks",
          // Four special combinations, each where the ones before it cannot move its pair: two
          // bombs at the top, two lines in the left columns, the colour block with a bomb, and last
-         // two colour blocks in a bottom corner that holds no bomb colour.
+         // two colour blocks in a bottom corner that holds no bomb colour. A cascade's refill can
+         // still drop a later pair; the seed is one on which none does.
          {"4", "20", "5000", "2000", "4000", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
           "000000000"
           "000000000"
@@ -130,10 +136,10 @@ const std::vector<Golden>& Scenarios() {
           "000000000"},
          9,
          11,
-         404,
+         409,
          false,
          {Right(4, 1), Right(0, 4), Right(3, 8), Right(7, 10)},
-         {0x5bf37d80173150daull, 140570, 4, 20},
+         {0x03b2cb05d00ca82cull, 41170, 4, 24},
          {
              0, 1, 2, 3, 0,  1,  2, 3,  0,   //
              2, 3, 0, 1, 11, 11, 0, 1,  2,   // two bombs
@@ -148,6 +154,29 @@ const std::vector<Golden>& Scenarios() {
              0, 1, 2, 3, 0,  1,  0, 10, 10,  // two colour blocks
          },
          true},
+        {"Den",
+         // Enemies that step and jump, a colour changer, the three move-counting bombs, both eaters and
+         // reborn locks: the turn end moves them all.
+         {"5", "20", "3000", "1500", "2500", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+          "000000000"
+          "0i00000n0"
+          "000m00000"
+          "000000000"
+          "00!00#00$"
+          "000000000"
+          "0z00000%0"
+          "000000000"
+          "00=0(0[00"
+          "000000000"
+          "000000000"},
+         9,
+         11,
+         505,
+         false,
+         {Down(2, 0), Down(5, 1), Right(3, 2), Right(2, 5), Right(6, 10), Right(3, 0), Down(4, 2), Right(7, 9)},
+         {0xdbe3a764bd76c011ull, 7770, 8, 21},
+         {},
+         false},
     };
     return scenarios;
 }
@@ -171,6 +200,11 @@ TEST_P(GoldenTest, FixedSwapsOnAFixedSeedEndOnTheRecordedBoard) {
         if (g.specialPairs) {
             EXPECT_TRUE(puzzletest::SpecialPair(*board, swap)) << "the pair was moved\n"
                                                                << Lines(puzzletest::ColorRows(*board));
+        }
+        if (std::getenv("BB_GOLDEN_MOVES")) {
+            std::printf("%s before %zu:", g.name, i);
+            for (const Swap& m : puzzletest::LegalSwaps(*board)) std::printf(" %s", puzzletest::ToString(m).c_str());
+            std::printf("\n");
         }
         const puzzletest::TurnResult r = g.touches ? Drag(swap) : Play(swap);
         ASSERT_TRUE(r.settled) << "did not come to rest";

@@ -240,9 +240,9 @@ TEST_F(PlayedRefillTest, SingleMatchClearsRefillsAndSettles) {
     ASSERT_TRUE(Settle());
 
     // The three columns moved down a row; the seeded generator drew the new top row.
-    EXPECT_EQ(Dump(), (std::vector<std::string>{"0140", "0121", "1203", "2012"}));
+    EXPECT_EQ(Dump(), (std::vector<std::string>{"4400", "0121", "1203", "2012"}));
     EXPECT_EQ(board->colorReleaseCounts()[1], counted + 3);
-    EXPECT_EQ(board->comboCount, 1);
+    EXPECT_EQ(board->comboCount, 0) << "one wave, then the turn end";
 }
 
 TEST_F(PlayedRefillTest, LockedCellIsFilledByTheLeftNeighbourSlidingInAtTheNextSweep) {

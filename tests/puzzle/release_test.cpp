@@ -394,7 +394,8 @@ TEST_F(ReleaseTest, WaveWaitsForItsReleasesAndIsClosedAfterThreeSeconds) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "releaseFinish = 1"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "releaseTotal = 2"));
     EXPECT_EQ(board->releaseTotal, 0);
-    EXPECT_EQ(board->comboCount, 1);
+    EXPECT_EQ(s.waves, (std::vector<std::pair<int, int>>{{0, 1}})) << "scored as the turn's first wave";
+    EXPECT_EQ(board->comboCount, 0) << "nothing falls after it, so the turn end follows at once";
 }
 
 TEST_F(ReleaseTest, WaveDoesNotCloseWhileASwapRuns) {
@@ -425,6 +426,7 @@ TEST_F(ReleaseTest, CascadeOfTwoWavesScoresEachWaveByItsComboCount) {
     const std::vector<std::pair<int, int>> expected = {{60, 1}, {60, 2}};
     EXPECT_EQ(s.waves, expected);
     EXPECT_EQ(s.total, 60 * 1 + 60 * 2);
+    EXPECT_EQ(board->comboCount, 0) << "the turn end ran";
     // The outer columns moved down one row each, under one new block.
     for (int y = 1; y < 4; ++y) {
         EXPECT_EQ(At(0, y)->blockColor, std::string("034")[static_cast<size_t>(y - 1)] - '0') << "row " << y;

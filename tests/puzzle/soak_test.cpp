@@ -28,12 +28,16 @@ struct SoakLayout {
     std::vector<BlockManager::Type> items;
     // Every other turn the picker takes a pair that sets off a special combination, when there is one.
     bool specialPairs;
+    int turns = 5;  // per seed
+    // The build can leave a run where the layout puts a kind of fixed colour (the coloured enemies)
+    // after the cells above it or to its left were coloured; a judge pass right after the build
+    // clears it, as the first swap's would.
+    bool judgeAfterBuild = false;
 };
 
 // Seeds per layout and turns per seed: the soak's bound. Together they keep the whole puzzle
 // suite within a few seconds in a debug build.
 constexpr uint64_t kSeeds[] = {1, 2, 3, 4};
-constexpr int kTurns = 5;
 // Every this many turns the swap is a refused one, when the board has such a pair.
 constexpr int kRefusedEvery = 4;
 
@@ -85,6 +89,9 @@ const std::vector<SoakLayout>& Layouts() {
          false},
         {"SmallBoard", {"000000", "030030", "000000", "0g00g0", "000000", "000000"}, 4, {}, {}, false},
         {"Specials", puzzletest::SpecialsRows(), puzzletest::kSpecialsColors, {}, puzzletest::SpecialsItems(), true},
+        {"Enemies", puzzletest::EnemiesRows(), 5, {}, {}, false, 5, true},
+        // Five colours on 4 x 4 cells: moves run out now and then, so the board reshuffles.
+        {"Cramped", Plain(4, 4), 5, {}, {}, false, 40},
     };
     return layouts;
 }
@@ -126,6 +133,8 @@ TEST_P(SoakTest, EveryTurnKeepsTheBoardWhole) {
     int played = 0;
     int matched = 0;
     int specialPlayed = 0;
+    puzzletest::ReshuffleCounter reshuffles;
+    int stalemates = 0;
 
     for (uint64_t seed : kSeeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -133,17 +142,22 @@ TEST_P(SoakTest, EveryTurnKeepsTheBoardWhole) {
         score = {};  // the keeper stays attached to the board across rebuilds
         BlockManager::startCreateBlocks = layout.items;
         ASSERT_TRUE(BuildFromRecord(Record(layout), width, height)) << "the new board did not come to rest";
+        if (layout.judgeAfterBuild) {
+            board->judgeFlag = true;
+            ASSERT_TRUE(Settle()) << "the board did not come to rest after the first judge";
+        }
         ASSERT_EQ(CellViolations(*board), std::vector<std::string>{});
         ASSERT_EQ(RunsOnBoard(*board), std::vector<std::string>{}) << Lines(puzzletest::ColorRows(*board));
 
         engine::RandomSource picker(seed * 7919 + 17);
         std::string counterFault;
         auto watch = [&] {
+            reshuffles.AfterFrame(*board);
             if (!counterFault.empty()) return;
             for (const std::string& v : puzzletest::CounterViolations(*board)) counterFault += v + "; ";
         };
 
-        for (int turn = 0; turn < kTurns; ++turn) {
+        for (int turn = 0; turn < layout.turns; ++turn) {
             SCOPED_TRACE("turn " + std::to_string(turn));
             Swap swap;
             bool wantLegal = true;
@@ -158,7 +172,14 @@ TEST_P(SoakTest, EveryTurnKeepsTheBoardWhole) {
             }
             if (wantLegal && !chosen) {
                 const std::vector<Swap> moves = puzzletest::LegalSwaps(*board);
-                if (moves.empty()) break;  // the move guarantee is not on the board yet
+                if (moves.empty()) {
+                    // A settled board without a move has been reshuffled, unless no colouring gives
+                    // one: then it shows the stalemate message and play ends.
+                    ASSERT_TRUE(board->stalemateFlag) << "no move and no stalemate on\n"
+                                                      << Lines(puzzletest::ColorRows(*board));
+                    ++stalemates;
+                    break;
+                }
                 swap = moves[static_cast<size_t>(picker.Range(0, static_cast<int>(moves.size())))];
             }
             const std::vector<std::string> before = puzzletest::ColorRows(*board);
@@ -185,12 +206,17 @@ TEST_P(SoakTest, EveryTurnKeepsTheBoardWhole) {
     }
 
     // The soak did play: most seeds found moves all the way, and legal swaps matched.
-    const int planned = static_cast<int>(std::size(kSeeds)) * kTurns;
+    const int planned = static_cast<int>(std::size(kSeeds)) * layout.turns;
     EXPECT_GE(played, planned / 2);
     EXPECT_GE(matched, played / 2);
     if (layout.specialPairs) {
         EXPECT_GE(specialPlayed, played / 4) << "the soak did play special combinations";
     }
+    if (std::string(layout.name) == "Cramped") {
+        EXPECT_GT(reshuffles.count, 0) << "the cramped board ran out of moves and was reshuffled";
+    }
+    RecordProperty("reshuffles", reshuffles.count);
+    RecordProperty("stalemates", stalemates);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SoakTest, ::testing::ValuesIn(Layouts()),

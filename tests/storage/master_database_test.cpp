@@ -51,7 +51,7 @@ TEST_F(MasterDatabaseTest, VersionKeyDecidesWhetherTheWorkingCopyIsRefreshed) {
         engine::Settings::DeleteAll();
         if (c.storedVersion) engine::Settings::SetInt("DBVer", *c.storedVersion);
         if (c.workingCopyExists) WriteMarkedWorkingCopy(dataDir());
-        engine::Settings::Save();
+        ASSERT_TRUE(engine::Settings::Save());
 
         auto s = Build({.withSave = false});
         EXPECT_EQ(engine::Settings::GetInt("DBVer", 1), c.expectedVersion);
@@ -71,7 +71,7 @@ TEST_F(MasterDatabaseTest, VersionKeyDecidesWhetherTheWorkingCopyIsRefreshed) {
 TEST_F(MasterDatabaseTest, AFailedRefreshKeepsTheOldVersionSoTheNextStartTriesAgain) {
     WriteMarkedWorkingCopy(dataDir());
     engine::Settings::SetInt("DBVer", 4);
-    engine::Settings::Save();
+    ASSERT_TRUE(engine::Settings::Save());
     // The master asset this build carries cannot be read as a database.
     engine::Assets::RegisterBytes(kMasterAsset, std::vector<uint8_t>(4096, 0x5a));
     {

@@ -142,19 +142,19 @@ TEST_F(SaveDataTest, TheFirstSaveInsertsTheRowsAndLaterSavesUpdateThem) {
     ASSERT_TRUE(s.save->Save());
     EXPECT_EQ(RowIds(*s.orm, "Tbl_Data_Int"), intIds);
     EXPECT_EQ(RowIds(*s.orm, "Tbl_Data_Str"), strIds);
-    EXPECT_EQ(s.orm->GetDataInt(58).Data, 5);
+    EXPECT_EQ(s.orm->GetDataInt(Id(IntRowId::coinNum)).Data, 5);
 }
 
 TEST_F(SaveDataTest, AnOlderShorterRecordGetsTheMissingRowsInserted) {
     auto s = Build();
-    for (int id = 0; id <= 55; ++id) s.orm->InsertDataInt2(id, 1);
+    for (int id = 0; id <= Id(IntRowId::videoAdsDaily); ++id) s.orm->InsertDataInt2(id, 1);
     s.save->data.coinNum = 58;
     s.save->data.videoAdsDaily = 55;
     ASSERT_TRUE(s.save->Save());
     const auto rows = s.orm->GetDataInt();
     ASSERT_EQ(rows.size(), 64u);
-    EXPECT_EQ(rows[55].Data, 55);  // updated
-    EXPECT_EQ(rows[58].Data, 58);  // inserted
+    EXPECT_EQ(rows[Id(IntRowId::videoAdsDaily)].Data, 55);  // updated
+    EXPECT_EQ(rows[Id(IntRowId::coinNum)].Data, 58);        // inserted
     for (int id = 0; id < 64; ++id) EXPECT_EQ(rows[static_cast<std::size_t>(id)].Id, id);
 }
 
@@ -166,7 +166,8 @@ TEST_F(SaveDataTest, AStatementThatFailsInsideASaveLeavesThePreviousRecordWhole)
 
     // The 41st statement of the next save fails, after 40 rows have already been written.
     ASSERT_TRUE(s.orm->Database()
-                    ->ExecuteScript("CREATE TRIGGER refuse BEFORE UPDATE ON Tbl_Data_Int WHEN NEW.Id = 40 "
+                    ->ExecuteScript("CREATE TRIGGER refuse BEFORE UPDATE ON Tbl_Data_Int WHEN NEW.Id = " +
+                                    std::to_string(Id(IntRowId::itemPack)) + " "
                                     "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;")
                     .ok());
     s.save->data.coinNum = 1;
@@ -180,7 +181,7 @@ TEST_F(SaveDataTest, AStatementThatFailsInsideASaveLeavesThePreviousRecordWhole)
     // The next save goes through once the cause is gone.
     ASSERT_TRUE(s.orm->Database()->ExecuteScript("DROP TRIGGER refuse;").ok());
     EXPECT_TRUE(s.save->Save());
-    EXPECT_EQ(s.orm->GetDataInt(58).Data, 1);
+    EXPECT_EQ(s.orm->GetDataInt(Id(IntRowId::coinNum)).Data, 1);
 }
 
 // A full disk or a read-only file fails every statement alike: the log says so once.
@@ -211,8 +212,8 @@ TEST_F(SaveDataTest, APauseSavesTheRecordAndTheResumeWritesNothing) {
     s.save->data.coinNum = 777;
     const auto pauseMoment = engine::Clock::Now().ticks;
     eng().Pause(30);
-    EXPECT_EQ(s.orm->GetDataInt(58).Data, 777);
-    EXPECT_EQ(s.orm->GetDataStr(4).Data, std::to_string(pauseMoment));
+    EXPECT_EQ(s.orm->GetDataInt(Id(IntRowId::coinNum)).Data, 777);
+    EXPECT_EQ(s.orm->GetDataStr(Id(StrRowId::logoutTime)).Data, std::to_string(pauseMoment));
 }
 
 TEST_F(SaveDataTest, WithoutTheUserDatabaseTheRecordStaysAndNothingIsWritten) {
@@ -268,7 +269,7 @@ TEST_F(SaveDataTest, AddChancePointAddsALifeAndSaves) {
     auto s = Build();
     SaveData::AddChancePoint(2);
     EXPECT_EQ(s.save->data.chancePoint, 7);
-    EXPECT_EQ(s.orm->GetDataInt(2).Data, 7);
+    EXPECT_EQ(s.orm->GetDataInt(Id(IntRowId::chancePoint)).Data, 7);
 }
 
 TEST_F(SaveDataTest, NoticeDialogAnswersLiveInTheSettingsStore) {

@@ -11,8 +11,10 @@ namespace {
 
 using Data = SaveData::Data;
 
-int IntRow(ORMAccess& orm, int id) { return orm.GetDataInt(id).Data; }
-std::optional<std::string> StrRow(ORMAccess& orm, int id) { return orm.GetDataStr(id).Data; }
+int IntRow(ORMAccess& orm, IntRowId row) { return orm.GetDataInt(Id(row)).Data; }
+std::optional<std::string> StrRow(ORMAccess& orm, StrRowId row) { return orm.GetDataStr(Id(row)).Data; }
+using I = IntRowId;
+using S = StrRowId;
 
 class SaveRecordTest : public StorageTest {
 protected:
@@ -57,28 +59,28 @@ TEST_F(SaveRecordTest, AFreshDatabaseLoadsTheDefaults) {
 struct StoreCase {
     const char* name;
     std::function<void(Data&)> set;
-    int row;
+    IntRowId row;
     int stored;
 };
 
 TEST_F(SaveRecordTest, IntegerRowsStoreTheirEncodings) {
     const std::vector<StoreCase> cases = {
-        {"music muted is stored as 0", [](Data& d) { d.muteFlag = true; }, 9, 0},
-        {"music on is stored as 1", [](Data& d) { d.muteFlag = false; }, 9, 1},
-        {"lives-full notification off is 0", [](Data& d) { d.notificationFlag = true; }, 10, 0},
-        {"sound effects muted is 0", [](Data& d) { d.muteSEFlag = true; }, 43, 0},
-        {"puppy notification off is 0", [](Data& d) { d.babyNotificationFlag = false; }, 51, 0},
-        {"reminders on are 1", [](Data& d) { d.pushNotificationFlag = true; }, 52, 1},
-        {"play-lock wait is cut to whole seconds", [](Data& d) { d.playLockTimer = 100.9f; }, 19, 100},
-        {"no play-lock wait stays -1", [](Data& d) { d.playLockTimer = -1.0f; }, 19, -1},
-        {"negative waits are cut toward zero", [](Data& d) { d.playLockTimer = -2.7f; }, 19, -2},
-        {"row 20 is always 0", [](Data& d) { d.incentiveParam = "0110"; }, 20, 0},
-        {"extra life slots", [](Data& d) { d.addChance = 2; }, 11, 2},
-        {"diamonds", [](Data& d) { d.diamondPoint = 77; }, 12, 77},
-        {"item pack", [](Data& d) { d.itemPack = 1; }, 40, 1},
-        {"move-plus items", [](Data& d) { d.movePlus = 4; }, 56, 4},
-        {"coins", [](Data& d) { d.coinNum = 12345; }, 58, 12345},
-        {"bought in the store", [](Data& d) { d.isPurchase = 1; }, 63, 1},
+        {"music muted is stored as 0", [](Data& d) { d.muteFlag = true; }, I::muteFlag, 0},
+        {"music on is stored as 1", [](Data& d) { d.muteFlag = false; }, I::muteFlag, 1},
+        {"lives-full notification off is 0", [](Data& d) { d.notificationFlag = true; }, I::notificationFlag, 0},
+        {"sound effects muted is 0", [](Data& d) { d.muteSEFlag = true; }, I::muteSEFlag, 0},
+        {"puppy notification off is 0", [](Data& d) { d.babyNotificationFlag = false; }, I::babyNotificationFlag, 0},
+        {"reminders on are 1", [](Data& d) { d.pushNotificationFlag = true; }, I::pushNotificationFlag, 1},
+        {"play-lock wait is cut to whole seconds", [](Data& d) { d.playLockTimer = 100.9f; }, I::playLockTimer, 100},
+        {"no play-lock wait stays -1", [](Data& d) { d.playLockTimer = -1.0f; }, I::playLockTimer, -1},
+        {"negative waits are cut toward zero", [](Data& d) { d.playLockTimer = -2.7f; }, I::playLockTimer, -2},
+        {"row 20 is always 0", [](Data& d) { d.incentiveParam = "0110"; }, I::incentiveParam, 0},
+        {"extra life slots", [](Data& d) { d.addChance = 2; }, I::addchance, 2},
+        {"diamonds", [](Data& d) { d.diamondPoint = 77; }, I::diamondPoint, 77},
+        {"item pack", [](Data& d) { d.itemPack = 1; }, I::itemPack, 1},
+        {"move-plus items", [](Data& d) { d.movePlus = 4; }, I::movePlus, 4},
+        {"coins", [](Data& d) { d.coinNum = 12345; }, I::coinNum, 12345},
+        {"bought in the store", [](Data& d) { d.isPurchase = 1; }, I::isPurchase, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,18 +99,18 @@ struct ReadCase {
 
 TEST_F(SaveRecordTest, IntegerRowsReadBackThroughTheirEncodings) {
     const std::vector<ReadCase> cases = {
-        {"a 0 in row 9 mutes the music", {{9, 0}}, [](const Data& d) { return d.muteFlag; }},
-        {"a 7 in row 9 reads as not muted", {{9, 7}}, [](const Data& d) { return !d.muteFlag; }},
-        {"a 0 in row 10 switches the notification off", {{10, 0}}, [](const Data& d) { return d.notificationFlag; }},
-        {"a 0 in row 43 mutes the sound effects", {{43, 0}}, [](const Data& d) { return d.muteSEFlag; }},
+        {"a 0 in row 9 mutes the music", {{Id(I::muteFlag), 0}}, [](const Data& d) { return d.muteFlag; }},
+        {"a 7 in row 9 reads as not muted", {{Id(I::muteFlag), 7}}, [](const Data& d) { return !d.muteFlag; }},
+        {"a 0 in row 10 switches the notification off", {{Id(I::notificationFlag), 0}}, [](const Data& d) { return d.notificationFlag; }},
+        {"a 0 in row 43 mutes the sound effects", {{Id(I::muteSEFlag), 0}}, [](const Data& d) { return d.muteSEFlag; }},
         {"a missing row 9 keeps the music on", {}, [](const Data& d) { return !d.muteFlag && !d.muteSEFlag; }},
-        {"row 51 holding 0 is off", {{51, 0}}, [](const Data& d) { return !d.babyNotificationFlag; }},
-        {"row 52 holding 5 is on", {{52, 5}}, [](const Data& d) { return d.pushNotificationFlag; }},
-        {"row 19 becomes a float", {{19, 100}}, [](const Data& d) { return d.playLockTimer == 100.0f; }},
-        {"row 20 is not read", {{20, 9}}, [](const Data& d) { return d == Data{}; }},
-        {"unknown ids are skipped", {{-1, 9}, {64, 9}, {1000, 9}}, [](const Data& d) { return d == Data{}; }},
-        {"lives", {{2, 3}}, [](const Data& d) { return d.chancePoint == 3; }},
-        {"the last field", {{63, 1}}, [](const Data& d) { return d.isPurchase == 1; }},
+        {"row 51 holding 0 is off", {{Id(I::babyNotificationFlag), 0}}, [](const Data& d) { return !d.babyNotificationFlag; }},
+        {"row 52 holding 5 is on", {{Id(I::pushNotificationFlag), 5}}, [](const Data& d) { return d.pushNotificationFlag; }},
+        {"row 19 becomes a float", {{Id(I::playLockTimer), 100}}, [](const Data& d) { return d.playLockTimer == 100.0f; }},
+        {"row 20 is not read", {{Id(I::incentiveParam), 9}}, [](const Data& d) { return d == Data{}; }},
+        {"unknown ids are skipped", {{-1, 9}, {Id(I::total), 9}, {1000, 9}}, [](const Data& d) { return d == Data{}; }},
+        {"lives", {{Id(I::chancePoint), 3}}, [](const Data& d) { return d.chancePoint == 3; }},
+        {"the last field", {{Id(I::isPurchase), 1}}, [](const Data& d) { return d.isPurchase == 1; }},
     };
     for (const auto& c : cases) {
         LoadRows(c.rows, {});
@@ -119,9 +121,9 @@ TEST_F(SaveRecordTest, IntegerRowsReadBackThroughTheirEncodings) {
 // Each integer row has a field of its own: distinct values in all 64 rows come back distinct.
 TEST_F(SaveRecordTest, EveryIntegerRowMapsToItsOwnField) {
     Data d;
-    for (int id = 0; id < 64; ++id) SaveData::ReadIntRow(d, id, 1000 + id);
+    for (int id = 0; id < Id(I::total); ++id) SaveData::ReadIntRow(d, id, 1000 + id);
     const auto rows = SaveData::IntRows(d);
-    for (int id = 0; id < 64; ++id) {
+    for (int id = 0; id < Id(I::total); ++id) {
         int expected = 1000 + id;
         if (id == 9 || id == 10 || id == 43) expected = 1;  // any non-zero reads as false, stored as 1
         if (id == 51 || id == 52) expected = 1;
@@ -143,16 +145,16 @@ TEST_F(SaveRecordTest, TextRowsStoreNumbersAsTextAndAbsentTextsAsNull) {
     const auto moment = engine::Clock::Now().ticks;
     ASSERT_TRUE(s.save->Save());
 
-    EXPECT_EQ(StrRow(*s.orm, 0), std::nullopt);
-    EXPECT_EQ(StrRow(*s.orm, 1), "ななし");
-    EXPECT_EQ(StrRow(*s.orm, 2), "1234.56789");
-    EXPECT_EQ(StrRow(*s.orm, 3), "1799.5");
-    EXPECT_EQ(StrRow(*s.orm, 4), std::to_string(moment));
-    EXPECT_EQ(StrRow(*s.orm, 5), "R-77");
-    EXPECT_EQ(StrRow(*s.orm, 6), "0.25");
-    EXPECT_EQ(StrRow(*s.orm, 7), "0101");
-    EXPECT_EQ(s.orm->GetDataInt().size(), 64u);
-    EXPECT_EQ(s.orm->GetDataStr().size(), 8u);
+    EXPECT_EQ(StrRow(*s.orm, S::deviceId), std::nullopt);
+    EXPECT_EQ(StrRow(*s.orm, S::userName), "ななし");
+    EXPECT_EQ(StrRow(*s.orm, S::playTime), "1234.56789");
+    EXPECT_EQ(StrRow(*s.orm, S::addChanceTimer), "1799.5");
+    EXPECT_EQ(StrRow(*s.orm, S::logoutTime), std::to_string(moment));
+    EXPECT_EQ(StrRow(*s.orm, S::resisteredId), "R-77");
+    EXPECT_EQ(StrRow(*s.orm, S::StarterTimer), "0.25");
+    EXPECT_EQ(StrRow(*s.orm, S::incentiveParam), "0101");
+    EXPECT_EQ(s.orm->GetDataInt().size(), static_cast<size_t>(Id(I::total)));
+    EXPECT_EQ(s.orm->GetDataStr().size(), static_cast<size_t>(Id(S::total)));
 
     s.save->Load();
     EXPECT_EQ(d.playTime, 1234.56789);
@@ -184,7 +186,7 @@ TEST_F(SaveRecordTest, ANameWithQuotesAndJapaneseTextRoundTripsThroughARestart) 
     auto again = Build();
     EXPECT_EQ(again.save->data.userName, name);
     EXPECT_EQ(again.save->data.deviceId, "dev-'1'");
-    EXPECT_EQ(again.orm->GetDataStr().size(), 8u);
+    EXPECT_EQ(again.orm->GetDataStr().size(), static_cast<size_t>(Id(S::total)));
 }
 
 }  // namespace

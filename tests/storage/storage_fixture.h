@@ -20,6 +20,12 @@
 
 namespace storagetest {
 
+// The record's rows by name, as the save state numbers them.
+using IntRowId = SaveData::tbl_data_int_index;
+using StrRowId = SaveData::tbl_data_str_index;
+constexpr int Id(IntRowId row) { return static_cast<int>(row); }
+constexpr int Id(StrRowId row) { return static_cast<int>(row); }
+
 inline constexpr const char* kUserAsset = "db/UserDB";
 inline constexpr const char* kMasterAsset = "db/MasterDB";
 

@@ -3,24 +3,24 @@
 
 #include "engine/android/android.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/recording.h"
 
 namespace {
 
 using namespace engine::android;
 namespace cls = engine::android::classes;
 
-class Sink : public engine::Behaviour {
+class Sink : public testsupport::Recording {
     ENGINE_COMPONENT(Sink)
 public:
-    std::vector<std::string>* out = nullptr;
     static void RegisterMessages(engine::MessageTable& t) {
         t.Add("Done", &Sink::Done);
         t.Add("Yes", &Sink::Yes);
         t.Add("Pick", &Sink::Pick);
     }
-    void Done(const std::string& s) { out->push_back("Done(" + s + ")"); }
-    void Yes(const std::string& s) { out->push_back("Yes(" + s + ")"); }
-    void Pick(const std::string& s) { out->push_back("Pick(" + s + ")"); }
+    void Done(const std::string& s) { Line("Done(" + s + ")"); }
+    void Yes(const std::string& s) { Line("Yes(" + s + ")"); }
+    void Pick(const std::string& s) { Line("Pick(" + s + ")"); }
 };
 
 class PluginTest : public testsupport::EngineTest {

@@ -1,18 +1,18 @@
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/recording.h"
 
 namespace {
 
-using Moments = std::vector<std::string>;
+using Moments = testsupport::Calls;
 
-class Recorder : public engine::Behaviour {
+class Recorder : public testsupport::Recording {
     ENGINE_COMPONENT(Recorder)
 public:
-    Moments* out = nullptr;
-    std::string tag;
     bool disableInCreate = false;
     int fieldSeenInCreate = -1;
     int field = 0;
@@ -31,9 +31,7 @@ public:
     void OnRemoved() override { Rec("removed"); }
 
 private:
-    void Rec(const std::string& m) {
-        if (out) out->push_back(tag.empty() ? m : tag + ":" + m);
-    }
+    void Rec(const std::string& m) { Line(tag.empty() ? m : tag + ":" + m); }
 };
 
 // Makes a recorder on a new object inside a build scope, so its fields are set before its first moment.
@@ -97,6 +95,79 @@ TEST_F(LifecycleTest, AnObjectCreatedDuringAFrameStartsInTheNext) {
     EXPECT_EQ(m, expectFrame1);
     Frames(1);
     EXPECT_EQ(m, (Moments{"new:create", "new:activate", "new:first", "new:frame", "new:late"}));
+}
+
+// A recorder that, in its next OnFrame, does one thing to a later peer.
+class Actor : public Recorder {
+    ENGINE_COMPONENT(Actor)
+public:
+    std::function<void()> act;
+    void OnFrame() override {
+        Recorder::OnFrame();
+        if (!act) return;
+        auto once = std::move(act);
+        act = nullptr;
+        once();
+    }
+};
+
+// What a peer that comes later in the frame's lists gets when an earlier one changes it in OnFrame:
+// made during a step, it starts in the next; destroyed, disabled or deactivated during a pass, it
+// gets no later moment in that step.
+TEST_F(LifecycleTest, IterationRuleTable) {
+    struct Case {
+        const char* name;
+        std::function<void(Recorder* peer, Moments& m)> act;
+        Moments during, next;
+    };
+    auto addRecorder = [](engine::GameObject* go, Moments& m) {
+        engine::BuildScope build;
+        auto* n = go->AddComponent<Recorder>();
+        n->out = &m;
+        n->tag = "n";
+    };
+    const Moments quiet{"a:frame", "a:late"};
+    const std::vector<Case> cases = {
+        {"destroy the peer's object", [](Recorder* p, Moments&) { engine::Destroy(p->gameObject()); },
+         {"a:frame", "a:late", "p:deactivate", "p:removed"}, quiet},
+        {"destroy the peer", [](Recorder* p, Moments&) { engine::Destroy(p); },
+         {"a:frame", "a:late", "p:deactivate", "p:removed"}, quiet},
+        {"disable the peer", [](Recorder* p, Moments&) { p->SetEnabled(false); },
+         {"a:frame", "p:deactivate", "a:late"}, quiet},
+        {"deactivate the peer's object", [](Recorder* p, Moments&) { p->gameObject()->SetActive(false); },
+         {"a:frame", "p:deactivate", "a:late"}, quiet},
+        {"add a component to the peer's object", [&](Recorder* p, Moments& m) { addRecorder(p->gameObject(), m); },
+         {"a:frame", "n:create", "n:activate", "p:frame", "a:late", "p:late"},
+         {"n:first", "a:frame", "p:frame", "n:frame", "a:late", "p:late", "n:late"}},
+        {"make a new object", [&](Recorder*, Moments& m) { addRecorder(engine::GameObject::Create("new"), m); },
+         {"a:frame", "n:create", "n:activate", "p:frame", "a:late", "p:late"},
+         {"n:first", "a:frame", "p:frame", "n:frame", "a:late", "p:late", "n:late"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Moments m;
+        Actor* actor;
+        {
+            engine::BuildScope build;
+            actor = engine::GameObject::Create("actor")->AddComponent<Actor>();
+            actor->out = &m;
+            actor->tag = "a";
+        }
+        Recorder* peer = MakeRecorder(m, "peer", "p");
+        engine::Ref<engine::GameObject> peerObject(peer->gameObject());
+        Frames(1);
+        m.clear();
+        actor->act = [&] { c.act(peer, m); };
+        Frames(1);
+        EXPECT_EQ(m, c.during);
+        m.clear();
+        Frames(1);
+        EXPECT_EQ(m, c.next);
+        // Nothing may record into this case's list once it is gone.
+        if (auto* g = engine::GameObject::Find("new")) engine::DestroyImmediate(g);
+        if (peerObject) engine::DestroyImmediate(peerObject.get());
+        engine::DestroyImmediate(actor->gameObject());
+    }
 }
 
 TEST_F(LifecycleTest, DisabledInCreateGetsNoLaterMoment) {
@@ -264,8 +335,9 @@ TEST_F(LifecycleTest, OnlyOverriddenFrameMomentsAreListedAndAllOfThemRun) {
     auto* inherits = go->AddComponent<InheritsFrame>();
     auto* late = go->AddComponent<PrivateLate>();
     auto* none = go->AddComponent<NoMoments>();
-    EXPECT_EQ(inherits->OverriddenMoments(), unsigned(engine::Behaviour::kFrame));
-    EXPECT_EQ(late->OverriddenMoments() & engine::Behaviour::kLateFrame, unsigned(engine::Behaviour::kLateFrame));
+    EXPECT_EQ(inherits->OverriddenMoments(), engine::MomentBit(engine::FrameMoment::Frame));
+    const auto lateBit = engine::MomentBit(engine::FrameMoment::LateFrame);
+    EXPECT_EQ(late->OverriddenMoments() & lateBit, lateBit);
     EXPECT_EQ(none->OverriddenMoments(), 0u);
     Frames(3);
     EXPECT_EQ(inherits->frames, 3);

@@ -4,16 +4,16 @@
 
 #include "engine/core/engine.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/recording.h"
 
 namespace {
 
-using Calls = std::vector<std::string>;
+using testsupport::Calls;
 
-class Receiver : public engine::Behaviour {
+class Receiver : public testsupport::Recording {
     ENGINE_COMPONENT(Receiver)
 public:
-    Calls* out = nullptr;
-    std::string tag = "r";
+    Receiver() { tag = "r"; }
     static void RegisterMessages(engine::MessageTable& t) {
         t.Add("NoParam", &Receiver::NoParam);
         t.Add("Text", &Receiver::Text);
@@ -24,22 +24,21 @@ public:
         t.Add("Obj", &Receiver::Obj);
         t.Add("Throws", &Receiver::Throws);
     }
-    void NoParam() { out->push_back(tag + ".NoParam"); }
-    void Text(const std::string& s) { out->push_back(tag + ".Text(" + s + ")"); }
-    void OverInt(int v) { out->push_back(tag + ".Over(int " + std::to_string(v) + ")"); }
-    void OverText(std::string v) { out->push_back(tag + ".Over(text " + v + ")"); }
-    void OverFloat(float v) { out->push_back(tag + ".Over(float " + std::to_string(static_cast<int>(v)) + ")"); }
-    void Flag(bool b) { out->push_back(tag + ".Flag(" + (b ? "true" : "false") + ")"); }
-    void Obj(engine::GameObject* g) { out->push_back(tag + ".Obj(" + (g ? g->name : "null") + ")"); }
+    void NoParam() { Record("NoParam"); }
+    void Text(const std::string& s) { Record("Text(" + s + ")"); }
+    void OverInt(int v) { Record("Over(int " + std::to_string(v) + ")"); }
+    void OverText(std::string v) { Record("Over(text " + v + ")"); }
+    void OverFloat(float v) { Record("Over(float " + std::to_string(static_cast<int>(v)) + ")"); }
+    void Flag(bool b) { Record(std::string("Flag(") + (b ? "true" : "false") + ")"); }
+    void Obj(engine::GameObject* g) { Record("Obj(" + (g ? g->name : std::string("null")) + ")"); }
     void Throws() { throw std::runtime_error("receiver failed"); }
 };
 
-class Other : public engine::Behaviour {
+class Other : public testsupport::Recording {
     ENGINE_COMPONENT(Other)
 public:
-    Calls* out = nullptr;
     static void RegisterMessages(engine::MessageTable& t) { t.Add("NoParam", &Other::NoParam); }
-    void NoParam() { out->push_back("other.NoParam"); }
+    void NoParam() { Line("other.NoParam"); }
 };
 
 using MessageTest = testsupport::EngineTest;

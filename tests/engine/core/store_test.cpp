@@ -55,7 +55,7 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
         RestartEngine();
         EXPECT_EQ(engine::Settings::GetInt("count"), 1) << bad;
         engine::Settings::DeleteAll();
-        engine::Settings::Save();
+        ASSERT_TRUE(engine::Settings::Save());
     }
     EXPECT_TRUE(std::filesystem::exists(dataDir() + "/settings.json.damaged"));
 }

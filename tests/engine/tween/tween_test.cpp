@@ -6,27 +6,27 @@
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/recording.h"
 
 namespace {
 
 namespace tw = engine::tween;
 using engine::GameObject;
 using engine::Vector3;
-using Calls = std::vector<std::string>;
+using testsupport::Calls;
 
-class Receiver : public engine::Behaviour {
+class Receiver : public testsupport::Recording {
     ENGINE_COMPONENT(Receiver)
 public:
-    Calls* out = nullptr;
     static void RegisterMessages(engine::MessageTable& t) {
         t.Add("Done", &Receiver::Done);
         t.Add("Done", &Receiver::DoneText);
         t.Add("Value", &Receiver::Value);
         t.Add("Throw", &Receiver::Throw);
     }
-    void Done() { out->push_back(name() + ".Done"); }
-    void DoneText(const std::string& s) { out->push_back(name() + ".Done(" + s + ")"); }
-    void Value(float v) { out->push_back(name() + ".Value(" + std::to_string(static_cast<int>(v)) + ")"); }
+    void Done() { Record("Done"); }
+    void DoneText(const std::string& s) { Record("Done(" + s + ")"); }
+    void Value(float v) { Record("Value(" + std::to_string(static_cast<int>(v)) + ")"); }
     void Throw() { throw std::runtime_error("receiver failed"); }
 };
 

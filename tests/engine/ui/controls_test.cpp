@@ -12,28 +12,28 @@
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/sprite.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/recording.h"
 
 namespace {
 
 namespace ui = engine::ui;
 using engine::GameObject;
-using Calls = std::vector<std::string>;
+using testsupport::Calls;
 
-class Recorder : public engine::Behaviour {
+class Recorder : public testsupport::Recording {
     ENGINE_COMPONENT(Recorder)
 public:
-    Calls* out = nullptr;
     static void RegisterMessages(engine::MessageTable& t) {
         t.Add("Hit", &Recorder::Hit);
         t.Add("Hit", &Recorder::HitText);
         t.Add("WhoSent", &Recorder::WhoSent);
         t.Add("Strip", &Recorder::Strip);
     }
-    void Hit() { out->push_back(name() + ".Hit"); }
-    void HitText(const std::string& s) { out->push_back(name() + ".Hit(" + s + ")"); }
+    void Hit() { Record("Hit"); }
+    void HitText(const std::string& s) { Record("Hit(" + s + ")"); }
     void WhoSent() {
         auto* sender = ui::EventSender::current();
-        out->push_back(sender ? sender->name() : std::string("nobody"));
+        Line(sender ? sender->name() : std::string("nobody"));
     }
     // Bound to several input fields' change events: cleans the one that sent it.
     void Strip() {
@@ -42,7 +42,7 @@ public:
         for (char c : v)
             if (c != '&' && c != '_') clean.push_back(c);
         in->SetValue(clean);
-        out->push_back(in->name() + "=" + in->value());
+        Line(in->name() + "=" + in->value());
     }
 };
 

@@ -21,6 +21,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/recording.h"
 
 namespace {
 
@@ -29,19 +30,18 @@ using engine::Color32;
 using engine::GameObject;
 using engine::Vector2;
 using ui::ScreenCapture;
-using Calls = std::vector<std::string>;
+using testsupport::Calls;
 
 // Writes down the touch messages its object gets.
-class Recorder : public engine::Behaviour {
+class Recorder : public testsupport::Recording {
     ENGINE_COMPONENT(Recorder)
 public:
-    Calls* out = nullptr;
     static void RegisterMessages(engine::MessageTable& t) {
         t.Add("OnPress", &Recorder::OnPress);
         t.Add("OnClick", &Recorder::OnClick);
     }
-    void OnPress(bool down) { out->push_back(name() + (down ? ".OnPress(true)" : ".OnPress(false)")); }
-    void OnClick() { out->push_back(name() + ".OnClick"); }
+    void OnPress(bool down) { Record(down ? "OnPress(true)" : "OnPress(false)"); }
+    void OnClick() { Record("OnClick"); }
 };
 
 // Opens the window with a scale tween when the button asks, and counts the finished openings.

@@ -1,0 +1,29 @@
+# Which folder may include which: the one list. The game libraries link by it (cmake/game.cmake)
+# and tests/include_check runs cmake/check_includes.cmake against it, so an include that points the
+# wrong way fails the tests. Every folder may include the engine and itself; the engine includes
+# only itself.
+
+# The game folders, in the order they are built.
+set(BB_ALL_GAME_FOLDERS foundation storage app puzzle stage stage_tables economy pets online services)
+
+# BB_USES_<folder>: the other game folders its files include, and so the libraries it links.
+# A folder may include only game folders, never scenes/, app_main/ or tests/.
+set(BB_USES_foundation storage app online services)
+set(BB_USES_storage foundation app stage economy pets)
+set(BB_USES_app foundation storage economy online services)
+set(BB_USES_puzzle foundation storage app stage)
+set(BB_USES_stage foundation storage puzzle stage_tables online)
+set(BB_USES_stage_tables stage)
+set(BB_USES_economy "")
+set(BB_USES_pets "")
+set(BB_USES_online foundation storage services)
+set(BB_USES_services foundation storage app economy)
+
+# The folders above the game, each with the folders it may include besides the engine and itself.
+set(BB_USES_scenes ${BB_ALL_GAME_FOLDERS})
+set(BB_USES_app_main ${BB_ALL_GAME_FOLDERS} scenes)
+set(BB_USES_fuzz ${BB_ALL_GAME_FOLDERS})
+# The benchmarks build the run-long objects as "Start" does, and drive the board through the test
+# harness (tests/puzzle/board_harness); the tests also run the command line of app_main.
+set(BB_USES_bench ${BB_ALL_GAME_FOLDERS} scenes tests)
+set(BB_USES_tests ${BB_ALL_GAME_FOLDERS} scenes app_main)
