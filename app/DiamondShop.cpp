@@ -260,7 +260,7 @@ void DiamondShop::VideoAdsActive(bool value) {
     SaveData* save = SaveData::instance.get();
     if (save && videoAdsType == VideoAdsType::Daily && save->data.videoAdsDaily < VideoAdsDailyDispNum) {
         save->data.videoAdsDaily += 1;
-        save->Save();
+        (void)save->Save();  // on failure the count goes with the next save
     }
     if (videoAdsType == VideoAdsType::Start && VideoAdsStart()) VideoAdsStart(false);
 }

@@ -222,8 +222,9 @@ void MainManager::InformationDialogPositive() {
         }
         // The reward and its taken digit are stored at once, then the accepted mark: a run ended
         // before the next save would otherwise keep the mark and lose the reward.
-        save->Save();
-        engine::Settings::Save();
+        // Save logs its own failure; the reward then stays in memory and goes with the next save.
+        (void)save->Save();
+        if (!engine::Settings::Save()) Debug::LogWarning("Notice: the accepted mark could not be stored");
     }
     if (!notice->url.empty()) {
         if (IsWebAddress(notice->url))
