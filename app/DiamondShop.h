@@ -14,6 +14,7 @@
 #include "engine/json/record.h"
 #include "engine/store/store.h"
 #include "foundation/net/JsonOperation.h"
+#include "foundation/net/Post.h"
 
 class DiamondShop : public engine::Behaviour {
     ENGINE_COMPONENT(DiamondShop)
@@ -132,7 +133,7 @@ public:
     static inline bool firstLoad = true;
 
     // This app's version: entries 112 and 119 carry the highest version that gets the feature.
-    static constexpr int AppVersion = 105;
+    static constexpr int AppVersion = Brightvale::Runtime::Web::Json::Post::AppVerCode;
 
     // ---- Values kept from run to run (settings store) ----
     static inline const std::string AdDispStageKey = "AdDispStageKey";

@@ -17,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "foundation/net/JsonOperation.h"
+#include "foundation/net/Post.h"
 #include "services/ads/AdSetting.h"
 #include "services/ads/BannerAdCheck.h"
 #include "services/purchase/IPurchaseListener.h"
@@ -263,7 +264,8 @@ public:
         std::vector<std::optional<Attribute>> incentive_list;  // a null entry is skipped
         ENGINE_JSON_FIELDS(incentive_list)
     };
-    static constexpr int AppVersion = 105;
+    // This app's version number, which the notices of types 3 and 4 compare with.
+    static constexpr int AppVersion = Brightvale::Runtime::Web::Json::Post::AppVerCode;
     static inline const std::string NewsLaterDayKey = "NewsLaterDayKey";
     static constexpr int NewsLaterDayDefault = 3;
     static constexpr int InformationNewsBackgroundHeight = 295;
