@@ -432,6 +432,44 @@ TEST_F(TutorialTest, Stage6SecondJudgeSetsStep2AgainAndAnIdleStepIgnoresIt) {
     EXPECT_TRUE(StepIs(&Tutorial::UpdateDummy));
 }
 
+TEST_F(TutorialTest, Stage2LiftsThePanelBlocksUntilATap) {
+    MakeBoard();
+    At(1, 1)->plateLife = 1;
+    At(6, 8)->plateLife = 2;
+    Arm(2, 0);
+    EXPECT_EQ(window->text(), "後ろのパネルを壊そう！");
+    Step(1);
+    for (Block* b : {At(1, 1), At(6, 8)}) {
+        EXPECT_EQ(b->sprite->depth(), 21);
+        EXPECT_EQ(b->plateSprite->depth(), 20);
+    }
+    EXPECT_EQ(Depth(0, 0), kTemplateSpriteDepth);
+    EXPECT_TRUE(AllTouchable()) << "no restriction";
+    TapAnywhere();
+    EXPECT_FALSE(window->openFlag());
+    for (Block* b : {At(1, 1), At(6, 8)}) {
+        EXPECT_EQ(b->sprite->depth(), 0);
+        EXPECT_EQ(b->plateSprite->depth(), -1);
+    }
+}
+
+TEST_F(TutorialTest, Stage10PointsAtItsPairUntilItsJudgeHook) {
+    MakeBoard();
+    Arm(10, 0);
+    EXPECT_FALSE(stage->footerItem->activeSelf());
+    Step(1);
+    EXPECT_TRUE(HintIs(4, 4, 4, 5));
+    EXPECT_EQ(Depth(3, 5), 20);
+    EXPECT_EQ(Depth(5, 5), 20);
+    EXPECT_EQ(Touchable(), (std::vector<std::string>{"4,4", "4,5"}));
+    Judge();
+    EXPECT_TRUE(StepIs(&Tutorial::UpdateDummy));
+    EXPECT_TRUE(AllTouchable());
+    EXPECT_TRUE(AllSpritesAt(0));
+    EXPECT_FALSE(window->openFlag());
+    EXPECT_FLOAT_EQ(board->hintTime, 5.0f);
+}
+
 TEST_F(TutorialTest, HammerLessonGrantsOneHammerOnlyToAPlayerWithout) {
     const struct {
         int before;
