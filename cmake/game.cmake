@@ -26,6 +26,11 @@ if(TARGET storage)
   target_link_libraries(storage PUBLIC OpenSSL::Crypto)
 endif()
 
+# The foundation's dormant certificate check reads certificates with OpenSSL.
+if(TARGET foundation)
+  target_link_libraries(foundation PUBLIC OpenSSL::Crypto)
+endif()
+
 # Developer device identifiers (comma-separated) whose runs count as a debug user; none by default.
 set(BURROWBAY_DEBUG_DEVICE_IDS "" CACHE STRING "Developer device identifiers, comma-separated")
 if(TARGET stage)
