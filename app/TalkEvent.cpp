@@ -27,17 +27,7 @@ std::optional<std::vector<TalkEvent::EventData>> ReadTable() {
         engine::Log::Error("TalkEvent: no dialogue table at \"" + TalkEvent::DataPath + "\"");
         return std::nullopt;
     }
-    auto parsed = engine::json::Parse<TalkEventFile>(*text);
-    if (!parsed) {
-        engine::Log::Error("TalkEvent: the dialogue table does not read: " + parsed.error());
-        return std::nullopt;
-    }
-    std::vector<TalkEvent::EventData> table;
-    for (TalkEvent::EventData& d : parsed->eventDatas) {
-        if (Playable(d)) table.push_back(std::move(d));
-        else engine::Log::Error("TalkEvent: the dialogue of stage " + std::to_string(d.stageNumber) + " is left out");
-    }
-    return table;
+    return TalkEvent::ParseEventDatas(*text);
 }
 
 void RunAndEmpty(std::vector<engine::MethodRef<void()>>& calls) {
@@ -48,6 +38,20 @@ void RunAndEmpty(std::vector<engine::MethodRef<void()>>& calls) {
 }
 
 }  // namespace
+
+std::optional<std::vector<TalkEvent::EventData>> TalkEvent::ParseEventDatas(std::string_view text) {
+    auto parsed = engine::json::Parse<TalkEventFile>(text);
+    if (!parsed) {
+        engine::Log::Error("TalkEvent: the dialogue table does not read: " + parsed.error());
+        return std::nullopt;
+    }
+    std::vector<EventData> table;
+    for (EventData& d : parsed->eventDatas) {
+        if (Playable(d)) table.push_back(std::move(d));
+        else engine::Log::Error("TalkEvent: the dialogue of stage " + std::to_string(d.stageNumber) + " is left out");
+    }
+    return table;
+}
 
 const std::vector<TalkEvent::EventData>& TalkEvent::eventDatas() {
     static std::vector<EventData> table;

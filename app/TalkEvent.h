@@ -6,7 +6,9 @@
 //
 // Nothing in the game opens it yet: the stage flow switches its object off at every stage start.
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -58,6 +60,9 @@ public:
     // be read. A dialogue without lines, with faces and lines of different counts, or with a face
     // outside faceSpriteNames is left out.
     static const std::vector<EventData>& eventDatas();
+    // The dialogues of a script text, without the ones left out; nothing when the text does not
+    // read as a script.
+    static std::optional<std::vector<EventData>> ParseEventDatas(std::string_view text);
 
     // ---- Scene fields.
     engine::Ref<StageModeManager> stageModeManager;

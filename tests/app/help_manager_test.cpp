@@ -7,6 +7,7 @@
 #include "app/HelpManager.h"
 #include "app/MainManager.h"
 #include "engine/media/material.h"
+#include "engine/message/message.h"
 #include "engine/media/texture.h"
 #include "engine/resources/assets.h"
 #include "engine/store/store.h"
@@ -166,6 +167,10 @@ TEST_F(HelpManagerTest, ATabThatNamesNoOtherBookKeepsTheCurrentOne) {
     }
     h->ChangeHelp(" 1 ");
     EXPECT_EQ(h->statusIndex, 1);
+    // The tabs call it by name with the index as text.
+    engine::SendMessage(h->gameObject(), "ChangeHelp", engine::MessageArg(std::string("0")));
+    EXPECT_EQ(h->statusIndex, 0);
+    EXPECT_EQ(h->PaperNo(), 2);
 }
 
 TEST_F(HelpManagerTest, TheEndButtonRecordsTheReadFlagUnderTheManagersOwnKey) {

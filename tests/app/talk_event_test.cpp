@@ -207,4 +207,23 @@ TEST_F(TalkEventScript, TheDialoguesHaveTheirShapes) {
     }
 }
 
+TEST_F(TalkEventScript, ADamagedScriptReadsAsNothingAndBrokenDialoguesAreLeftOut) {
+    for (const char* text : {"", "not json", "[1, 2]", R"({"eventDatas": 3})", R"({"eventDatas": [{"faces": "x"}]})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(TalkEvent::ParseEventDatas(text));
+    }
+    const auto table = TalkEvent::ParseEventDatas(R"({"eventDatas": [
+        {"stageNumber": 1, "faces": [0, 1], "talks": ["a", "b"]},
+        {"stageNumber": 2, "faces": [0], "talks": ["a", "b"]},
+        {"stageNumber": 3, "faces": [8], "talks": ["a"]},
+        {"stageNumber": 4, "faces": [-1], "talks": ["a"]},
+        {"stageNumber": 5, "faces": [], "talks": []},
+        {"stageNumber": 6, "clearEventFlag": true, "faces": [7], "talks": ["z"], "extra": 1}]})");
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->size(), 2u);
+    EXPECT_EQ((*table)[0].stageNumber, 1);
+    EXPECT_EQ((*table)[1].stageNumber, 6);
+    EXPECT_TRUE((*table)[1].clearEventFlag);
+}
+
 }  // namespace
