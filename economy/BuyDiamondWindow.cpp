@@ -178,7 +178,10 @@ void BuyDiamondWindow::BuyStart() {
         Spend(true);
         return;
     }
-    SendTouchMessages(currency == static_cast<int>(Currency::Coin) ? coinButton.get() : plusButton.get());
+    if (currency == static_cast<int>(Currency::Diamond))
+        SendTouchMessages(plusButton.get());
+    else if (currency == static_cast<int>(Currency::Coin))
+        SendTouchMessages(coinButton.get());
 }
 
 void BuyDiamondWindow::BuyStartDirectDiamond() {

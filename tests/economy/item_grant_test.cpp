@@ -6,6 +6,7 @@
 #include "economy/CoinShop.h"
 #include "engine/db/database_manager.h"
 #include "engine/store/store.h"
+#include "foundation/ui/SceneManager2.h"
 #include "stage/WorldManager.h"
 #include "tests/economy/economy_fixture.h"
 
@@ -75,6 +76,19 @@ TEST_F(ItemGrantTest, ADogIsNumberedAfterTheOnesOfItsBreed) {
     int listed = 0;
     for (const auto& row : save().tbl_user_catList) listed += row.item_id == 22 ? 1 : 0;
     EXPECT_EQ(listed, 3);
+}
+
+TEST_F(ItemGrantTest, OwnedAndStageGrantsReloadTheScreenWhenAsked) {
+    auto* loader = engine::GameObject::Create("SceneManager2")->AddComponent<SceneManager2>();
+    ASSERT_EQ(SceneManager2::instance(), loader);
+    engine::Scene* active = engine::SceneManager::GetActiveScene();
+    ASSERT_NE(active, nullptr);
+    Grant(Category::Hammer, 0, 1, true);
+    EXPECT_EQ(loader->nextSceneName, "") << "a counter grant keeps the screen";
+    Grant(Category::Bed, 2, 1, false);
+    EXPECT_EQ(loader->nextSceneName, "");
+    Grant(Category::Bed, 2, 1, true);
+    EXPECT_EQ(loader->nextSceneName, active->name);
 }
 
 TEST_F(ItemGrantTest, NumbersOutsideAKindInsertNothing) {
