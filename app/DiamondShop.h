@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/clock.h"
+#include "economy/DiamondInfo.h"
 #include "engine/core/engine.h"
 #include "engine/core/static_reset.h"
 #include "engine/json/record.h"
@@ -23,29 +23,7 @@ public:
 
     // ---- Records ----
     // One store product or coin pack.
-    struct DiamondInfo {
-        std::string productId;
-        int valueJP = 0;
-        std::string valueEN;
-        int num = 0;
-        std::string descriptionJP;
-        std::string descriptionEN;
-        std::string itemSpriteName;
-        int index = 0;
-        std::string successMethodName;
-        bool saleFlag = false;
-        std::optional<engine::DateTime> end;  // never set
-        int mstProductId = 0;
-
-        DiamondInfo() = default;
-        DiamondInfo(std::string productId, int valueJP, std::string valueEN, int num, std::string descriptionJP,
-                    std::string descriptionEN, std::string itemSpriteName, int index, std::string successMethodName,
-                    bool saleFlag, int mstProductId)
-            : productId(std::move(productId)), valueJP(valueJP), valueEN(std::move(valueEN)), num(num),
-              descriptionJP(std::move(descriptionJP)), descriptionEN(std::move(descriptionEN)),
-              itemSpriteName(std::move(itemSpriteName)), index(index), successMethodName(std::move(successMethodName)),
-              saleFlag(saleFlag), mstProductId(mstProductId) {}
-    };
+    using DiamondInfo = ::DiamondInfo;
 
     // Reply of "/user/loadProductInfo"; productList is not read. A null entry is skipped.
     struct ProductInfo {

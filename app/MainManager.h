@@ -21,6 +21,7 @@
 #include "services/ads/AdSetting.h"
 #include "services/ads/BannerAdCheck.h"
 #include "services/purchase/IPurchaseListener.h"
+#include "storage/ORMAccess.h"
 
 class CatAtlasList;
 class MessageWindow;
@@ -224,6 +225,14 @@ public:
     static void ChangeSprite(const std::vector<engine::ui::Sprite*>& sprites, const SpriteTable& table, int language);
     static std::string GetFacebookButtonLabel();
     static std::string GetTweetButtonLabel();
+
+    // ---- Owned dogs and furniture (economy/, with the item grants) ----
+    // A new Waiting row of that kind and number, numbered after the rows it already has, and its
+    // report to the game server; nothing for a number out of range.
+    void GetCatGift(ORMAccess::CategoryType category, int itemNo, int scale);
+    // The identity number the next row of that kind and number gets; 0 out of range.
+    int GetIdentityNo(ORMAccess::CategoryType category, int itemNo);
+
 
     // ---- Server notices. The server's notices of one display type at a time: the first that applies
     // is shown in the one notice window with up to two buttons. Each type is asked once per run.

@@ -27,3 +27,16 @@ bb_shipped_database(db/UserDB "${BB_ASSETS_DIR}/db/user_schema.sql")
 bb_shipped_database(db/MasterDB "${BB_ASSETS_DIR}/db/master.sql")
 
 add_custom_target(bb_shipped_databases ALL DEPENDS ${BB_SHIPPED_DATABASE_FILES})
+
+# The sample help pages are drawn from the list in assets/help/pages.txt by a small host tool.
+add_executable(bb_make_help_pages "${CMAKE_SOURCE_DIR}/tools/help_pages/make_help_pages.cpp")
+target_include_directories(bb_make_help_pages PRIVATE "${CMAKE_SOURCE_DIR}")
+target_link_libraries(bb_make_help_pages PRIVATE engine_media)
+set(BB_HELP_PAGES_STAMP "${CMAKE_BINARY_DIR}/help_pages.stamp")
+add_custom_command(
+  OUTPUT "${BB_HELP_PAGES_STAMP}"
+  COMMAND bb_make_help_pages "${BB_ASSETS_DIR}/help/pages.txt" "${BB_GENERATED_ASSETS_DIR}" "${BB_HELP_PAGES_STAMP}"
+  DEPENDS bb_make_help_pages "${BB_ASSETS_DIR}/help/pages.txt"
+  COMMENT "Drawing the sample help pages"
+  VERBATIM)
+add_custom_target(bb_help_pages ALL DEPENDS "${BB_HELP_PAGES_STAMP}")

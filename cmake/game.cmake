@@ -26,6 +26,16 @@ if(TARGET storage)
   target_link_libraries(storage PUBLIC OpenSSL::Crypto)
 endif()
 
+# The foundation's dormant certificate check reads certificates with OpenSSL.
+if(TARGET foundation)
+  target_link_libraries(foundation PUBLIC OpenSSL::Crypto)
+endif()
+
+# The help book shows the sample help pages drawn at build time.
+if(TARGET app)
+  add_dependencies(app bb_help_pages)
+endif()
+
 # Developer device identifiers (comma-separated) whose runs count as a debug user; none by default.
 set(BURROWBAY_DEBUG_DEVICE_IDS "" CACHE STRING "Developer device identifiers, comma-separated")
 if(TARGET stage)

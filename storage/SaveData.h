@@ -323,6 +323,8 @@ public:
     // stored record is the previous one, whole.
     [[nodiscard]] bool Save();
     [[nodiscard]] bool Save(bool flag);
+    // Inside a SaveScope, Save and StageSave join the action's transaction: they are stored, or
+    // not, with the action (see storage/SaveScope.h).
     // The one load of the run.
     void Load();
     void InitData();
@@ -374,6 +376,26 @@ public:
     void InitSkillCoolTimeCat(float minusTime, bool zeroFlag);
     void SaveCouplingCat();
     void SaveSkillCoolTimeCat();
+    // The dog's skill cool-down left, in seconds; 0 until the skill timers come with the pets.
+    float GetSkillCoolTime(int catNo, int identityNo) const {
+        (void)catNo, (void)identityNo;
+        return 0.0f;
+    }
+    // InitSkillCoolTimeCat for one dog; comes with the pets.
+    void MinusSkillCoolTimeCat(float minusTime, bool zeroFlag, int catNo, int identityNo) {
+        (void)minusTime, (void)zeroFlag, (void)catNo, (void)identityNo;
+    }
+
+    // ---- Stage play ----
+    // Opens the next band of locked stages; comes with stage selection.
+    void AddPlayLockStage(PlayUnlockType playUnlockType) { (void)playUnlockType; }
+
+    // ---- Stage-clear coins ----
+    // The coin row of the stage: position stageNo - 1, the last row for a stage outside the table;
+    // none without rows.
+    std::optional<Mst_Stage_Coin> GetStageCoin(int stageNo) const;
+    // The coins for 1, 2 or 3 stars; 0 for another count or no row.
+    static int GetStageCoinNum(const std::optional<Mst_Stage_Coin>& row, int starTotal);
 
     // ---- Sales ----
     void LoadSaleRestTime();
@@ -389,6 +411,8 @@ private:
     // Seconds cut toward zero to whole seconds, as the timer rows store them.
     static int WholeSeconds(float seconds);
     bool AwakeInstance();
+    // The record's 72 rows into the open transaction; false once a statement failed.
+    bool WriteRecord(ORMAccess& orm, engine::db::DatabaseManager& db);
     void InitGlobal();
     void InsertAndUpdateInt(std::vector<Tbl_Data_Int>& rows, int id, int value);
     void InsertAndUpdateStr(std::vector<Tbl_Data_Str>& rows, int id, const std::optional<std::string>& value);

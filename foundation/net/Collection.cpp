@@ -1,25 +1,15 @@
 #include "foundation/net/Collection.h"
 
 #include "foundation/core/Debug.h"
+#include "foundation/net/WebRequest.h"
 
 namespace Brightvale::Basic {
 namespace {
 
 constexpr std::string_view kOddPairs = "Hash requires an even number of arguments!";
 
-// The key under which an object is filed: texts as they are, numbers and flags as text.
-std::string KeyText(const std::any& key) {
-    if (auto* s = std::any_cast<std::string>(&key)) return *s;
-    if (auto* v = std::any_cast<std::string_view>(&key)) return std::string(*v);
-    if (auto* c = std::any_cast<const char*>(&key)) return *c ? *c : "";
-    if (auto* i = std::any_cast<int>(&key)) return std::to_string(*i);
-    if (auto* l = std::any_cast<long>(&key)) return std::to_string(*l);
-    if (auto* ll = std::any_cast<long long>(&key)) return std::to_string(*ll);
-    if (auto* f = std::any_cast<float>(&key)) return std::to_string(*f);
-    if (auto* d = std::any_cast<double>(&key)) return std::to_string(*d);
-    if (auto* b = std::any_cast<bool>(&key)) return *b ? "True" : "False";
-    return std::string();
-}
+// The key under which an object is filed: its text form, as a form field would carry it.
+std::string KeyText(const std::any& key) { return foundation::net::ValueText(key); }
 
 // Pairs (key, value) from a flat list; nothing for an empty list or, logged, an odd one.
 template <class T, class Key>

@@ -1,5 +1,6 @@
 #include "foundation/net/ServerSettings.h"
 
+#include <charconv>
 #include <string_view>
 
 #include "engine/core/application.h"
@@ -30,6 +31,12 @@ std::string GameServerHost() { return HostSetting("server"); }
 engine::net::RequestOptions GameRequestOptions() {
     engine::net::RequestOptions options;
     options.caFile = Setting("ca_file");
+    // Also ends a request that has no time limit of its own when its server stops answering.
+    const std::string stall = Setting("stall_seconds");
+    long seconds = 0;
+    auto [end, ec] = std::from_chars(stall.data(), stall.data() + stall.size(), seconds);
+    if (!stall.empty() && ec == std::errc() && end == stall.data() + stall.size() && seconds > 0)
+        options.lowSpeedTime = std::chrono::seconds(seconds);
     return options;
 }
 

@@ -3,7 +3,9 @@
 //   "server"   the game server (`burrowbay --server URL`): a host, host:port, or a URL whose
 //              scheme is dropped, because the game server is always reached over https;
 //   "ca_file"  a PEM file of the authorities to trust instead of the system's, for a server with a
-//              private certificate authority (and the tests' local TLS server).
+//              private certificate authority (and the tests' local TLS server);
+//   "stall_seconds"  whole seconds with (almost) no data after which a connection counts as dead
+//              and the request fails with a transport error (default: the transport's 120).
 #include <string>
 
 #include "engine/net/transport.h"

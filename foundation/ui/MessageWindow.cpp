@@ -139,9 +139,18 @@ void MessageWindow::StartCloseTween(engine::GameObject* go) {
     }
 }
 
+void MessageWindow::RunFinishList(const std::vector<Brivo::CallMethod>& list) {
+    // A call may change the list (the level-up's unlock notice empties it so the calls behind it do
+    // not run): each call runs from a copy, and the walk stops where the list now ends.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Brivo::CallMethod call = list[i];
+        call.Call();
+    }
+}
+
 void MessageWindow::OpenTweenComplete() {
     if (endMyFillter) endMyFillter->SetActive(false);
-    for (const Brivo::CallMethod& call : openFinishMethodList) call.Call();
+    RunFinishList(openFinishMethodList);
     foundation::SetActiveAll(tweenInvisibleObjects, true);
     autoCloseTimer = autoCloseTime;
     SetDisplayFillter(false);
@@ -150,7 +159,7 @@ void MessageWindow::OpenTweenComplete() {
 void MessageWindow::CloseTweenComplete() {
     SetFillterFlag(false);
     if (endMyFillter) endMyFillter->SetActive(false);
-    for (const Brivo::CallMethod& call : closeFinishMethodList) call.Call();
+    RunFinishList(closeFinishMethodList);
     foundation::SetActiveAll(tweenInvisibleObjects, false);
     ResolveWindow()->SetActive(false);
     SetDisplayFillter(false);

@@ -74,6 +74,7 @@ public:
 
 private:
     engine::GameObject* ResolveWindow();
+    static void RunFinishList(const std::vector<Brivo::CallMethod>& list);
     void StartOpenTween(engine::GameObject* go);
     void StartCloseTween(engine::GameObject* go);
     static engine::Vector3 SlideOffset(TweenType type);

@@ -1,6 +1,7 @@
 #pragma once
-// A running engine with a JsonManager and a local TLS server configured as the game server (its
-// throw-away authority given as "ca_file"), and a recorder of the callbacks of one request.
+// A running engine with the managers of the main and the older web client and a local TLS server
+// configured as the game server (its throw-away authority given as "ca_file"), and a recorder of
+// the callbacks of one request of either client. The store client needs no manager of its own.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/net/JsonManager.h"
 #include "foundation/net/JsonOperation.h"
+#include "foundation/net/brivo/JsonManager.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/http/local_http_server.h"
 #include "tests/support/http/test_certificates.h"
@@ -54,15 +56,24 @@ struct Call {
     bool isComplete;
 };
 
-struct Recorder {
+inline Mode ModeOf(const JsonOperation* op) { return op->mode; }
+inline Status StatusOf(const JsonOperation* op) { return op->status; }
+inline bool CompleteOf(const JsonOperation* op) { return op->isComplete; }
+inline Mode ModeOf(const Brivo::JsonOperation* op) { return op->CurrentMode(); }
+inline Status StatusOf(const Brivo::JsonOperation* op) { return op->CurrentStatus(); }
+inline bool CompleteOf(const Brivo::JsonOperation* op) { return op->IsComplete(); }
+
+template <class Op>
+struct RecorderFor {
+    using OpCallback = engine::MethodRef<void(Op*)>;
     std::vector<Call> calls;
 
-    Callback On(std::string list) {
-        return Callback([this, list](JsonOperation* op) { calls.push_back({list, op->mode, op->status, op->isComplete}); });
+    OpCallback On(std::string list) {
+        return OpCallback([this, list](Op* op) { calls.push_back({list, ModeOf(op), StatusOf(op), CompleteOf(op)}); });
     }
-    Callback Success() { return On("success"); }
-    Callback Failure() { return On("failure"); }
-    Callback Finally() { return On("finally"); }
+    OpCallback Success() { return On("success"); }
+    OpCallback Failure() { return On("failure"); }
+    OpCallback Finally() { return On("finally"); }
 
     std::vector<std::string> Lists() const {
         std::vector<std::string> out;
@@ -71,6 +82,9 @@ struct Recorder {
     }
     bool Finished() const { return !calls.empty() && calls.back().list == "finally"; }
 };
+
+using Recorder = RecorderFor<JsonOperation>;
+using OlderRecorder = RecorderFor<Brivo::JsonOperation>;
 
 class WebClientTest : public testsupport::EngineTest {
 protected:
@@ -82,6 +96,8 @@ protected:
         Debug::SetIsDebugBuild(true);
         managerObject = engine::GameObject::Create("JsonManager");
         managerObject->AddComponent<JsonManager>();
+        olderManagerObject = engine::GameObject::Create("Brivo JsonManager");
+        olderManagerObject->AddComponent<Brivo::JsonManager>();
     }
 
     bool FramesUntil(const std::function<bool()>& done, int maxFrames = 5000) {
@@ -102,6 +118,7 @@ protected:
 
     std::unique_ptr<test_support::LocalHttpServer> server;
     engine::Ref<engine::GameObject> managerObject;
+    engine::Ref<engine::GameObject> olderManagerObject;
 };
 
 }  // namespace webtest
