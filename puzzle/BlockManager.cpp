@@ -130,12 +130,3 @@ bool BlockManager::CheckNotLineMoveType(Block* block) const {
 void BlockManager::AddTimeBlockBonus() {
     if (TimeGauge* gauge = timeGauge.get()) gauge->AddTime(addTimeBlockBonus, false);
 }
-
-void BlockManager::FlowerReleaseStart(Block* block) {
-    // The flower pictures land with the lock doors and keys.
-    (void)block;
-}
-
-void BlockManager::FlowerReleaseFinish(Block* block) {
-    (void)block;
-}

@@ -17,7 +17,9 @@
 #include "engine/ui/sprite.h"
 #include "puzzle/Block.h"
 #include "puzzle/BlockManager.h"
+#include "stage/BlackHole.h"
 #include "stage/BossGauge.h"
+#include "stage/LockDoor.h"
 #include "stage/StageData.h"
 #include "stage/StageDataExtra.h"
 #include "stage/StageModeManager.h"
@@ -87,6 +89,21 @@ protected:
         gauge->gauge = MakeSprite(g, "Gauge");
         g->SetActive(false);
         board->bossGaugeOriginal = gauge;
+
+        // The black-hole and lock-door templates, inactive as the scene holds them.
+        engine::GameObject* h = engine::GameObject::Create("BlackHole", root);
+        h->transform().localPosition = {0, 0, -8};
+        auto* hole = h->AddComponent<BlackHole>();
+        hole->sprite = MakeSprite(h, "Sprite");
+        hole->sprite->SetDimensions(static_cast<int>(kPitch), static_cast<int>(kPitch));
+        h->SetActive(false);
+        board->blackHoleSpriteBase = hole;
+        engine::GameObject* d = engine::GameObject::Create("LockDoor", root);
+        auto* door = d->AddComponent<LockDoor>();
+        door->lockFieldSpriteBase = MakeSprite(d, "LockField");
+        door->lockFieldSpriteBase->SetSpriteName("block_38_1");
+        d->SetActive(false);
+        board->lockDoorBase = door;
     }
 
     // The rule table from the scene's materials and the active colour set.
@@ -248,6 +265,9 @@ private:
         b->lineSprite = MakeSprite(go, "Line");
         b->lineXSprite = MakeSprite(go, "LineX");
         b->lineYSprite = MakeSprite(go, "LineY");
+        // Conveyor pictures show only on conveyor cells.
+        for (engine::ui::Sprite* s : {b->lineSprite.get(), b->lineXSprite.get(), b->lineYSprite.get()})
+            s->gameObject()->SetActive(false);
         b->particle = Particles(go, "Particle");
         b->bonusParticle = Particles(go, "BonusParticle");
         b->bigParticle = Particles(go, "BigParticle");

@@ -20,8 +20,9 @@
 
 namespace puzzletest {
 
-// The game's score as the stage flow keeps it: every wave end adds releaseScore × comboCount.
-// Attach registers it on the board's wave-end list; it must outlive the board's play.
+// The game's score as the stage flow keeps it: every wave end adds releaseScore × comboCount, then
+// opens the score doors that score reaches (BreakDoor(nullptr, score, Score)). Attach registers it
+// on the board's wave-end list; it must outlive the board's play.
 struct ScoreKeeper {
     long long score = 0;
     int waves = 0;
@@ -41,7 +42,8 @@ struct Swap {
 std::string ToString(const Swap& s);
 
 // Nothing moves, no wave is open, no judge is wanted, the turn end has run and the hint search
-// has looked at the settled board: every counter at 0 (comboCount too), cantSameCheckFlag clear,
+// has looked at the settled board: every counter at 0 (comboCount and blackHoleAnimeNum too),
+// cantSameCheckFlag clear,
 // every block in Wait and none of them released. (The periodic sweep may still start a slide into
 // an empty cell a judge span later; that is a new movement, not an unsettled board.)
 bool AtRest(const BlockManager& board);
@@ -112,8 +114,8 @@ std::vector<std::string> MarkViolations(const BlockManager& board);
 std::vector<std::string> RunsOnBoard(const BlockManager& board);
 
 // ---- The whole board state.
-// One line per cell (kind, colour, life, plate, locks, status, position and offset, pending
-// changes) and one of the board's counters and the score. Positions are kept to 1/64 unit so the
+// One line per cell (kind, colour, life, plate, locks, status, door flags, position and offset,
+// pending changes) and lines of the board's counters (doors, keys to drop in, holes) and the score. Positions are kept to 1/64 unit so the
 // text does not depend on rounding noise far below what the motion can show.
 std::string BoardState(const BlockManager& board, long long score);
 // 64-bit FNV-1a of BoardState.
