@@ -24,6 +24,7 @@
 #include "stage/StageDataExtra.h"
 #include "stage/StageModeManager.h"
 #include "stage/WorldManager.h"
+#include "tests/puzzle/board_harness.h"
 #include "tests/support/engine_fixture.h"
 
 namespace puzzletest {
@@ -223,13 +224,7 @@ private:
         Step(1);  // the new blocks' first frame
     }
     // Back to a board that was never built, for a build after the board's first frame ran.
-    void ResetBoard() {
-        for (engine::Ref<Block>& b : board->blocks)
-            if (b) engine::DestroyImmediate(b->gameObject());
-        board->blocks = Array2D<engine::Ref<Block>>();
-        board->firstCreate = true;
-        if (Block* templ = board->blockBase.get()) templ->gameObject()->SetActive(true);
-    }
+    void ResetBoard() { UnbuildBoard(*board); }
     static engine::media::Material* MakeMaterial(const std::string& name) {
         return engine::media::Material::Create(name);
     }

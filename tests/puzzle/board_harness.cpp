@@ -10,6 +10,9 @@
 #include <string_view>
 
 #include "engine/core/scene.h"
+#include "engine/ui/sprite.h"
+#include "stage/BlackHole.h"
+#include "stage/LockDoor.h"
 #include "stage/StageData.h"
 #include "stage/StageDataExtra.h"
 #include "stage/WorldManager.h"
@@ -272,6 +275,35 @@ std::vector<std::string> RunsOnBoard(const BlockManager& board) {
     return out;
 }
 
+std::vector<std::string> GimmickViolations(const BlockManager& board) {
+    std::vector<std::string> out;
+    float half = 0;
+    if (const BlackHole* templ = board.blackHoleSpriteBase.get())
+        if (const engine::ui::Sprite* pic = templ->sprite.get())
+            half = static_cast<float>(pic->width()) * std::fabs(pic->transform().localScale.x) / 2;
+    constexpr float kSlack = 1e-3f;
+    for (size_t i = 0; i < board.blackHoleList.size(); ++i) {
+        const BlackHole* hole = board.blackHoleList[i].get();
+        if (!hole) continue;
+        const engine::Vector3 at = hole->transform().localPosition;
+        if (std::fabs(at.x) > BlockManager::WallX - half + kSlack || std::fabs(at.y) > BlockManager::WallY - half + kSlack)
+            out.push_back("black hole " + std::to_string(i) + " outside the walls at " + std::to_string(at.x) + "," +
+                          std::to_string(at.y));
+    }
+    for (const engine::Ref<LockDoor>& door : board.lockDoorList) {
+        if (!door) continue;
+        for (const engine::Ref<Block>& r : door->effectBlockList) {
+            const Block* b = r.get();
+            if (!b) continue;
+            if (b->catchForgive || b->swapPossibleCustom || b->fallFlagCustom || !b->releasePossibleStop ||
+                !b->sideReleaseFlagStop || !b->sameCheckFlagStop)
+                out.push_back("cell " + Where(b->indexX, b->indexY) + " under the closed door " + door->gameObject()->name +
+                              " is not locked");
+        }
+    }
+    return out;
+}
+
 std::string BoardState(const BlockManager& board, long long score) {
     std::string out;
     const int h = board.blocks.GetLength(0);
@@ -343,6 +375,11 @@ std::vector<std::string> ColorRows(const BlockManager& board) {
         rows.push_back(row);
     }
     return rows;
+}
+
+std::vector<std::string> WorkshopRows() {
+    return {"←00000000", "000000000", "00■000000", "000000000", "0000000③0", "000000000",
+            "し00000000", "0扉鍵000000", "000000000", "000000す00", "000000000"};
 }
 
 // ---- The play scene.

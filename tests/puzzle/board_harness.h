@@ -17,6 +17,8 @@
 #include "engine/core/log.h"
 #include "puzzle/Block.h"
 #include "puzzle/BlockManager.h"
+#include "stage/BlackHole.h"
+#include "stage/LockDoor.h"
 
 namespace puzzletest {
 
@@ -113,6 +115,11 @@ std::vector<std::string> MarkViolations(const BlockManager& board);
 // Found independently of the board's own checks; a board at rest must hold none.
 std::vector<std::string> RunsOnBoard(const BlockManager& board);
 
+// Black holes within the board area (±(WallX − h), ±(WallY − h), h half the template picture's
+// width), and every cell under a closed door locked: not catchable, swappable or falling, out of
+// runs and releases.
+std::vector<std::string> GimmickViolations(const BlockManager& board);
+
 // ---- The whole board state.
 // One line per cell (kind, colour, life, plate, locks, status, door flags, position and offset,
 // pending changes) and lines of the board's counters (doors, keys to drop in, holes) and the score. Positions are kept to 1/64 unit so the
@@ -124,6 +131,34 @@ std::string HashText(uint64_t hash);  // "0x" and 16 hex digits
 // The colours of the board, one character per cell: the colour digit, '#' for a kind outside the
 // runs (walls, obstacles), ' ' for an empty cell. For messages.
 std::vector<std::string> ColorRows(const BlockManager& board);
+
+// Back to a board never built, as a new stage on a new scene would find it: the cells, the
+// conveyors, black holes and lock doors of the last build gone; the next Init builds anew. Inline:
+// fixtures of other test binaries use it without the harness's sources.
+inline void UnbuildBoard(BlockManager& board) {
+    for (engine::Ref<Block>& b : board.blocks)
+        if (b) engine::DestroyImmediate(b->gameObject());
+    board.blocks = Array2D<engine::Ref<Block>>();
+    board.firstCreate = true;
+    if (Block* templ = board.blockBase.get()) templ->gameObject()->SetActive(true);
+    board.lineBlockList.clear();
+    board.squareBlockList.clear();
+    board.lineMoveColor = nullptr;
+    for (engine::Ref<BlackHole>& h : board.blackHoleList)
+        if (h) engine::DestroyImmediate(h->gameObject());
+    board.blackHoleList.clear();
+    board.blackHoleNum = 0;
+    board.blackHoleAnimeNum = 0;
+    for (engine::Ref<LockDoor>& d : board.lockDoorList)
+        if (d) engine::DestroyImmediate(d->gameObject());
+    board.lockDoorList.clear();
+    board.doorBlockAll.clear();
+    board.keyCreateNum = 0;
+}
+
+// The layout of the workshop golden and benchmark: a row conveyor, a ring, three black holes, a
+// key door with its key beside it and a score door of 3000.
+std::vector<std::string> WorkshopRows();
 
 // ---- The play scene.
 // A stage record of plain cells on the 9 x 11 board, in five colours.

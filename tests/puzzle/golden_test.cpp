@@ -51,6 +51,13 @@ struct Golden {
 };
 
 constexpr Swap Right(int x, int y) { return {x, y, 1, 0}; }
+// The record's first 16 fields with the layout rows joined as the 17th.
+std::vector<std::string> WithLayout(std::vector<std::string> fields, const std::vector<std::string>& rows) {
+    std::string layout;
+    for (const std::string& row : rows) layout += row;
+    fields.push_back(layout);
+    return fields;
+}
 constexpr Swap Down(int x, int y) { return {x, y, 0, 1}; }
 
 const std::vector<Golden>& Scenarios() {
@@ -181,18 +188,8 @@ const std::vector<Golden>& Scenarios() {
         {"Workshop",
          // A row conveyor, a ring, three black holes, a key door opened first and a score door of
          // 3000 that the running score opens.
-         {"5", "20", "3000", "1500", "2500", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-          "←00000000"
-          "000000000"
-          "00■000000"
-          "000000000"
-          "0000000③0"
-          "000000000"
-          "し00000000"
-          "0扉鍵000000"
-          "000000000"
-          "000000す00"
-          "000000000"},
+         WithLayout({"5", "20", "3000", "1500", "2500", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
+                    puzzletest::WorkshopRows()),
          9,
          11,
          606,
