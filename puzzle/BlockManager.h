@@ -494,7 +494,8 @@ public:
     // The row arrow of one cell: left reverses it (it points right unreversed); the leading end of
     // the line gets none.
     void SetLineSpriteLeftRight(bool left, Block* block);
-    // The column arrow of one cell: up keeps it (it points up unreversed), else it is reversed.
+    // The column arrow of one cell: up (a column moving down) reverses it (it points up
+    // unreversed) and gives the last row none; otherwise the first row gets none.
     void SetLineSpriteUpDown(bool up, Block* block);
     void SetSquareLineSprite(Block* block);
     // The block of the cell (null outside the board); appended to blockList when it rides.

@@ -130,13 +130,13 @@ void BlockManager::SetLineSpriteUpDown(bool up, Block* block) {
     engine::ui::Sprite* arrow = block->lineYSprite.get();
     if (up) {
         if (block->indexY == blockTotalY - 1) return;
-    } else {
-        if (block->indexY == 0) return;
         if (arrow) {
             engine::Transform& t = arrow->transform();
             t.localPosition.y = -t.localPosition.y;
             t.localScale.x = -t.localScale.x;
         }
+    } else if (block->indexY == 0) {
+        return;
     }
     ShowArrow(*this, block, arrow);
     block->lineYFlag = true;
@@ -147,21 +147,29 @@ void BlockManager::SetSquareSprite(Block* catchBlock, bool movex, int move) {
     const int cx = catchBlock->indexX;
     const int cy = catchBlock->indexY;
     const int r = move;
-    // Clockwise: top side right, right side down, bottom side left, left side up; the reverse
-    // counter-clockwise. Each side from its corner, as the move collects them.
-    auto mark = [&](int x, int y, bool horizontal, bool towardStart) {
+    // Each cell's arrow points where its content goes. Clockwise: top side right, right side
+    // down, bottom side left, left side up; counter-clockwise the reverse. A corner goes with the
+    // side its content moves along.
+    auto mark = [&](int x, int y, bool horizontal, bool reversed) {
         if (!blocks.Contains(y, x)) return;
         Block* b = blocks(y, x).get();
         if (!b) return;
-        if (horizontal) SetLineSpriteLeftRight(towardStart, b);
-        else SetLineSpriteUpDown(towardStart, b);
+        if (horizontal) SetLineSpriteLeftRight(reversed, b);
+        else SetLineSpriteUpDown(reversed, b);
         SetSquareLineSprite(b);
     };
     for (int k = 0; k < 2 * r; ++k) {
-        mark(cx - r + k, cy - r, true, !movex);
-        mark(cx + r, cy - r + k, false, !movex);
-        mark(cx + r - k, cy + r, true, movex);
-        mark(cx - r, cy + r - k, false, movex);
+        if (movex) {
+            mark(cx - r + k, cy - r, true, false);  // right, from the top-left corner
+            mark(cx + r, cy - r + k, false, true);  // down, from the top-right corner
+            mark(cx + r - k, cy + r, true, true);   // left, from the bottom-right corner
+            mark(cx - r, cy + r - k, false, false); // up, from the bottom-left corner
+        } else {
+            mark(cx + r - k, cy - r, true, true);   // left, from the top-right corner
+            mark(cx - r, cy - r + k, false, true);  // down, from the top-left corner
+            mark(cx - r + k, cy + r, true, false);  // right, from the bottom-left corner
+            mark(cx + r, cy + r - k, false, false); // up, from the bottom-right corner
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/ui/BreathMoveColor.h"
 #include "stage/BlackHole.h"
 #include "stage/LockDoor.h"
 #include "tests/puzzle/harness_fixture.h"
@@ -162,6 +163,58 @@ TEST_F(GimmickTest, RowArrowsPointAlongTheMoveAndTheLeadingEndHasNone) {
         EXPECT_TRUE(At(x, 1)->lineFlag());
     }
     EXPECT_FALSE(At(0, 0)->lineFlag());
+}
+
+TEST_F(GimmickTest, ColumnArrowsPointAlongTheMoveAndTheLeadingEndHasNone) {
+    BuildLayout(Grid(5, 4, {{1, 0, "↓"}, {3, 0, "↑"}}), Dead(5, 4));
+    for (int y = 0; y < 4; ++y) {
+        SCOPED_TRACE(y);
+        const Block* down = At(1, y);
+        const Block* up = At(3, y);
+        EXPECT_EQ(Shown(down->lineYSprite), y != 3) << "the last row leads a column moving down";
+        EXPECT_EQ(Shown(up->lineYSprite), y != 0) << "the first row leads a column moving up";
+        if (y != 3) {
+            EXPECT_LT(down->lineYSprite->transform().localScale.x, 0) << "reversed: it points down";
+        }
+        if (y != 0) {
+            EXPECT_GT(up->lineYSprite->transform().localScale.x, 0);
+        }
+    }
+}
+
+TEST_F(GimmickTest, RingArrowsFollowTheTurn) {
+    BuildLayout(Grid(7, 7, {{2, 2, "■"}, {5, 5, "□"}}), Dead(7, 7));
+    ASSERT_EQ(board->squareBlockList.size(), 2u);
+    // Clockwise around (2,2): the top-left corner's content goes right, the top-right's down.
+    EXPECT_TRUE(At(1, 1)->lineXFlag);
+    EXPECT_GT(At(1, 1)->lineXSprite->transform().localScale.x, 0);
+    EXPECT_TRUE(At(3, 1)->lineYFlag);
+    EXPECT_LT(At(3, 1)->lineYSprite->transform().localScale.x, 0);
+    EXPECT_EQ(At(1, 1)->lineSprite->spriteName(), "block_32_1");
+    EXPECT_EQ(At(1, 1)->lineXSprite->spriteName(), "direction_2");
+    // Counter-clockwise around (5,5): the top-left corner's content goes down, the top-right's left.
+    EXPECT_TRUE(At(4, 4)->lineYFlag);
+    EXPECT_LT(At(4, 4)->lineYSprite->transform().localScale.x, 0);
+    EXPECT_TRUE(At(6, 4)->lineXFlag);
+    EXPECT_LT(At(6, 4)->lineXSprite->transform().localScale.x, 0);
+}
+
+TEST_F(GimmickTest, AnArrowShownAgainPulsesInPhaseWithTheFirst) {
+    {
+        engine::BuildScope build;
+        board->blockBase->lineXSprite->gameObject()->AddComponent<BreathMoveColor>();
+    }
+    BuildLayout(Grid(5, 3, {{0, 1, "→"}}), Dead(5, 3));
+    ASSERT_NE(board->lineMoveColor.get(), nullptr);
+    EXPECT_EQ(board->lineMoveColor.get(), At(0, 1)->lineXSprite->gameObject()->GetComponent<BreathMoveColor>())
+        << "the first shown arrow's pulse";
+    Block* cell = At(2, 1);
+    cell->SetType(Kind(Type::Wall));
+    EXPECT_FALSE(Shown(cell->lineXSprite)) << "a wall does not ride";
+    board->lineMoveColor->animationCurve = 1.25f;
+    cell->SetType(Kind(Type::Normal));
+    ASSERT_TRUE(Shown(cell->lineXSprite));
+    EXPECT_FLOAT_EQ(cell->lineXSprite->gameObject()->GetComponent<BreathMoveColor>()->animationCurve, 1.25f);
 }
 
 // ---- Black holes.
