@@ -32,8 +32,13 @@ void Block::StartBlackHoleTween(engine::GameObject* blackHoleObject_, BlockManag
     blackHoleChangeType = changeType_;
     if (blackHoleObject_) {
         blackHoleObject_->SetActive(true);
+        // Onto the block, in the hole's own space: the holes and the cells hang under different
+        // parents of the board, which may be scaled differently.
         tween::Settings onto = Step(*this, sclEndEaseType, "BlackHoleTweenFirst");
-        onto.Values(transform().localPosition);
+        const engine::Transform* holeParent = blackHoleObject_->transform().parent();
+        Vector3 target = holeParent ? holeParent->InverseTransformPoint(transform().position()) : transform().position();
+        target.z = blackHoleObject_->transform().localPosition.z;
+        onto.Values(target);
         tween::MoveTo(blackHoleObject_, onto);
     }
     SetStatus(Status::Swap);

@@ -278,6 +278,11 @@ TEST_F(GimmickTest, ANormalHoleRecoloursALockThatStaysALock) {
         if (b->blackHoleAnimeFlag) taken = b.get();
     ASSERT_NE(taken, nullptr);
     EXPECT_FALSE(puzzletest::AtRest(*board)) << "the swallow holds the board";
+    Step(34);  // the hole's move onto the block, 0.5 s, and a frame
+    const engine::Vector3 holeAt = board->blackHoleList[0]->transform().position();
+    EXPECT_NEAR(holeAt.x, taken->transform().position().x, 1e-3);
+    EXPECT_NEAR(holeAt.y, taken->transform().position().y, 1e-3);
+    EXPECT_TRUE(taken->blackHoleAnimeFlag) << "the chain takes 1.5 s";
     ASSERT_TRUE(Settle());
     EXPECT_EQ(taken->type, Kind(Type::Lock));
     EXPECT_FALSE(taken->blackHoleAnimeFlag);
