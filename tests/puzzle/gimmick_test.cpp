@@ -408,6 +408,12 @@ TEST_F(GimmickTest, CoveredCellsStayOutOfLinesButRideConveyors) {
     BuildLayout(Grid(6, 4, {{0, 0, "←"}, {1, 0, "し"}}), Dead(6, 4));
     Block* covered = At(1, 0);
     ASSERT_FALSE(covered->catchForgive);
+    // Three of a colour in row 1, two of them covered: no run.
+    for (int x = 1; x <= 3; ++x) At(x, 1)->ChangeBlockColor(0);
+    board->judgeFlag = true;
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(score.waves, 0) << "nothing was matched";
+    EXPECT_EQ(At(3, 1)->blockColor, 0);
     // A row line through the covered cells passes over them.
     Block* line = At(4, 1);
     line->SetType(Kind(Type::LineXRelease));
