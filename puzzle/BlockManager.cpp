@@ -122,8 +122,10 @@ bool BlockManager::CheckNotLineMoveType(Block* block) const {
     if (!block) return true;
     const BlockAttribute* attr = Attribute(block->type);
     const auto t = static_cast<Type>(block->type);
-    bool rides = (attr && attr->swapPossible) || t == Type::Hinder || t == Type::Hinder2 || t == Type::Lock ||
-                 t == Type::EatBlock;
+    // A door block is swappable (with its key) but stays in its door: a door block carried off would
+    // leave its door without a handle to open it.
+    bool rides = (attr && attr->swapPossible && t != Type::LockDoor) || t == Type::Hinder || t == Type::Hinder2 ||
+                 t == Type::Lock || t == Type::EatBlock;
     return !(rides && block->rebornCount != 3);
 }
 

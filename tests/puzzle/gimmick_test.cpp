@@ -430,6 +430,19 @@ TEST_F(GimmickTest, CoveredCellsStayOutOfLinesButRideConveyors) {
     ASSERT_TRUE(Settle());
 }
 
+TEST_F(GimmickTest, ADoorBlockStaysInItsDoorWhileTheBeltMoves) {
+    BuildLayout(Grid(6, 4, {{0, 1, "←"}, {2, 0, "し"}, {3, 1, "扉"}, {3, 2, "鍵"}}), Dead(6, 4));
+    const int before = At(4, 1)->blockColor;
+    board->lineFlag = true;
+    board->LineMove();
+    EXPECT_EQ(At(3, 1)->type, Kind(Type::LockDoor));
+    EXPECT_FALSE(Shown(At(3, 1)->lineXSprite));
+    EXPECT_EQ(At(2, 1)->blockColor, before) << "the belt passes over the door block";
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Play(Swap{3, 2, 0, -1}).settled);
+    EXPECT_TRUE(board->lockDoorList.empty()) << "the key still opens the door";
+}
+
 TEST_F(GimmickTest, AKeyOnTheBottomRowLeavesAndTheNextNewTopBlockIsAKey) {
     BuildLayout(Grid(5, 5, {{2, 4, "鍵"}}), Dead(5, 5));
     ASSERT_EQ(At(2, 4)->type, Kind(Type::LockDoorKey));
