@@ -83,6 +83,7 @@ Engine::Engine(EngineOptions options) : app_(std::move(options.app)) {
 
     clock_ = options.clock ? options.clock : std::make_shared<SystemClock>();
     random_.Seed(options.seed ? *options.seed : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}());
+    looksRandom_.Seed(options.seed ? ~*options.seed : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}());
     timeZoneOffsetMinutes = SystemTimeZoneOffsetMinutes();
 
     assetRoots_ = options.assetRoots;

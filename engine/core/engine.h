@@ -113,6 +113,8 @@ public:
 
     TimeState& time() { return time_; }
     RandomSource& random() { return random_; }
+    // The stream for looks only (effect angles, sparkle): drawing from it shifts no seeded outcome.
+    RandomSource& looksRandom() { return looksRandom_; }
     ClockSource& clock() { return *clock_; }
     AppFacts& app() { return app_; }
     SettingsStore& store() { return *store_; }
@@ -206,6 +208,7 @@ private:
 
     TimeState time_;
     RandomSource random_;
+    RandomSource looksRandom_;
     std::shared_ptr<ClockSource> clock_;
     AppFacts app_;
     std::unique_ptr<SettingsStore> store_;

@@ -29,4 +29,12 @@ struct Random {
     static RandomSource& source();
 };
 
+// The engine's second stream, for looks only: how often an animation draws never shifts the rules'
+// stream. Seeding the rules' stream (InitState) seeds this one from the same seed.
+struct LooksRandom {
+    static int Range(int min, int max);
+    static float Range(float min, float max);
+    static RandomSource& source();
+};
+
 }  // namespace engine
