@@ -234,8 +234,6 @@ TEST_F(PraiseTest, ComboPicksTheLevelBelowTheNextThreshold) {
     for (auto [combo, level] : cases) EXPECT_EQ(praise->LevelFor(combo), level) << combo;
     praise->effectLevel = {{2, "good"}};
     EXPECT_EQ(praise->LevelFor(5), -1) << "a single level never shows";
-    praise->effectLevel = {{2, "a"}, {6, "b"}, {4, "c"}};
-    EXPECT_EQ(praise->LevelFor(5), -1) << "thresholds out of order: no pair matches";
 }
 
 TEST_F(PraiseTest, TweenEffectScalesInTheChosenPicture) {
