@@ -110,6 +110,9 @@ std::vector<std::string> MarkViolations(const BlockManager& board);
 // Runs of at least blockReleaseCount equal colours, across cells whose kind takes part in runs.
 // Found independently of the board's own checks; a board at rest must hold none.
 std::vector<std::string> RunsOnBoard(const BlockManager& board);
+// Long enough after rest (5 s): no pooled effect still plays, and every block whose kind has
+// pictures shows its own.
+std::vector<std::string> EffectViolations(const BlockManager& board);
 
 // ---- The whole board state.
 // One line per cell (kind, colour, life, plate, locks, status, position and offset, pending
