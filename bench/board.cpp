@@ -20,6 +20,7 @@
 #include "engine/core/scene.h"
 #include "puzzle/Block.h"
 #include "puzzle/BlockManager.h"
+#include "puzzle/RainbowBlockEffect.h"
 #include "stage/StageData.h"
 #include "stage/StageDataExtra.h"
 #include "stage/WorldManager.h"
@@ -240,6 +241,31 @@ void BM_CreateFromRecord(benchmark::State& state, std::vector<std::string> (*rec
 }
 BENCHMARK_CAPTURE(BM_CreateFromRecord, plain, PlainRecord)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_CreateFromRecord, obstacles, ObstacleRecord)->Unit(benchmark::kMicrosecond);
+
+// ---- A frame with 99 effects playing: the pooled effects' own per-frame cost, topped up between
+// frames from the pools the scene filled ahead.
+void BM_FrameWith99Effects(benchmark::State& state) {
+    SceneBoard s(PlainRecord());
+    if (!s.error.empty()) return state.SkipWithError(s.error.c_str());
+    s.eng().RunFrames(120, kFrame);  // the pre-warm is done
+    RainbowBlockEffect* rainbow = s.board->rainbowBlockEffect.get();
+    Block* block = s.board->blocks(0, 0).get();
+    if (!rainbow || !block) return state.SkipWithError("no rainbow template or block");
+    auto playing = [&] {
+        int n = 0;
+        for (const engine::Ref<RainbowBlockEffect>& e : rainbow->effectList)
+            if (e && e->gameObject()->activeSelf()) ++n;
+        return n;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int n = playing(); n < 99; ++n) rainbow->Create(block);
+        state.ResumeTiming();
+        s.eng().Step(kFrame);
+    }
+    state.counters["pool"] = static_cast<double>(rainbow->effectList.size());
+}
+BENCHMARK(BM_FrameWith99Effects)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // ---- Heap allocations per frame, at rest and during turns (counted, not timed).
 void BM_AllocationsPerFrame(benchmark::State& state) {

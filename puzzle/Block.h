@@ -204,7 +204,8 @@ public:
     // off its special effect; forcing skips the releasability and status tests.
     void ReleaseTweenStart(bool specialReleaseFlag, bool forcing);
     void ReleaseTweenStart() { ReleaseTweenStart(true, false); }
-    // Completion of the release shrink: the kind's release-finish action, if any.
+    // The end of the block's release effect (ReleaseEffect.TweenEnd): the finish action of the kind the
+    // block has now, if any.
     void ReleaseTweenEnd();
 
     // ---- Special blocks and combinations (Block_Special.cpp).

@@ -72,6 +72,8 @@ BlockManager::LineBlock::LineBlock(Block* block_, bool moveX_, int move_) : bloc
 
 void BlockManager::RegisterMessages(engine::MessageTable& t) {
     t.Add("AddTimeBlockBonus", &BlockManager::AddTimeBlockBonus);
+    // The moves-left banner's animation calls it when it ends.
+    t.Add("FinishMoves5Left", &BlockManager::FinishMoves5Left);
 }
 
 const std::vector<std::string>& BlockManager::spriteNames() const {

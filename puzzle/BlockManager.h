@@ -13,7 +13,9 @@
 //   BlockManager_Judge.cpp        waiting for rest and finding the runs
 //   BlockManager_Release.cpp      the release wave and its scoring
 //   BlockManager_Refill.cpp       the refill and the diagonal slide
+//   BlockManager_Queries.cpp      the stage flow's questions, the random special, the moves-left banner
 // and the cell's own behaviour in Block.cpp, Block_Motion.cpp, Block_Release.cpp, Block_Swap.cpp.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -421,6 +423,25 @@ public:
     // The flower kinds' release pictures.
     void FlowerReleaseStart(Block* block);
     void FlowerReleaseFinish(Block* block);
+
+    // ---- The stage flow's questions and small jobs (BlockManager_Queries.cpp). Lists read the
+    // grid in rows from the top, each row from the left.
+    // Whether the board is at rest; with typeChangeCheck also no kind-change flash still plays.
+    bool CheckFree(bool typeChangeCheck) const;
+    // The specials that go off when swapped or released: colour bombs, bombs, line and cross blocks.
+    std::vector<Block*> GetNotExplosionSpecialBlock() const;
+    // Every run cell.
+    std::vector<Block*> GetColorBlock() const;
+    std::vector<Block*> GetNormalBlock() const;
+    // Up to num random Normal blocks, none sharing a column (xCheck) or a row (yCheck) with one
+    // chosen before; none at all without a Normal block on the board.
+    std::optional<std::vector<Block*>> GetNormalBlock(int num, bool xCheck, bool yCheck) const;
+    std::vector<Block*> GetFlowerBlock() const;
+    // Turns a random releasable Normal block into a bomb, a line or a colour bomb; false without one.
+    bool SetSpecialBlock();
+    // The moves-left banner: shown once until its animation's end calls FinishMoves5Left.
+    void SetMoves5Left();
+    void FinishMoves5Left();
 
     // ---- Board creation from a stage record (BlockManager_Create.cpp).
     // What one layout character places on its cell. A code with no entry leaves the cell a Normal

@@ -9,6 +9,8 @@
 #include "engine/media/particle_system.h"
 #include "foundation/core/Debug.h"
 #include "puzzle/Block.h"
+#include "puzzle/DamageEffect.h"
+#include "puzzle/ReleaseEffect.h"
 #include "stage/EnemyExplosion.h"
 #include "storage/SaveData.h"
 
@@ -122,11 +124,13 @@ void BlockManager::ReleaseFinish() {
                 if (attr->sideSpecialReleaseFlag) {
                     b->ReleaseTweenStart();
                 } else {
-                    // Marked only: no points. The release effect shows here once the pooled effects stand.
+                    // Marked only: no points.
                     b->releaseFlag = true;
+                    ReleaseEffect::Create(b);
                 }
+            } else if (DamageEffect* shake = damageEffect.get()) {
+                shake->Create(b);
             }
-            // A surviving obstacle shows the damage effect here once the pooled effects stand.
         }
 
     // Wave-end particles and the objective counters of the released cells.

@@ -7,6 +7,9 @@
 #include "engine/media/particle_system.h"
 #include "engine/ui/sprite.h"
 #include "puzzle/Block.h"
+#include "puzzle/DamageEffect.h"
+#include "puzzle/RainbowBlockEffect.h"
+#include "puzzle/ReleaseEffect.h"
 
 namespace {
 using Type = BlockManager::Type;
@@ -28,7 +31,7 @@ void Block::ReleaseTweenStart(bool specialReleaseFlag, bool forcing) {
         // next frames and asks for a judge. Its landing lowers fallTotal, so the fall is counted
         // here as every other fall is; otherwise the counter would go negative and the board
         // would judge while blocks still move.
-        // The damage effect shows here once the pooled effects stand.
+        if (DamageEffect* shake = board->damageEffect.get()) shake->Create(this);
         if (statusValue != Status::Fall) board->fallTotal += 1;
         SetStatus(Status::Fall);
         return;
@@ -38,8 +41,8 @@ void Block::ReleaseTweenStart(bool specialReleaseFlag, bool forcing) {
     board->releaseFlag = true;
     board->releaseTotal += 1;
     board->AddReleaseScore(this);
-    // The release effect (and with it the kind's release-start action) shows here once the
-    // pooled effects stand.
+    // The effect runs the kind's release-start action; its end runs the finish action.
+    ReleaseEffect::Create(this);
     const std::vector<CallMethod> startMethods = attr->releaseTweenStartMethodList;
     for (const CallMethod& m : startMethods) m.Send();
     board->releaseFinish += 1;
@@ -144,7 +147,7 @@ void Block::ClearBlockTweenStart() {
         const Attribute* a = below ? below->attribute() : nullptr;
         if (!a || !a->throughFlag) return;
     }
-    // The rainbow effect shows here once the pooled effects stand.
+    if (RainbowBlockEffect* rainbow = board->rainbowBlockEffect.get()) rainbow->Create(this);
     board->fallTotal += 1;
     switch (blockColor) {
         case 2:

@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/sprite.h"
 
+class Block;
+
 class DamageEffect : public engine::Behaviour {
     ENGINE_COMPONENT(DamageEffect)
 public:
@@ -17,4 +19,11 @@ public:
     // The fade counter, written into the sprite's alpha.
     float alpha = 0;
     static constexpr float alphaMoveSpeed = 6.0f;  // per second
+    static constexpr float alphaStart = 2.0f;
+
+    // Shows a shake from this template's pool on the damaged block.
+    void Create(Block* block);
+
+    void OnActivate() override;
+    void OnFrame() override;
 };

@@ -17,6 +17,7 @@ public:
     // The fade counter, written into the sprite's alpha.
     float alpha = 0;
     static constexpr float alphaMoveSpeed = 3.0f;  // per second
+    static constexpr float alphaStart = 2.0f;
     // The beam's length along its axis and the speed it stretches at.
     float scaleX = 0;
     float scaleMoveX = 0;
@@ -24,4 +25,7 @@ public:
 
     // Shows a beam from this template's pool along the line block's row or column.
     void Create(Block* block);
+
+    void OnActivate() override;
+    void OnFrame() override;
 };

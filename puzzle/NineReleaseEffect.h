@@ -19,7 +19,11 @@ public:
     // The fade counter, written into the sprite's alpha.
     float alpha = 0;
     static constexpr float alphaMoveSpeed = 10.0f;  // per second
+    static constexpr float alphaStart = 5.0f;
 
     // Shows a blast from this template's pool on the bomb block.
     void Create(Block* block);
+
+    void OnActivate() override;
+    void OnFrame() override;
 };

@@ -19,7 +19,11 @@ public:
     // The fade counter, written into the sprite's alpha.
     float alpha = 0;
     static constexpr float alphaMoveSpeed = 3.0f;  // per second
+    static constexpr float alphaStart = 3.0f;
 
     // Shows an effect from this template's pool on the block.
     void Create(Block* block);
+
+    void OnActivate() override;
+    void OnFrame() override;
 };

@@ -26,10 +26,18 @@ public:
     // The fade counter, written into the sprite's alpha.
     float alpha = 0;
     static constexpr float alphaMoveSpeed = 6.0f;  // per second
+    static constexpr float alphaStart = 2.0f;
     // The cleared block is a seed, sprout or flower.
     bool flower = false;
     engine::Ref<Block> target;
 
     // Shows the effect on a block that starts its clear, or that an eater has just taken.
     static void Create(Block* block);
+    // The end of the main tween: the cleared kind's finish action, then a flower's particles.
+    void TweenEnd();
+
+    void OnActivate() override;
+    void OnFrame() override;
+
+    static void RegisterMessages(engine::MessageTable& t);
 };

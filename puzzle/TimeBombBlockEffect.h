@@ -19,9 +19,15 @@ public:
     // The fade counter, written into the sprite's alpha.
     float alpha = 0;
     static constexpr float alphaMoveSpeed = 3.0f;  // per second
+    static constexpr float alphaStart = 3.0f;
 
     // Shows an effect from this template's pool at block1 with block2's picture.
     void Create(Block* block1, Block* block2);
     // Shows an effect of block1 over the board's remaining-moves display.
     void CreateRestTouch(Block* block1);
+    // Starts the effect's tweens and its fade.
+    void SetTWeen();
+
+    void OnCreate() override;
+    void OnFrame() override;
 };

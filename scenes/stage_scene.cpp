@@ -14,7 +14,11 @@
 #include "foundation/ui/MessageWindow.h"
 #include "puzzle/Block.h"
 #include "puzzle/BlockManager.h"
+#include "engine/ui/tweener.h"
+#include "puzzle/BlockEffectManager.h"
 #include "puzzle/DamageEffect.h"
+#include "puzzle/Effect.h"
+#include "puzzle/MissionWindow.h"
 #include "puzzle/LineReleaseEffect.h"
 #include "puzzle/NineReleaseEffect.h"
 #include "puzzle/RainbowBlockEffect.h"
@@ -117,6 +121,45 @@ E* MakeEffectTemplate(GameObject* parent, const char* name) {
     return effect;
 }
 
+// The combo praise over the board; its levels and pictures are sample values.
+Effect* MakePraise(GameObject* root) {
+    GameObject* go = Child(root, "Effect", {0, 120, -35});
+    auto* praise = go->AddComponent<Effect>();
+    praise->sprite = parts::MakeSprite(go, "Sprite", "", 320, 90, 45);
+    praise->sprite->SetAlpha(0);
+    praise->effectLevel = {{3, "combo_good"}, {5, "combo_great"}, {8, "combo_excellent"}};
+    auto* glow = go->AddComponent<engine::ui::TweenColor>();
+    glow->from = engine::Color(1, 1, 1, 1);
+    glow->to = engine::Color(1, 1, 1, 0);
+    glow->delay = 0.6f;
+    glow->duration = 0.4f;
+    glow->ignoreTimeScale = false;
+    glow->SetEnabled(false);
+    praise->color = glow;
+    return praise;
+}
+
+// The objective pop-up: opened by the stage flow at the start, closed by itself.
+void MakeMissionWindow(GameObject* root, BlockManager* board) {
+    engine::ui::Panel* panel = parts::MakePanel(root, "MissionWindow", 42);
+    GameObject* holder = panel->gameObject();
+    auto* message = holder->AddComponent<MessageWindow>();
+    GameObject* window = parts::Child(holder, "Window", {0, 0, -42});
+    parts::MakeSprite(window, "Frame", "window_frame", 420, 300, 1);
+    message->textMesh = parts::MakeLabel(window, "Text", "", 26, 2);
+    message->window = window;
+    message->openTweenType = MessageWindow::TweenType::Scale;
+    message->closeTweenType = MessageWindow::TweenType::Scale;
+    message->tweenTime = 0.3f;
+    window->SetActive(false);
+    auto* mission = holder->AddComponent<MissionWindow>();
+    mission->window = message;
+    mission->blockManager = board;
+    mission->stageModeManager = board->stageModeManager;
+    mission->bossLabel = parts::MakeLabel(window, "BossLabel", "", 30, 3, {0, -110, 0});
+    board->missionWindowWindow = window;
+}
+
 // The no-move message: closed until the board finds no move it can make; once open it hands the
 // stage to the controller's game over.
 MessageWindow* MakeStalemateWindow(GameObject* root, GameObject* controller) {
@@ -197,6 +240,9 @@ void BuildStage(engine::Scene&) {
     board->rainbowBlockEffect = MakeEffectTemplate<RainbowBlockEffect>(effects, "RainbowBlockEffect");
     board->damageEffect = MakeEffectTemplate<DamageEffect>(effects, "DamageEffect");
     board->timeBombBlockEffect = MakeEffectTemplate<TimeBombBlockEffect>(effects, "TimeBombBlockEffect");
+    // Fills the pools over the board's first frames.
+    auto* prewarm = Child(boardGo, "BlockEffectManager", {0, 0, -20})->AddComponent<BlockEffectManager>();
+    prewarm->blockManager = board;
 
     // Boss gauges sit above the board; the first at the template's place.
     GameObject* gauges = Child(boardGo, "BossGauges", {-180, 330, -10});
@@ -225,7 +271,21 @@ void BuildStage(engine::Scene&) {
     board->hintMark = hint;
 
     GameObject* moves5 = Child(root, "Moves5Left", {0, 0, -30});
+    moves5->AddComponent<engine::ui::Panel>();
     MakeSprite(moves5, "Sprite", "moves_5_left", 300, 60);
+    // Pops in, then fades; the fade's end takes the banner down.
+    auto* pop = moves5->AddComponent<engine::ui::TweenScale>();
+    pop->from = {0.2f, 0.2f, 1};
+    pop->to = {1, 1, 1};
+    pop->duration = 0.3f;
+    pop->ignoreTimeScale = false;
+    auto* fade = moves5->AddComponent<engine::ui::TweenAlpha>();
+    fade->from = 1;
+    fade->to = 0;
+    fade->delay = 1.2f;
+    fade->duration = 0.5f;
+    fade->ignoreTimeScale = false;
+    fade->onFinished.Add(engine::ui::EventCall(boardGo, "FinishMoves5Left"));
     moves5->SetActive(false);
     board->Moves5Left = moves5;
 
@@ -242,6 +302,8 @@ void BuildStage(engine::Scene&) {
     GameObject* controller = GameObject::Create("StageModeManager");
     board->stageModeManager = controller->AddComponent<StageModeManager>();
     board->stalemateTextWindow = MakeStalemateWindow(root, controller);
+    board->stageModeManager->effect = MakePraise(root);
+    MakeMissionWindow(root, board);
 
     GameObject* restTouch = Child(root, "RestTouch", {180, 340, 0});
     restTouch->AddComponent<engine::ui::Label>()->SetText("0");

@@ -18,6 +18,13 @@
 #include "puzzle/Block.h"
 #include "puzzle/BlockManager.h"
 #include "stage/BlackHole.h"
+#include "puzzle/DamageEffect.h"
+#include "puzzle/LineReleaseEffect.h"
+#include "puzzle/NineReleaseEffect.h"
+#include "puzzle/RainbowBlockEffect.h"
+#include "puzzle/ReleaseEffect.h"
+#include "puzzle/TimeBombBlockEffect.h"
+#include "puzzle/TypeChangeEffect.h"
 #include "stage/BossGauge.h"
 #include "stage/LockDoor.h"
 #include "stage/StageData.h"
@@ -105,6 +112,22 @@ protected:
         door->lockFieldSpriteBase->SetSpriteName("block_38_1");
         d->SetActive(false);
         board->lockDoorBase = door;
+        // The effect templates, inactive as in the play scene; the moves display for the time bomb.
+        effects = engine::GameObject::Create("Effects", root);
+        board->damageEffect = EffectTemplate<DamageEffect>("DamageEffect");
+        board->releaseEffect = EffectTemplate<ReleaseEffect>("ReleaseEffect");
+        board->releaseEffect->particle = Particles(board->releaseEffect->gameObject(), "Particle");
+        board->typeChangeEffect = EffectTemplate<TypeChangeEffect>("TypeChangeEffect");
+        board->typeChangeEffect->particle = Particles(board->typeChangeEffect->gameObject(), "Particle");
+        board->lineXReleaseEffect = EffectTemplate<LineReleaseEffect>("LineXReleaseEffect");
+        board->lineYReleaseEffect = EffectTemplate<LineReleaseEffect>("LineYReleaseEffect");
+        board->nineReleaseEffect = EffectTemplate<NineReleaseEffect>("NineReleaseEffect");
+        board->rainbowBlockEffect = EffectTemplate<RainbowBlockEffect>("RainbowBlockEffect");
+        board->timeBombBlockEffect = EffectTemplate<TimeBombBlockEffect>("TimeBombBlockEffect");
+        board->restTouch = engine::GameObject::Create("RestTouch", root);
+        board->restTouch->transform().localPosition = {180, 340, 0};
+        ReleaseEffect::original = board->releaseEffect;
+        TypeChangeEffect::original = board->typeChangeEffect;
     }
 
     // The rule table from the scene's materials and the active colour set.
@@ -195,6 +218,7 @@ protected:
     engine::GameObject* root = nullptr;
     engine::GameObject* cells = nullptr;
     engine::GameObject* gauges = nullptr;
+    engine::GameObject* effects = nullptr;
     BlockManager* board = nullptr;
     StageModeManager* stage = nullptr;  // made by HoldReshuffle
 
@@ -238,6 +262,15 @@ private:
         p->duration = 0.5f;
         p->startLifetime = 0.5f;
         return p;
+    }
+
+    template <class E>
+    E* EffectTemplate(const char* name) {
+        engine::GameObject* go = engine::GameObject::Create(name, effects);
+        E* e = go->AddComponent<E>();
+        e->sprite = MakeSprite(go, "Sprite");
+        go->SetActive(false);
+        return e;
     }
 
     Block* MakeTemplate(engine::GameObject* parent) {

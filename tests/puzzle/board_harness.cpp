@@ -13,6 +13,13 @@
 #include "engine/ui/sprite.h"
 #include "stage/BlackHole.h"
 #include "stage/LockDoor.h"
+#include "puzzle/DamageEffect.h"
+#include "puzzle/LineReleaseEffect.h"
+#include "puzzle/NineReleaseEffect.h"
+#include "puzzle/RainbowBlockEffect.h"
+#include "puzzle/ReleaseEffect.h"
+#include "puzzle/TimeBombBlockEffect.h"
+#include "puzzle/TypeChangeEffect.h"
 #include "stage/StageData.h"
 #include "stage/StageDataExtra.h"
 #include "stage/WorldManager.h"
@@ -236,6 +243,44 @@ std::vector<std::string> MarkViolations(const BlockManager& board) {
             if (b->nineBombFlag) out.push_back(Where(x, y) + " keeps nineBombFlag");
             if (b->bombReleaseFlag) out.push_back(Where(x, y) + " keeps bombReleaseFlag");
             if (b->specialTypeChange) out.push_back(Where(x, y) + " keeps specialTypeChange");
+        }
+    return out;
+}
+
+namespace {
+template <class E>
+void PlayingEffects(const char* kind, const std::vector<engine::Ref<E>>& pool, std::vector<std::string>& out) {
+    int playing = 0;
+    for (const engine::Ref<E>& e : pool)
+        if (e && e->gameObject()->activeSelf()) ++playing;
+    if (playing) out.push_back(std::string(kind) + ": " + std::to_string(playing) + " still playing");
+}
+template <class E>
+void PlayingEffects(const char* kind, const engine::Ref<E>& templ, std::vector<std::string>& out) {
+    if (const E* t = templ.get()) PlayingEffects(kind, t->effectList, out);
+}
+}  // namespace
+
+std::vector<std::string> EffectViolations(const BlockManager& board) {
+    std::vector<std::string> out;
+    PlayingEffects("DamageEffect", board.damageEffect, out);
+    PlayingEffects("LineXReleaseEffect", board.lineXReleaseEffect, out);
+    PlayingEffects("LineYReleaseEffect", board.lineYReleaseEffect, out);
+    PlayingEffects("NineReleaseEffect", board.nineReleaseEffect, out);
+    PlayingEffects("RainbowBlockEffect", board.rainbowBlockEffect, out);
+    PlayingEffects("TimeBombBlockEffect", board.timeBombBlockEffect, out);
+    PlayingEffects("ReleaseEffect", ReleaseEffect::effectList, out);
+    PlayingEffects("TypeChangeEffect", TypeChangeEffect::effectList, out);
+    for (int y = 0; y < board.blocks.GetLength(0); ++y)
+        for (int x = 0; x < board.blocks.GetLength(1); ++x) {
+            const Block* b = Cell(board, x, y);
+            const BlockAttribute* attr = b ? board.Attribute(b->type) : nullptr;
+            if (!attr || attr->spriteNames.empty()) continue;
+            // A door's cells are drawn by the door's own field pictures.
+            if (b->type == static_cast<int>(BlockManager::Type::LockDoor)) continue;
+            const engine::ui::Sprite* s = b->sprite.get();
+            if (!s || !s->gameObject()->activeInHierarchy() || s->spriteName().empty())
+                out.push_back(Where(x, y) + " shows no picture (kind " + std::to_string(b->type) + ")");
         }
     return out;
 }

@@ -114,6 +114,9 @@ std::vector<std::string> MarkViolations(const BlockManager& board);
 // Runs of at least blockReleaseCount equal colours, across cells whose kind takes part in runs.
 // Found independently of the board's own checks; a board at rest must hold none.
 std::vector<std::string> RunsOnBoard(const BlockManager& board);
+// Long enough after rest (5 s): no pooled effect still plays, and every block whose kind has
+// pictures shows its own.
+std::vector<std::string> EffectViolations(const BlockManager& board);
 
 // Black holes within the board area (±(WallX − h), ±(WallY − h), h half the template picture's
 // width), and every cell under a closed door locked: not catchable, swappable or falling, out of

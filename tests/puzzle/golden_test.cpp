@@ -48,6 +48,9 @@ struct Golden {
     std::vector<int> tutorialColors;
     // Every swap meets a pair that sets off a special combination.
     bool specialPairs = false;
+    // When given: the objects each effect pool made over the scenario (damage, release, kind
+    // change, row and column beams, blast, rainbow, time bomb); the fixture fills no pool ahead.
+    std::vector<int> effectPools = {};
 };
 
 constexpr Swap Right(int x, int y) { return {x, y, 1, 0}; }
@@ -198,6 +201,42 @@ const std::vector<Golden>& Scenarios() {
          {0xbfe7f203bf3528afull, 20960, 10, 43},
          {},
          false},
+        {"Garden",
+         // Seeds, a sprout and a flower growing beside the matches, then the two colour blocks of the
+         // bottom corner swapped: the effects of growth and of a colour combination.
+         {"4", "20", "3000", "1500", "2500", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+          "000000000"
+          "000000000"
+          "00\u7A2E000\u82B100"
+          "000000000"
+          "0\u7A2E00\u82BD0000"
+          "000000000"
+          "000\u7A2E00\u7A2E00"
+          "000000000"
+          "000000000"
+          "000000000"
+          "000000000"},
+         9,
+         11,
+         611,
+         false,
+         {Right(7, 10)},
+         {0x3ddcc434e9721b16ull, 3780, 1, 5},
+         {
+             0, 1, 2, 3, 0, 1, 2, 3, 0,   //
+             2, 3, 0, 1, 2, 3, 0, 1, 2,   //
+             0, 1, 2, 3, 0, 1, 2, 3, 0,   //
+             2, 3, 0, 1, 2, 3, 0, 1, 2,   //
+             0, 1, 2, 3, 0, 1, 2, 3, 0,   //
+             2, 3, 0, 1, 2, 3, 0, 1, 2,   //
+             0, 1, 2, 3, 0, 1, 2, 3, 0,   //
+             2, 3, 0, 1, 2, 3, 0, 1, 2,   //
+             0, 1, 2, 3, 0, 1, 2, 3, 0,   //
+             2, 3, 0, 1, 2, 3, 3, 0, 1,   //
+             0, 1, 2, 3, 0, 1, 0, 10, 10, // two colour blocks
+         },
+         false,
+         {0, 105, 4, 0, 0, 0, 182, 0}},
     };
     return scenarios;
 }
@@ -232,6 +271,15 @@ TEST_P(GoldenTest, FixedSwapsOnAFixedSeedEndOnTheRecordedBoard) {
         got.accepted += r.accepted;
     }
     EXPECT_EQ(puzzletest::RunsOnBoard(*board), std::vector<std::string>{}) << "the board at rest holds a run";
+    std::vector<int> pools;
+    if (!g.effectPools.empty()) {
+        auto size = [](const auto& templ) { return templ ? static_cast<int>(templ->effectList.size()) : -1; };
+        pools = {size(board->damageEffect), static_cast<int>(ReleaseEffect::effectList.size()),
+                 static_cast<int>(TypeChangeEffect::effectList.size()), size(board->lineXReleaseEffect),
+                 size(board->lineYReleaseEffect), size(board->nineReleaseEffect), size(board->rainbowBlockEffect),
+                 size(board->timeBombBlockEffect)};
+        EXPECT_EQ(pools, g.effectPools);
+    }
     got.hash = Hash();
     got.score = score.score;
     got.waves = score.waves;
@@ -240,6 +288,8 @@ TEST_P(GoldenTest, FixedSwapsOnAFixedSeedEndOnTheRecordedBoard) {
         std::printf("%s: {0x%016llxull, %lld, %d, %d}\n%s%s", g.name, static_cast<unsigned long long>(got.hash),
                     got.score, got.accepted, got.waves, Lines(puzzletest::ColorRows(*board)).c_str(),
                     State().c_str());
+        for (int n : pools) std::printf("%d ", n);
+        std::printf("\n");
     }
     EXPECT_EQ(HashText(got.hash), HashText(g.expected.hash)) << "final board\n" << Lines(puzzletest::ColorRows(*board));
     EXPECT_EQ(got.score, g.expected.score);

@@ -235,6 +235,9 @@ TEST_P(SoakTest, EveryTurnKeepsTheBoardWhole) {
             ++played;
             if (wantLegal && r.waves > 0) ++matched;
         }
+        // 5 s after the last rest every effect has ended and no picture was left hidden.
+        eng().RunFrames(static_cast<int>(5 / puzzletest::kFrame), puzzletest::kFrame);
+        EXPECT_EQ(puzzletest::EffectViolations(*board), std::vector<std::string>{}) << Lines(puzzletest::ColorRows(*board));
     }
 
     // The soak did play: most seeds found moves all the way, and legal swaps matched.
