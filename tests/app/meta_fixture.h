@@ -44,6 +44,9 @@ protected:
         ASSERT_TRUE(testsupport::RunUntilSceneActive(eng(), scene, 30));
         run = scenes::BuildRunObjects(options);
         ASSERT_TRUE(run.save);
+        // A main manager held still is reached through its instance, as the menu screens reach it.
+        if (!MainManager::instance) MainManager::instance = run.main;
+        if (!SaveData::instance) SaveData::instance = run.save;
     }
 
     SaveData::Data& record() { return run.save->data; }
