@@ -260,7 +260,7 @@ void UpdateRankingWindow(Manager* manager, bool& rankingFlag, bool& startOpen, N
                          void (Header::*open)(), Header* header) {
     engine::GameObject* window = manager ? manager->rankingWindow.get() : nullptr;
     rankingFlag = window && window->activeInHierarchy();
-    if (rankingFlag && engine::input::Input::KeyDown(engine::input::Key::Back)) manager->CloseRankingWindow();
+    if (rankingFlag && engine::input::Input::KeyDown(engine::input::Key::Back)) window->SetActive(false);
     if (startOpen && Manager::EventId != -1) {
         startOpen = false;
         const bool blocked = noLife && noLife->noLifeWindow && noLife->noLifeWindow->openFlag();

@@ -12,7 +12,7 @@ void NoLifeWindow::NoLifeFlag(bool value) { engine::Settings::SetInt(NoLifeFlagK
 
 void NoLifeWindow::OnFirstFrame() {
     if (NoLifeFlag()) return;
-    if (engine::GameObject* wall = tapJoyObject.get()) wall->SetActive(DiamondShop::TapjoyAndCAReward(1));
+    if (engine::GameObject* wall = tapJoyObject.get()) wall->SetActive(DiamondShop::TapjoyAndCAReward(0));
     MainManager* main = MainManager::instance.get();
     adFlag = main ? main->GetAdFlag(AdFlagId) : std::nullopt;
     const SaveData* save = SaveData::instance.get();

@@ -39,7 +39,7 @@ public:
     static inline bool VisitButtonActive = false;
     static inline bool DifficultStageButtonActive = false;
     static inline bool DifficultStageFree = false;
-    // Which offer-wall entries show, by place (1 the no-life window, 3 the furniture shop, 4 the item shop).
+    // Which offer-wall entries show, by place (0 the no-life window, 3 the furniture shop, 4 the item shop).
     static inline std::vector<bool> TapjoyAndCARewardList;
     static bool TapjoyAndCAReward(int place) {
         return place >= 0 && place < static_cast<int>(TapjoyAndCARewardList.size()) && TapjoyAndCARewardList[static_cast<size_t>(place)];

@@ -15,5 +15,4 @@ public:
     engine::Ref<engine::GameObject> rankingWindow;
     // Fills the how-to and gift texts and opens the event window.
     void OpenEventWindow() {}
-    void CloseRankingWindow() {}
 };
