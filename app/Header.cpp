@@ -6,12 +6,13 @@
 #include <optional>
 
 #include "app/ActiveScene.h"
+#include "app/OfferWall.h"
 #include "app/Heart.h"
 #include "app/HelpManager.h"
 #include "app/MainManager.h"
 #include "app/NoLifeWindow.h"
 #include "economy/BuyDiamondButton.h"
-#include "economy/DiamondShop.h"
+#include "app/DiamondShop.h"
 #include "economy/RouletteManager.h"
 #include "engine/input/input.h"
 #include "engine/store/store.h"
@@ -98,11 +99,11 @@ std::string Header::SaleTimerText(float seconds) {
 void Header::OnCreate() {
     SaveData::Data* data = Record();
     if (!data) return;
-    const bool start = DiamondShop::FirstSaleFlag && StarredStages() >= DiamondShop::FirstSaleStage - 1 &&
+    const bool start = DiamondShop::FirstSaleFlag() && StarredStages() >= DiamondShop::FirstSaleStage() - 1 &&
                        data->StarterTimer <= 0 && data->itemPack == -1 && app::ActiveSceneIs("StageSelect000");
     if (!start) return;
     data->itemPack = 1;
-    data->StarterTimer = DiamondShop::FirstSaleTimer;
+    data->StarterTimer = static_cast<float>(DiamondShop::FirstSaleTimer());
     saleWindowOpenFlag = true;
     if (!SaveData::instance->Save()) Debug::LogWarning("Header: the first-purchase sale start was not saved");
 }
@@ -145,8 +146,8 @@ void Header::InitSceneObject() {
     }
     InitDifficultButton(room);
     Show(furnitureShopButton.get(), room);
-    Show(furnitureShopTapJoyObject.get(), DiamondShop::TapjoyAndCAReward(3));
-    Show(normalShopTapJoyObject.get(), DiamondShop::TapjoyAndCAReward(4));
+    Show(furnitureShopTapJoyObject.get(), app::OfferWallShows(DiamondShop::TapjoyPlace::FurnitureShop));
+    Show(normalShopTapJoyObject.get(), app::OfferWallShows(DiamondShop::TapjoyPlace::NormalShop));
     if (room) {
         InitHideHeaderObject();
         if (engine::GameObject* coin = coinButton.get(); coin && furnitureShopWindow) {
@@ -302,7 +303,7 @@ void Header::OpenDiamondShopWindow() {
 }
 
 void Header::OpenFurnitureShopWindow() {
-    if (DiamondShop::TapjoyAndCAReward(3)) {
+    if (app::OfferWallShows(DiamondShop::TapjoyPlace::FurnitureShop)) {
         Show(furnitureHelpObject.get(), helpDispFlag);
         Show(furnitureShopTapJoyObject.get(), !helpDispFlag);
         helpDispFlag = !helpDispFlag;

@@ -143,7 +143,8 @@ void Heart::FlightEnd() {
 }
 
 void Heart::BuyHeartAnime() {
-    const int amount = BuyDiamondButton::itemList.size() > 1 ? BuyDiamondButton::itemList[1].addNum : 0;
+    const BuyDiamondButton::Item* life = BuyDiamondButton::Row(static_cast<int>(BuyDiamondButton::ItemType::LifeUp));
+    const int amount = life ? life->addNum : 0;
     engine::ui::Sprite* base = heartBase.get();
     // Only the icons that really drop count, so the header's number catches up with the record.
     int dropping = 0;

@@ -10,6 +10,7 @@
 #include "foundation/core/Global.h"
 #include "foundation/core/String.h"
 #include "foundation/net/JsonManager.h"
+#include "foundation/net/Post.h"
 #include "foundation/net/URL.h"
 #include "foundation/ui/BreathMove.h"
 #include "foundation/ui/MessageWindow.h"
@@ -20,9 +21,6 @@ namespace {
 std::string Append(std::initializer_list<std::string_view> texts) { return Brightvale::Basic::String::Append(texts); }
 using Brightvale::Runtime::Web::Json::JsonManager;
 using Brightvale::Runtime::Web::Json::URL;
-
-// The days a player asked the news to wait; owned by the server notices, counted down here.
-const std::string NewsLaterDayKey = "NewsLaterDayKey";
 
 void Show(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
@@ -58,7 +56,9 @@ void LoginBonus::InitOpenAnimation() {
     using Callback = Brightvale::Runtime::Web::Json::Callback;
     auto operation = JsonManager::Create(URL::UtilFlags(), Callback(this, &LoginBonus::LoginBonusFlagSuccess),
                                          Callback(this, &LoginBonus::LoginBonusFlaggFailure), Callback(),
-                                         {"device_id", Global::deviceId, "app_ver", "105", "country_code", Lower(Global::country)});
+                                         {"device_id", Global::deviceId, Brightvale::Runtime::Web::Json::Post::AppVerStr,
+                                          std::to_string(Brightvale::Runtime::Web::Json::Post::AppVerCode), "country_code",
+                                          Lower(Global::country)});
     if (operation) operation->Start();
 }
 
@@ -85,7 +85,8 @@ void LoginBonus::LoginBonusFlagSuccess(Request* request) {
                 save->data.videoAdsDaily = 0;
                 save->data.facebookInviteNum = 0;
             }
-            engine::Settings::SetInt(NewsLaterDayKey, engine::Settings::GetInt(NewsLaterDayKey, 0) - 1);
+            // The news waits a day less; no lower limit.
+            MainManager::NewsLaterDay(MainManager::NewsLaterDay() - 1);
             InitLoginBonus();
             Open();
             RouletteManager::RouletteBonusFlag = true;

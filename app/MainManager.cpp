@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/NoLifeWindow.h"
-#include "economy/DiamondShop.h"
+#include "app/DiamondShop.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/time.h"

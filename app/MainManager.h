@@ -17,12 +17,15 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "foundation/net/JsonOperation.h"
+#include "foundation/net/Post.h"
 #include "services/ads/AdSetting.h"
 #include "services/ads/BannerAdCheck.h"
 #include "services/purchase/IPurchaseListener.h"
+#include "storage/ORMAccess.h"
 
 class CatAtlasList;
 class MessageWindow;
+class TouchMessage;
 
 class MainManager : public engine::Behaviour, public BV::Purchase::IPurchaseListener {
     ENGINE_COMPONENT(MainManager)
@@ -82,6 +85,11 @@ public:
     void AndroidBackButtonNeutral();
     static void RegisterMessages(engine::MessageTable& t) {
         t.Add("AndroidBackButtonNeutral", &MainManager::AndroidBackButtonNeutral);
+        t.Add("InformationDialogPositive", &MainManager::InformationDialogPositive);
+        t.Add("InformationDialogNegative", &MainManager::InformationDialogNegative);
+        t.Add("InformationDialogNeutral", &MainManager::InformationDialogNeutral);
+        t.Add("CheckNewsLater", &MainManager::CheckNewsLater);
+        t.Add("OpenTwitter", &MainManager::OpenTwitter);
     }
     void InitFirstLogin();
     void InitStagePlayLockTimer() {}
@@ -218,10 +226,103 @@ public:
     static std::string GetFacebookButtonLabel();
     static std::string GetTweetButtonLabel();
 
-    // ---- Server notices ----
-    void InitInformationDailog() {}
-    void OpenInformationDialog(int type) { (void)type; }
-    void UpdateInformationDialog() {}
+    // ---- Owned dogs and furniture (economy/, with the item grants) ----
+    // A new Waiting row of that kind and number, numbered after the rows it already has, and its
+    // report to the game server; nothing for a number out of range.
+    void GetCatGift(ORMAccess::CategoryType category, int itemNo, int scale);
+    // The identity number the next row of that kind and number gets; 0 out of range.
+    int GetIdentityNo(ORMAccess::CategoryType category, int itemNo);
+
+
+    // ---- Server notices. The server's notices of one display type at a time: the first that applies
+    // is shown in the one notice window with up to two buttons. Each type is asked once per run.
+    enum class IncentiveParamsType : int {
+        TitleRate = 0,
+        StageStartRate = 1,
+        StageResultRate = 2,
+        TitleVerCheck = 3,
+        TitleNews = 4,
+        Max = 5,
+    };
+    // Reply of "/user/loadIncentiveFlgResource", notices in the server's order.
+    struct IncentiveFlag {
+        struct Attribute {
+            int id = 0;
+            int activeFlg = 0;  // 1: active
+            std::string startDatetime;
+            std::string endDatetime;
+            int dispType = 0;
+            // Types 3 and 4: applies above this app's version; others: below the stages with stars.
+            int intervalType = 0;
+            int intervalVolume = 0;  // >= 1: only at log-ins whose count is a multiple of it
+            int stateCode = 0;
+            int textCode = 0;       // 1: no NG button; 2: no OK button
+            int isOneTimeOnly = 0;  // -1: one-time notice
+            int incentiveType = 0;  // reward on OK: 1 continue tickets, 2 hammers, 3 lives, 21 diamonds
+            int incentiveVolume = 0;
+            std::string title;
+            std::string message;
+            std::string textOk;
+            std::string textNg;
+            std::string imageName;
+            std::string url;
+            ENGINE_JSON_FIELDS(id, activeFlg, startDatetime, endDatetime, dispType, intervalType, intervalVolume,
+                               stateCode, textCode, isOneTimeOnly, incentiveType, incentiveVolume, title, message,
+                               textOk, textNg, imageName, url)
+        };
+        std::vector<std::optional<Attribute>> incentive_list;  // a null entry is skipped
+        ENGINE_JSON_FIELDS(incentive_list)
+    };
+    // This app's version number, which the notices of types 3 and 4 compare with.
+    static constexpr int AppVersion = Brightvale::Runtime::Web::Json::Post::AppVerCode;
+    static inline const std::string NewsLaterDayKey = "NewsLaterDayKey";
+    static constexpr int NewsLaterDayDefault = 3;
+    static constexpr int InformationNewsBackgroundHeight = 295;
+    // The reply handled last; none before the first.
+    std::optional<IncentiveFlag> incentiveFlag;
+    std::array<bool, static_cast<std::size_t>(IncentiveParamsType::Max)> incentiveMessageEndFlags{};
+    int incentiveDispType = 0;
+    int attributeIndex = -1;  // the notice on show
+    float dialogOpenTimer = 0.0f;
+    // The notice window's parts, set in the scene.
+    engine::Ref<MessageWindow> informationDialog;
+    engine::Ref<engine::ui::Label> informationDialogTitle;
+    engine::Ref<engine::GameObject> informationDialogPositiveObject;
+    engine::Ref<engine::GameObject> informationDialogNegativeObject;
+    engine::Ref<engine::ui::Label> informationDialogPositiveLabel;
+    engine::Ref<engine::ui::Label> informationDialogNegativeLabel;
+    // The OK button's two click actions: the ordinary one and the version check's.
+    engine::Ref<TouchMessage> positiveMessage;
+    engine::Ref<TouchMessage> positiveMessageVerCheck;
+    engine::Ref<engine::GameObject> informationCheckObject;
+    engine::Ref<engine::ui::Sprite> informationCheckSprite;
+    engine::Ref<engine::ui::Label> informationCheckLabel;
+    engine::Ref<engine::ui::Sprite> informationBackground;
+    // As placed in the scene.
+    engine::Vector3 positivePos{};
+    engine::Vector3 negativePos{};
+    int informationBackgroundHeight = 0;
+    bool newsLater = false;  // the news window's box is ticked
+
+    // While above 0 the news is not shown; the log-in bonus lowers it once a day.
+    static int NewsLaterDay();
+    static void NewsLaterDay(int value);
+    void InitInformationDailog();
+    void OpenInformationDialog(int dispType);
+    void LoadIncentiveFlagSuccess(Request* request);
+    void LoadIncentiveFlagFailure(Request* request);
+    // The chain step: asks for type 4 (verCheck) or 0 (newsCheck) and answers false; true for neither.
+    bool CheckLatestVersion(bool verCheck, bool newsCheck);
+    void UpdateInformationDialog();
+    void InformationDialogPositive();
+    void InformationDialogNegative();
+    void InformationDialogNeutral() {}
+    void CheckNewsLater();
+    void SetNewsLater(int dispType);
+    void OpenTwitter() {}
+    // The notice at attributeIndex of the last reply, or none.
+    const IncentiveFlag::Attribute* CurrentIncentive() const;
+    void ShowInformationDialog(const IncentiveFlag::Attribute& notice, int index);
 
     // ---- User status ----
     // Downloads the user status while its first download is pending, otherwise uploads it.

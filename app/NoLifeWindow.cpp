@@ -1,7 +1,9 @@
 #include "app/NoLifeWindow.h"
 
+#include "app/OfferWall.h"
+
 #include "economy/BuyDiamondButton.h"
-#include "economy/DiamondShop.h"
+#include "app/DiamondShop.h"
 #include "engine/core/random.h"
 #include "engine/store/store.h"
 #include "foundation/ui/MessageWindow.h"
@@ -12,7 +14,7 @@ void NoLifeWindow::NoLifeFlag(bool value) { engine::Settings::SetInt(NoLifeFlagK
 
 void NoLifeWindow::OnFirstFrame() {
     if (NoLifeFlag()) return;
-    if (engine::GameObject* wall = tapJoyObject.get()) wall->SetActive(DiamondShop::TapjoyAndCAReward(0));
+    if (engine::GameObject* wall = tapJoyObject.get()) wall->SetActive(app::OfferWallShows(DiamondShop::TapjoyPlace::DiamondShop));
     MainManager* main = MainManager::instance.get();
     adFlag = main ? main->GetAdFlag(AdFlagId) : std::nullopt;
     const SaveData* save = SaveData::instance.get();

@@ -14,10 +14,10 @@ set(BB_USES_app foundation storage puzzle stage economy pets online services)
 set(BB_USES_puzzle foundation storage app stage)
 set(BB_USES_stage foundation storage puzzle stage_tables online)
 set(BB_USES_stage_tables stage)
-set(BB_USES_economy "")
+set(BB_USES_economy foundation storage app stage pets services)
 set(BB_USES_pets "")
 set(BB_USES_online foundation storage services)
-set(BB_USES_services foundation storage app economy)
+set(BB_USES_services foundation storage app)
 
 # The folders above the game, each with the folders it may include besides the engine and itself.
 set(BB_USES_scenes ${BB_ALL_GAME_FOLDERS})

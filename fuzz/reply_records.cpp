@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/DiamondShop.h"
 #include "app/MainManager.h"
 #include "engine/json/json.h"
 #include "foundation/net/LogMask.h"
@@ -72,5 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return std::vector<std::string>{r.newDeviceChangeCode};
     });
     RoundTrip<DeviceChangeCode::IsComplete>(text, [](const DeviceChangeCode::IsComplete&) { return std::vector<std::string>{}; });
+    RoundTrip<MainManager::IncentiveFlag>(text, [](const MainManager::IncentiveFlag&) { return std::vector<std::string>{}; });
+    RoundTrip<DiamondShop::ProductInfo>(text, [](const DiamondShop::ProductInfo&) { return std::vector<std::string>{}; });
     return 0;
 }

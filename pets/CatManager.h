@@ -1,5 +1,7 @@
 #pragma once
 // The component that draws one dog on any screen, and the totals over all saved dogs.
+#include <string>
+
 #include "engine/core/engine.h"
 #include "engine/core/static_reset.h"
 
@@ -15,6 +17,11 @@ public:
         EatNum = -1;
         LoveMaxNum = 0;
     });
+
+    // The sprite name of one picture of a breed.
+    static std::string GetImageName(int catNo, int imageNo) {
+        return "dog_" + std::to_string(catNo) + "_" + std::to_string(imageNo);
+    }
 
     // The love rule; it answers false until the dogs are built.
     static bool CheckLoveMax(int strokeNum, int eatNum, int catNo, int identityNo, int loveNeedStrokeNum,

@@ -1,5 +1,6 @@
 #include "scenes/run_objects.h"
 
+#include "scenes/information_dialog.h"
 #include "scenes/sound_lists.h"
 
 #include "engine/core/scene.h"
@@ -42,6 +43,7 @@ RunObjects BuildRunObjects(const RunObjectsOptions& options) {
     filter->SetActive(false);
     r.main->displayFillter = filter;
     FillSoundLists(*r.main);
+    BuildInformationDialog(*r.main);
 
     if (options.withSave) {
         auto* saveObject = engine::GameObject::Create("SaveData");

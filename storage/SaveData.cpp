@@ -14,6 +14,7 @@
 #include "foundation/core/Global.h"
 #include "stage/WorldManager.h"
 #include "storage/ORMAccessMst.h"
+#include "storage/SaveScope.h"
 #include "storage/Serialize.h"
 
 namespace {
@@ -263,27 +264,33 @@ bool SaveData::Save() {
     engine::db::DatabaseManager* db = orm ? orm->Database() : nullptr;
     if (!db) return false;
 
-    std::vector<Tbl_Data_Int> ints = orm->GetDataInt();
-    std::vector<Tbl_Data_Str> strs = orm->GetDataStr();
-    const auto intRows = IntRows(data);
-    const auto strRows = StrRows(data, engine::Clock::Now().ticks);
+    // Inside a game action the rows join its transaction and are stored when the action commits.
+    if (SaveScope::Active()) return WriteRecord(*orm, *db);
 
     // All 72 rows or none: a statement that fails makes the commit roll everything back, so the
     // file keeps the previous record whole.
     engine::db::Transaction transaction = db->Begin();
     if (!transaction) return false;
-    // After the first failure (logged once, with its reason, by the database) the rest would only
-    // fail the same way: one line per row for a full disk or a read-only file.
-    for (int id = 0; id < kIntRows && !db->TransactionFailed(); ++id)
-        InsertAndUpdateInt(ints, id, intRows[static_cast<std::size_t>(id)]);
-    for (int id = 0; id < kStrRows && !db->TransactionFailed(); ++id)
-        InsertAndUpdateStr(strs, id, strRows[static_cast<std::size_t>(id)]);
+    const bool written = WriteRecord(*orm, *db);
     // A failed statement already refuses the commit; rolling back says nothing more in the log.
-    const bool failed = db->TransactionFailed();
-    if (!failed && transaction.Commit()) return true;
-    if (failed) transaction.Rollback();
+    if (written && transaction.Commit()) return true;
+    if (!written) transaction.Rollback();
     engine::Log::Error("SaveData: the record was not saved; the stored record is the previous one");
     return false;
+}
+
+bool SaveData::WriteRecord(ORMAccess& orm, engine::db::DatabaseManager& db) {
+    std::vector<Tbl_Data_Int> ints = orm.GetDataInt();
+    std::vector<Tbl_Data_Str> strs = orm.GetDataStr();
+    const auto intRows = IntRows(data);
+    const auto strRows = StrRows(data, engine::Clock::Now().ticks);
+    // After the first failure (logged once, with its reason, by the database) the rest would only
+    // fail the same way: one line per row for a full disk or a read-only file.
+    for (int id = 0; id < kIntRows && !db.TransactionFailed(); ++id)
+        InsertAndUpdateInt(ints, id, intRows[static_cast<std::size_t>(id)]);
+    for (int id = 0; id < kStrRows && !db.TransactionFailed(); ++id)
+        InsertAndUpdateStr(strs, id, strRows[static_cast<std::size_t>(id)]);
+    return !db.TransactionFailed();
 }
 
 bool SaveData::Save(bool) { return Save(); }

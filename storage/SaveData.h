@@ -323,6 +323,8 @@ public:
     // stored record is the previous one, whole.
     [[nodiscard]] bool Save();
     [[nodiscard]] bool Save(bool flag);
+    // Inside a SaveScope, Save and StageSave join the action's transaction: they are stored, or
+    // not, with the action (see storage/SaveScope.h).
     // The one load of the run.
     void Load();
     void InitData();
@@ -348,6 +350,15 @@ public:
     int GetDialogNo(int index);
     bool GetDialogNoIdList(int index);
 
+    // ---- Notice reward digits: incentiveParam read from its right end, "1" at position i once the
+    // reward of notice id i + 1 was taken ----
+    // True for i < 0; otherwise whether position i from the right is "1".
+    bool IsIncentiveParam(int i) const;
+    // s is not empty and i is less than its length.
+    static bool HasString(const std::string& s, int i);
+    // Marks position i from the right, widening the text with "0" where it is shorter; i < 0: nothing.
+    void SetIncentiveParam(int i);
+
     // ---- Pets ----
     void LoadCat();
     void LoadUserCat();
@@ -365,6 +376,26 @@ public:
     void InitSkillCoolTimeCat(float minusTime, bool zeroFlag);
     void SaveCouplingCat();
     void SaveSkillCoolTimeCat();
+    // The dog's skill cool-down left, in seconds; 0 until the skill timers come with the pets.
+    float GetSkillCoolTime(int catNo, int identityNo) const {
+        (void)catNo, (void)identityNo;
+        return 0.0f;
+    }
+    // InitSkillCoolTimeCat for one dog; comes with the pets.
+    void MinusSkillCoolTimeCat(float minusTime, bool zeroFlag, int catNo, int identityNo) {
+        (void)minusTime, (void)zeroFlag, (void)catNo, (void)identityNo;
+    }
+
+    // ---- Stage play ----
+    // Opens the next band of locked stages; comes with stage selection.
+    void AddPlayLockStage(PlayUnlockType playUnlockType) { (void)playUnlockType; }
+
+    // ---- Stage-clear coins ----
+    // The coin row of the stage: position stageNo - 1, the last row for a stage outside the table;
+    // none without rows.
+    std::optional<Mst_Stage_Coin> GetStageCoin(int stageNo) const;
+    // The coins for 1, 2 or 3 stars; 0 for another count or no row.
+    static int GetStageCoinNum(const std::optional<Mst_Stage_Coin>& row, int starTotal);
 
     // ---- Sales ----
     void LoadSaleRestTime();
@@ -380,6 +411,8 @@ private:
     // Seconds cut toward zero to whole seconds, as the timer rows store them.
     static int WholeSeconds(float seconds);
     bool AwakeInstance();
+    // The record's 72 rows into the open transaction; false once a statement failed.
+    bool WriteRecord(ORMAccess& orm, engine::db::DatabaseManager& db);
     void InitGlobal();
     void InsertAndUpdateInt(std::vector<Tbl_Data_Int>& rows, int id, int value);
     void InsertAndUpdateStr(std::vector<Tbl_Data_Str>& rows, int id, const std::optional<std::string>& value);

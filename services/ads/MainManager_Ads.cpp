@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/MainManager.h"
-#include "economy/DiamondShop.h"
+#include "app/DiamondShop.h"
 #include "engine/core/engine.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/Global.h"

@@ -9,7 +9,7 @@
 #include "app/Heart.h"
 #include "app/MainManager.h"
 #include "app/NoLifeWindow.h"
-#include "economy/DiamondShop.h"
+#include "app/DiamondShop.h"
 #include "engine/store/store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -143,9 +143,9 @@ class SaleStartTest : public HeaderTest, public ::testing::WithParamInterface<Sa
 TEST_P(SaleStartTest, TheFirstPurchaseSaleStartsOnTheMapOnce) {
     const SaleStartCase& c = GetParam();
     Enter(c.scene);
-    DiamondShop::FirstSaleFlag = true;
-    DiamondShop::FirstSaleStage = 18;
-    DiamondShop::FirstSaleTimer = 86400;
+    DiamondShop::FirstSaleFlag(true);
+    DiamondShop::FirstSaleStage(18);
+    DiamondShop::FirstSaleTimer(86400);
     record().itemPack = c.itemPack;
     Header* h = Build(c.starred);
     Frames(1);

@@ -125,7 +125,6 @@ TEST_F(HeartTest, EightLivesShowFiveIconsAndTheFifthFlies) {
 // the count of lives on their way is the number of icons that really drop.
 struct BuyCase {
     const char* scene;
-    int addNum;
     int dropIcons;
     int expectOnTheWay;
 };
@@ -135,7 +134,8 @@ class BuyHeartTest : public HeartTest, public ::testing::WithParamInterface<BuyC
 TEST_P(BuyHeartTest, BoughtLivesDropInOneAfterAnother) {
     const BuyCase& c = GetParam();
     Enter(c.scene);
-    BuyDiamondButton::itemList = {{.addNum = 10}, {.addNum = c.addNum}};
+    // The catalogue's life item adds 5.
+    ASSERT_EQ(BuyDiamondButton::Row(static_cast<int>(BuyDiamondButton::ItemType::LifeUp))->addNum, 5);
     Heart* h = Build(5, c.dropIcons);
     Frames(1);
     Heart::BuyHeartAnimeFlag(true);
@@ -160,8 +160,8 @@ TEST_P(BuyHeartTest, BoughtLivesDropInOneAfterAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BuyHeartTest,
-                         ::testing::Values(BuyCase{"Cage", 5, 5, 5}, BuyCase{"StageSelect000", 5, 5, 5},
-                                           BuyCase{"Cage", 5, 3, 3}, BuyCase{"Stage", 5, 5, 0}),
+                         ::testing::Values(BuyCase{"Cage", 5, 5}, BuyCase{"StageSelect000", 5, 5}, BuyCase{"Cage", 3, 3},
+                                           BuyCase{"Stage", 5, 0}),
                          [](const auto& info) {
                              return std::string(info.param.scene) + "_" + std::to_string(info.param.dropIcons) + "Icons";
                          });

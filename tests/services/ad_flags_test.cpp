@@ -2,7 +2,7 @@
 #include <string>
 
 #include "app/MainManager.h"
-#include "economy/DiamondShop.h"
+#include "app/DiamondShop.h"
 #include "engine/core/random.h"
 #include "foundation/core/Global.h"
 #include "services/ads/AdmobManager.h"

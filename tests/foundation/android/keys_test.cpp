@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/MainManager.h"
-#include "economy/DiamondShop.h"
+#include "app/DiamondShop.h"
 #include "engine/core/application.h"
 #include "engine/sdk/url_opener.h"
 #include "foundation/android/AndroidBackButton.h"

@@ -1,0 +1,136 @@
+// A purchase killed at any moment is stored whole or not at all: the payment never reaches the
+// file without what it bought, nor the bought row without its payment. A child process buys a dog
+// and a bed in a loop and is killed at a random moment, again and again; after each kill the
+// database passes SQLite's integrity check and the currency spent matches the rows owned.
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "economy/BuyDiamondButton.h"
+#include "economy/BuyDiamondWindow.h"
+#include "engine/db/database_manager.h"
+#include "scenes/run_objects.h"
+#include "tests/support/engine_fixture.h"
+
+namespace economytest {
+namespace {
+
+constexpr int kRounds = 10;
+constexpr int kMaxPurchasesPerChild = 20000;
+constexpr int kWaitMs = 20000;
+constexpr int kStock = 1000000;  // purchases of each that the start money pays for
+constexpr int kDogPrice = 40;
+constexpr int kBedPrice = 300;
+constexpr int kDogBreed = 5;
+
+BuyDiamondButton* ImmediateButton(BuyDiamondWindow* window, BuyDiamondButton::ItemType type) {
+    auto* b = engine::GameObject::Create("BuyButton")->AddComponent<BuyDiamondButton>();
+    b->itemType = type;
+    b->buyDiamondWindow = window;
+    b->immediateFlag = true;
+    return b;
+}
+
+// The child: a run of the app that buys as fast as it can and reports each finished pair.
+[[noreturn]] void BuyInALoop(const std::string& dataDir, bool firstRun, int reportFd) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    engine::EngineOptions options;
+    options.dataDir = dataDir;
+    options.seed = 7;
+    engine::Engine run(std::move(options));
+    scenes::RunObjects objects = scenes::BuildRunObjects({.startMainManager = false});
+    SaveData* save = objects.save.get();
+    if (firstRun) {
+        save->data.diamondPoint = kDogPrice * kStock;
+        save->data.coinNum = kBedPrice * kStock;
+        if (!save->Save()) ::_exit(2);
+    }
+    auto* window = engine::GameObject::Create("BuyWindow")->AddComponent<BuyDiamondWindow>();
+    BuyDiamondButton* dog = ImmediateButton(window, BuyDiamondButton::ItemType::Cat1);
+    BuyDiamondButton* bed = ImmediateButton(window, BuyDiamondButton::ItemType::Bed2);
+    for (int i = 0; i < kMaxPurchasesPerChild; ++i) {
+        const int diamonds = save->data.diamondPoint;
+        const int coins = save->data.coinNum;
+        dog->OpenBuyWindow();
+        bed->OpenBuyWindow();
+        if (save->data.diamondPoint != diamonds - kDogPrice || save->data.coinNum != coins - kBedPrice) ::_exit(3);
+        if (::write(reportFd, &i, sizeof i) != sizeof i) ::_exit(4);
+    }
+    ::_exit(0);
+}
+
+struct Check {
+    std::string integrity_check;
+    static constexpr auto DbColumns() { return std::tuple{ENGINE_DB_COL(Check, integrity_check)}; }
+};
+
+class BuyCrashTest : public testsupport::EngineTest {};
+
+TEST_F(BuyCrashTest, AKilledPurchaseIsStoredWholeOrNotAtAll) {
+    std::mt19937 rng(20261229);
+    std::uniform_int_distribution<int> killAfterMicros(0, 30000);
+    const auto path = std::filesystem::path(dataDir()) / "DB" / "UserDB.bytes";
+    int lastDogs = 0;
+
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            BuyInALoop(dataDir(), round == 0, fds[1]);
+        }
+        ::close(fds[1]);
+
+        // Kill it somewhere inside its stream of purchases, once it has finished one.
+        pollfd ready{fds[0], POLLIN, 0};
+        const int polled = ::poll(&ready, 1, kWaitMs);
+        if (polled == 1) std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros(rng)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(fds[0]);
+        ASSERT_EQ(polled, 1) << "the child never bought";
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with status " << WEXITSTATUS(status);
+
+        // Opening plays back the journal of an interrupted purchase.
+        engine::db::DatabaseManager db(path);
+        ASSERT_TRUE(db.Open()) << db.LastError().message;
+        auto check = db.Query<Check>("PRAGMA integrity_check");
+        ASSERT_TRUE(check.ok());
+        ASSERT_EQ(check->size(), 1u);
+        EXPECT_EQ((*check)[0].integrity_check, "ok");
+
+        const auto ints = db.Query<Tbl_Data_Int>("SELECT * FROM Tbl_Data_Int ORDER BY Id").value();
+        ASSERT_EQ(ints.size(), 64u);
+        const int diamonds = ints[static_cast<std::size_t>(SaveData::tbl_data_int_index::diamondPoint)].Data;
+        const int coins = ints[static_cast<std::size_t>(SaveData::tbl_data_int_index::coinNum)].Data;
+        const auto dogs =
+            db.Query<Tbl_User_Item>("SELECT * FROM Tbl_User_Item WHERE category_id = ? AND item_id = ?", 1, kDogBreed)
+                .value();
+        const auto beds =
+            db.Query<Tbl_User_Item>("SELECT * FROM Tbl_User_Item WHERE category_id = ? AND item_id = ?", 2, 2).value();
+        const int dogCount = static_cast<int>(dogs.size());
+        const int bedCount = static_cast<int>(beds.size());
+        EXPECT_EQ(diamonds + kDogPrice * dogCount, kDogPrice * kStock) << dogCount << " dogs";
+        EXPECT_EQ(coins + kBedPrice * bedCount, kBedPrice * kStock) << bedCount << " beds";
+        EXPECT_GE(dogCount, lastDogs + 1);
+        std::set<int> identities;
+        for (const auto& row : dogs) identities.insert(row.state03);
+        EXPECT_EQ(identities.size(), dogs.size()) << "two dogs share an identity";
+        lastDogs = dogCount;
+    }
+}
+
+}  // namespace
+}  // namespace economytest
