@@ -18,6 +18,7 @@
 #include "foundation/ui/TouchMessage.h"
 #include "online/EventRankingManager.h"
 #include "stage/StageSelectManager.h"
+#include "stage/WorldManager.h"
 #include "tests/app/meta_fixture.h"
 
 namespace {
@@ -235,6 +236,93 @@ TEST_F(HeaderTest, TheSceneMoveButtonLeadsToTheOtherScreen) {
     EXPECT_TRUE(h->furnitureShopButton->activeSelf());
     EXPECT_FALSE(h->difficultButton->activeSelf());
 }
+
+TEST_F(HeaderTest, TheRoomsHideSwitchIsKeptAndApplied) {
+    Enter("Cage");
+    Header* h = Build(2);
+    GameObject* panel = NewObject("RoomPanel");
+    h->hideHeaderObjectList = {panel, nullptr};
+    Frames(1);
+    EXPECT_TRUE(panel->activeSelf());
+    h->SetHideHeaderObject();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(engine::Settings::GetInt(Header::HideHeaderFlagKey, -1), 1);
+    h->SetHideHeaderObject();
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_FALSE(Header::HideHeaderFlag());
+}
+
+TEST_F(HeaderTest, TheFurnitureShopAlternatesHelpAndOfferWallWhileTheWallShows) {
+    Enter("Cage");
+    Header* h = Build(2);
+    h->furnitureHelpObject = NewObject("Help");
+    h->furnitureShopTapJoyObject = NewObject("Wall");
+    h->furnitureShopWindow = NewWindow("FurnitureShop");
+    Frames(1);
+    DiamondShop::TapjoyAndCARewardList[static_cast<size_t>(DiamondShop::TapjoyPlace::FurnitureShop)].show = true;
+    std::vector<bool> help;
+    for (int i = 0; i < 3; ++i) {
+        h->OpenFurnitureShopWindow();
+        help.push_back(h->furnitureHelpObject->activeSelf());
+        EXPECT_NE(h->furnitureHelpObject->activeSelf(), h->furnitureShopTapJoyObject->activeSelf());
+    }
+    EXPECT_EQ(help, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(h->furnitureShopWindow->openFlag());
+
+    DiamondShop::TapjoyAndCARewardList[static_cast<size_t>(DiamondShop::TapjoyPlace::FurnitureShop)].show = false;
+    h->OpenFurnitureShopWindow();
+    EXPECT_TRUE(h->furnitureHelpObject->activeSelf());
+    EXPECT_FALSE(h->furnitureShopTapJoyObject->activeSelf());
+}
+
+// The difficult-mode button on the map: shown by the remote switch or in the mode itself; the
+// level lock for new users below 18 hides the free offer.
+struct DifficultCase {
+    const char* name;
+    WorldManager::Mode mode;
+    bool active;
+    int newUser;
+    int level;
+    bool shows;
+    bool locked;
+    const char* sprite;
+    bool balloon;
+};
+
+class DifficultButtonTest : public HeaderTest, public ::testing::WithParamInterface<DifficultCase> {};
+
+TEST_P(DifficultButtonTest, ShowsByModeSwitchAndLevel) {
+    const DifficultCase& c = GetParam();
+    Enter("StageSelect000");
+    WorldManager::worldMode = c.mode;
+    DiamondShop::DifficultStageButtonActive = c.active;
+    DiamondShop::DifficultStageFree = true;
+    record().newUser = c.newUser;
+    record().level = c.level;
+    Header* h = Build(3);
+    h->difficultButtonLevelLockSprite = NewObject("Lock")->AddComponent<Sprite>();
+    h->difficultButtonSprite = NewObject("DifficultSprite")->AddComponent<Sprite>();
+    h->difficultBaloon = NewObject("Balloon");
+    h->difficultFree = NewObject("Free");
+    h->difficultBaloonLabel = NewLabel("BalloonLabel");
+    Frames(2);
+    EXPECT_EQ(h->difficultButton->activeSelf(), c.shows);
+    EXPECT_EQ(h->difficultButtonLevelLockSprite->gameObject()->activeSelf(), c.locked);
+    EXPECT_EQ(h->difficultButtonSprite->spriteName(), c.sprite);
+    EXPECT_EQ(h->difficultBaloon->activeSelf(), c.balloon);
+    EXPECT_EQ(h->difficultFree->activeSelf(), c.balloon);
+    EXPECT_EQ(h->difficultBaloonLabel->text(), "Limited time");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DifficultButtonTest,
+    ::testing::Values(DifficultCase{"NormalOn", WorldManager::Mode::Normal, true, 0, 1, true, false, "difficult", true},
+                      DifficultCase{"NormalOff", WorldManager::Mode::Normal, false, 0, 1, false, false, "difficult", true},
+                      DifficultCase{"NewUserLocked", WorldManager::Mode::Normal, true, 1, 17, true, true, "difficult", false},
+                      DifficultCase{"NewUserLevel18", WorldManager::Mode::Normal, true, 1, 18, true, false, "difficult", true},
+                      DifficultCase{"InDifficult", WorldManager::Mode::Difficult, false, 0, 1, true, false, "normal", false},
+                      DifficultCase{"InEvent", WorldManager::Mode::Event1, true, 0, 1, false, false, "normal", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HeaderTest, AnEventRequestIsUsedUpEvenWhenTheNoLifeWindowBlocksIt) {
     Enter("StageSelect000");
