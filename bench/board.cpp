@@ -101,6 +101,8 @@ std::vector<std::string> SpecialsRecord() { return Record(puzzletest::SpecialsRo
 // Enemies, jumpers, the colour changer, bosses, coloured enemies, bombs, eaters and reborn locks:
 // the turn end has work every turn.
 std::vector<std::string> EnemiesRecord() { return Record(puzzletest::EnemiesRows(), 5); }
+// A row conveyor, a ring, black holes, a key door and a score door: every turn shifts and swallows.
+std::vector<std::string> WorkshopRecord() { return Record(puzzletest::WorkshopRows(), 5); }
 
 // The play scene's board (the harness's SceneBoard, with the pre-stage items) with the seeded player
 // and a way back to a board never built.
@@ -135,13 +137,7 @@ public:
     int rebuilds = 0;
 
     // Back to a board never built, as the puzzle tests rebuild one; the next Init builds it anew.
-    void DestroyBlocks() {
-        for (engine::Ref<Block>& b : board->blocks)
-            if (b) engine::DestroyImmediate(b->gameObject());
-        board->blocks = Array2D<engine::Ref<Block>>();
-        board->firstCreate = true;
-        if (Block* templ = board->blockBase.get()) templ->gameObject()->SetActive(true);
-    }
+    void DestroyBlocks() { puzzletest::UnbuildBoard(*board); }
 
 private:
     // Keeps the board's log lines out of the figures, from the scene's build on.
@@ -225,6 +221,7 @@ void BM_TurnsPerSecond(benchmark::State& state, std::vector<std::string> (*recor
 BENCHMARK_CAPTURE(BM_TurnsPerSecond, plain, PlainRecord, false)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TurnsPerSecond, specials, SpecialsRecord, true)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TurnsPerSecond, enemies, EnemiesRecord, false)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TurnsPerSecond, workshop, WorkshopRecord, false)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 // ---- The first build of the 9 x 11 board from a stage record: 99 cells copied from the template,
 // laid out, coloured without runs and given their layout codes; then the move guarantee.

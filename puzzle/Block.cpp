@@ -8,6 +8,7 @@
 #include "engine/media/particle_system.h"
 #include "engine/ui/sprite.h"
 #include "foundation/core/Debug.h"
+#include "foundation/ui/BreathMoveColor.h"
 #include "puzzle/TypeChangeEffect.h"
 #include "stage/BossGauge.h"
 
@@ -31,6 +32,11 @@ void Block::RegisterMessages(engine::MessageTable& t) {
     t.Add("TypeChangeTweenEnd", &Block::TypeChangeTweenEnd);
     t.Add("ReleaseTweenEnd", &Block::ReleaseTweenEnd);
     t.Add("ClearBlockTweenEnd", &Block::ClearBlockTweenEnd);
+    t.Add("BlackHoleTweenFirst", &Block::BlackHoleTweenFirst);
+    t.Add("MoveObjectTweenScaleEnd", &Block::MoveObjectTweenScaleEnd);
+    t.Add("MoveObjectTweenRotateEnd", &Block::MoveObjectTweenRotateEnd);
+    t.Add("BlackHoleTweenRotateEnd", &Block::BlackHoleTweenRotateEnd);
+    t.Add("EndBlackHoleTween", &Block::EndBlackHoleTween);
 }
 
 const Block::Attribute* Block::attribute() const {
@@ -281,6 +287,13 @@ void Block::SetLineSprite() {
     SetShown(mark->gameObject(), shown);
     if (lineXFlag) SetShown(lineXSprite, shown);
     if (lineYFlag) SetShown(lineYSprite, shown);
+    // A shown arrow pulses in phase with the board's first one.
+    if (!shown) return;
+    if (const BreathMoveColor* phase = board->lineMoveColor.get())
+        for (engine::ui::Sprite* arrow : {lineXSprite.get(), lineYSprite.get()})
+            if (arrow)
+                if (BreathMoveColor* pulse = arrow->gameObject()->GetComponent<BreathMoveColor>())
+                    pulse->animationCurve = phase->animationCurve;
 }
 
 void Block::TypeRandom() {

@@ -221,6 +221,18 @@ public:
     // A key that reached the bottom is sent round again.
     void CheckKeyBottom();
 
+    // ---- The swallow by a black hole (Block_BlackHole.cpp): steps chained by tween completions.
+    void StartBlackHoleTween(engine::GameObject* blackHoleObject_, BlockManager::Type changeType_);
+    void BlackHoleTweenFirst();
+    void MoveObjectTweenScaleEnd();
+    void MoveObjectTweenRotateEnd();
+    void BlackHoleTweenRotateEnd();
+    void EndBlackHoleTween();
+    // The new look: a random colour, the hole's kind (a lock stays a lock).
+    void ChangeOtherColorType();
+    // Shrinks the hole object away; nothing calls it.
+    void BlackHoleTweenScaleEnd();
+
     // The rule record of this block's kind, or null while the board has no table.
     const Attribute* attribute() const;
 

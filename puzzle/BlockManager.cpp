@@ -122,20 +122,13 @@ bool BlockManager::CheckNotLineMoveType(Block* block) const {
     if (!block) return true;
     const BlockAttribute* attr = Attribute(block->type);
     const auto t = static_cast<Type>(block->type);
-    bool rides = (attr && attr->swapPossible) || t == Type::Hinder || t == Type::Hinder2 || t == Type::Lock ||
-                 t == Type::EatBlock;
+    // A door block is swappable (with its key) but stays in its door: a door block carried off would
+    // leave its door without a handle to open it.
+    bool rides = (attr && attr->swapPossible && t != Type::LockDoor) || t == Type::Hinder || t == Type::Hinder2 ||
+                 t == Type::Lock || t == Type::EatBlock;
     return !(rides && block->rebornCount != 3);
 }
 
 void BlockManager::AddTimeBlockBonus() {
     if (TimeGauge* gauge = timeGauge.get()) gauge->AddTime(addTimeBlockBonus, false);
-}
-
-void BlockManager::FlowerReleaseStart(Block* block) {
-    // The flower pictures land with the lock doors and keys.
-    (void)block;
-}
-
-void BlockManager::FlowerReleaseFinish(Block* block) {
-    (void)block;
 }

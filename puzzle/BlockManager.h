@@ -486,17 +486,63 @@ public:
     void InitSlow();
     void InitBossGauge();
 
-    // Called by the build; they take effect when their concerns land (conveyors and black holes,
-    // lock doors, the move guarantee and hints).
+    // ---- Conveyors and black holes (BlockManager_Conveyor.cpp).
+    // Register a conveyor from the layout; one that would cross or touch a registered one is
+    // dropped (the first wins).
     void AddLineBlock(Block* block, bool moveX, int move);
     void AddSquareBlock(Block* block, bool moveX, int move);
-    void SetBlackHole(int num, Type changeType, const std::string& spriteName);
+    // Whether a new conveyor would cross one of the other shape in list: square true means list
+    // holds line conveyors and block is the centre of a new ring of radius move; false, list holds
+    // rings and block is on a new line conveyor (moveX: a row).
+    bool CheckSquareAndLine(const std::vector<LineBlock>& list, Block* block, bool moveX, int move, bool square);
+    // The conveyor arrows, once after the first build.
     void SetLineSprite();
+    void SetLineSpriteX(int y, bool left);
+    void SetLineSpriteY(int x, bool up);
+    void SetSquareSprite(Block* catchBlock, bool movex, int move);
+    // The row arrow of one cell: left reverses it (it points right unreversed); the leading end of
+    // the line gets none.
+    void SetLineSpriteLeftRight(bool left, Block* block);
+    // The column arrow of one cell: up (a column moving down) reverses it (it points up
+    // unreversed) and gives the last row none; otherwise the first row gets none.
+    void SetLineSpriteUpDown(bool up, Block* block);
+    void SetSquareLineSprite(Block* block);
+    // The block of the cell (null outside the board); appended to blockList when it rides.
+    Block* GetAroundBlock(std::vector<Block*>& blockList, int x, int y);
+    void LineMove(Block* catchBlock, bool movex, int move);
+    void SquareMove(Block* catchBlock, bool movex, int move);
+    // Moves every listed content one place toward the list's start, the first to the end.
+    void MoveStart(const std::vector<Block*>& blockList);
+    void LineSwap(Block* catchBlock_, Block* swapBlock_, bool lastFlag, engine::Vector3 firstPos);
+    // Creates num black holes that turn what they swallow into changeType. Their placement, like
+    // their wandering, draws from the engine's looks stream: it decides no rule.
+    void SetBlackHole(int num, Type changeType, const std::string& spriteName);
+    // Keep a hole within the board area, its velocity reversed at a wall; true when it was out.
+    bool CheckCollisionWallX(engine::GameObject* go, float scaleHalf);
+    bool CheckCollisionWallY(engine::GameObject* go, float scaleHalf);
+
+    // ---- Lock doors, keys and flowers (BlockManager_LockDoor.cpp).
     void SetLockDoor(Block* startBlock, int x, int y, int needScore, LockDoor::LockType lockType,
                      LockDoor::FieldType fieldType);
+    // Lays the doors' areas, merges touching doors into earlier ones and locks them all.
     void SetLockDoorFinish();
+    void CreateLockDoorField(LockDoor* lockDoor);
+    // Whether a cell of A and a cell of B are neighbours (diagonals too); a shared cell is not.
+    static bool CheckNeighborBlock(const std::vector<engine::Ref<Block>>& blockListA,
+                                   const std::vector<engine::Ref<Block>>& blockListB);
+    static void CheckSpriteListParent(engine::Transform* parent,
+                                      const std::vector<engine::Ref<engine::ui::Sprite>>& list);
+    // Hides every picture whose name an earlier one of the list has.
+    static std::vector<engine::Ref<engine::ui::Sprite>>& RemoveContainsName(
+        std::vector<engine::Ref<engine::ui::Sprite>>& spriteList);
+    void ChangeLockDoorFlag(LockDoor* lockDoor, bool lockFlag);
+    void ChangeLockDoorBlock(LockDoor* lockDoor, bool lockFlag);
     // Opens the doors of lockType that keyBlock (a door cell swapped with a key) or score opens.
     void BreakDoor(Block* keyBlock, int score, LockDoor::LockType lockType);
+    // At a clear or game over (true) flowers can no longer be released or damaged and plates no
+    // longer change; continuing (false) restores them.
+    void ResultAction(bool resultFlag);
+    static constexpr float flowerPopTime = 0.3f;  // seconds
 
     // ---- Possible moves, reach, hints and reshuffle (BlockManager_Reach.cpp).
     // Makes sure a move exists after a build: the move test, then the reach cells of the build, then
@@ -531,7 +577,7 @@ public:
     bool EatBlockCheck(std::vector<engine::Ref<Block>>& eatBlockList, bool eatCreateFrag);
     // Advances the rest after a time bomb went off: the turn after one, nothing counts down or eats.
     void CheckEatBlockBreakFlag();
-    // Conveyors and black holes at the turn end; they land with their own concern.
+    // Conveyors shift and black holes swallow, once per player swap (not after a combo changed kinds).
     void LineMove();
     void BlackHoleMove();
 
@@ -585,7 +631,7 @@ public:
     void UpdateHint();
     // Seventh stage: the slow motion's countdown (nothing starts it).
     void UpdateSlow();
-    // Last stage: black holes wander (they land with the conveyors).
+    // Last stage: black holes wander, all but the first blackHoleAnimeNum (they are swallowing).
     void UpdateBlackHole();
 
     // ---- Match judging and special-block creation (BlockManager_Judge.cpp).

@@ -522,29 +522,3 @@ void BlockManager::CreateBlocks() {
     firstCreate = false;
     SetReach();
 }
-
-// ---- Calls into later concerns.
-
-void BlockManager::AddLineBlock(Block* block, bool moveX, int move) {
-    // Conveyors land with their turn-end shifts.
-    (void)block, (void)moveX, (void)move;
-}
-
-void BlockManager::AddSquareBlock(Block* block, bool moveX, int move) {
-    (void)block, (void)moveX, (void)move;
-}
-
-void BlockManager::SetBlackHole(int num, Type changeType, const std::string& spriteName) {
-    // Black holes land with the conveyors.
-    (void)num, (void)changeType, (void)spriteName;
-}
-
-void BlockManager::SetLineSprite() {}
-
-void BlockManager::SetLockDoor(Block* startBlock, int x, int y, int needScore, LockDoor::LockType lockType,
-                               LockDoor::FieldType fieldType) {
-    // Lock doors land with their keys and flowers.
-    (void)startBlock, (void)x, (void)y, (void)needScore, (void)lockType, (void)fieldType;
-}
-
-void BlockManager::SetLockDoorFinish() {}

@@ -166,4 +166,3 @@ void BlockManager::SendCallMethodList(const std::vector<CallMethod>& list) {
     for (const CallMethod& record : records) record.Send();
 }
 
-void BlockManager::UpdateBlackHole() {}

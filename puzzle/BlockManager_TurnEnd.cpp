@@ -193,9 +193,6 @@ void BlockManager::CheckEatBlockBreakFlag() {
     }
 }
 
-void BlockManager::LineMove() {}
-void BlockManager::BlackHoleMove() {}
-
 void BlockManager::UpdateSlow() {
     if (slowTimer <= 0) return;
     slowTimer -= engine::Time::deltaTime();

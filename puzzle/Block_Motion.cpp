@@ -198,5 +198,14 @@ void Block::SwapFinish() {
 }
 
 void Block::CheckKeyBottom() {
-    // The key recycling lands with the lock doors.
+    BlockManager* board = blockManager.get();
+    if (!board || type != static_cast<int>(BlockManager::Type::LockDoorKey)) return;
+    // Only cells that let blocks through may lie below it.
+    for (int y = indexY + 1; y < board->blocks.GetLength(0); ++y) {
+        const Block* below = board->blocks.Contains(y, indexX) ? board->blocks(y, indexX).get() : nullptr;
+        const Attribute* attr = below ? below->attribute() : nullptr;
+        if (!attr || !attr->throughFlag) return;
+    }
+    board->keyCreateNum += 1;
+    ReleaseTweenStart(false, true);
 }

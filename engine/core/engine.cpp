@@ -82,7 +82,10 @@ Engine::Engine(EngineOptions options) : app_(std::move(options.app)) {
     store_ = std::make_unique<SettingsStore>(app_.dataDir + "/settings.json");
 
     clock_ = options.clock ? options.clock : std::make_shared<SystemClock>();
-    random_.Seed(options.seed ? *options.seed : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}());
+    const uint64_t seed =
+        options.seed ? *options.seed : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+    random_.Seed(seed);
+    looksRandom_.Seed(RandomSource::LooksSeed(seed));
     timeZoneOffsetMinutes = SystemTimeZoneOffsetMinutes();
 
     assetRoots_ = options.assetRoots;

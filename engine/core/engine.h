@@ -113,6 +113,9 @@ public:
 
     TimeState& time() { return time_; }
     RandomSource& random() { return random_; }
+    // The second stream, for what only looks random (wandering, placement of decorations): seeded
+    // with the same seed, so drawing from it never shifts the rule stream above.
+    RandomSource& looksRandom() { return looksRandom_; }
     ClockSource& clock() { return *clock_; }
     AppFacts& app() { return app_; }
     SettingsStore& store() { return *store_; }
@@ -206,6 +209,7 @@ private:
 
     TimeState time_;
     RandomSource random_;
+    RandomSource looksRandom_;
     std::shared_ptr<ClockSource> clock_;
     AppFacts app_;
     std::unique_ptr<SettingsStore> store_;

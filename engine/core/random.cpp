@@ -51,7 +51,11 @@ float RandomSource::Range(float min, float max) { return min + (max - min) * Val
 int Random::Range(int min, int max) { return source().Range(min, max); }
 float Random::Range(float min, float max) { return source().Range(min, max); }
 float Random::value() { return source().Value(); }
-void Random::InitState(uint64_t seed) { source().Seed(seed); }
+void Random::InitState(uint64_t seed) {
+    source().Seed(seed);
+    Looks().Seed(RandomSource::LooksSeed(seed));
+}
 RandomSource& Random::source() { return Engine::Current().random(); }
+RandomSource& Random::Looks() { return Engine::Current().looksRandom(); }
 
 }  // namespace engine

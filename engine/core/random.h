@@ -15,18 +15,24 @@ public:
     float Range(float min, float max);
     // [0, 1], both ends included.
     float Value();
+    // The seed of the looks stream that goes with a rule stream of this seed: a fixed mix of it,
+    // so the two streams differ yet follow one seed.
+    static uint64_t LooksSeed(uint64_t seed) { return seed ^ 0xA5A5A5A55A5A5A5Aull; }
 
 private:
     uint32_t s_[4];
 };
 
 // Reads the current engine's generator. The game never seeds it; tests and benchmarks do.
+// InitState seeds both streams: the rule stream (Range, value) and the looks stream (Looks), which
+// serves motion and placement that decide no rule, so frame counts never shift seeded outcomes.
 struct Random {
     static int Range(int min, int max);
     static float Range(float min, float max);
     static float value();
     static void InitState(uint64_t seed);
     static RandomSource& source();
+    static RandomSource& Looks();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Spending in the buy window: what each purchase takes, what it credits, what it reports to the
 // game server, and that a purchase that cannot be stored takes nothing and reports nothing.
+#include <algorithm>
 #include <climits>
 
 #include "engine/db/database_manager.h"
@@ -44,8 +45,10 @@ TEST_F(BuyWindowTest, TwoDogsOfOneBreedGetTheirOwnIdentitiesAndReports) {
     const auto reports = Reports(2);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(Names(reports[0]), kReportFields);
-    EXPECT_EQ(Summary(reports[0]), "41,0; 40/80/40; 5/0/5");
-    EXPECT_EQ(Summary(reports[1]), "41,0; 40/40/0; 5/0/5");
+    // Two requests in flight reach the server in either order.
+    std::vector<std::string> summaries{Summary(reports[0]), Summary(reports[1])};
+    std::sort(summaries.begin(), summaries.end());
+    EXPECT_EQ(summaries, (std::vector<std::string>{"41,0; 40/40/0; 5/0/5", "41,0; 40/80/40; 5/0/5"}));
     EXPECT_EQ(Field(reports[0], "app_ver"), "1");
 }
 

@@ -17,11 +17,14 @@
 #include "engine/ui/sprite.h"
 #include "puzzle/Block.h"
 #include "puzzle/BlockManager.h"
+#include "stage/BlackHole.h"
 #include "stage/BossGauge.h"
+#include "stage/LockDoor.h"
 #include "stage/StageData.h"
 #include "stage/StageDataExtra.h"
 #include "stage/StageModeManager.h"
 #include "stage/WorldManager.h"
+#include "tests/puzzle/board_harness.h"
 #include "tests/support/engine_fixture.h"
 
 namespace puzzletest {
@@ -87,6 +90,21 @@ protected:
         gauge->gauge = MakeSprite(g, "Gauge");
         g->SetActive(false);
         board->bossGaugeOriginal = gauge;
+
+        // The black-hole and lock-door templates, inactive as the scene holds them.
+        engine::GameObject* h = engine::GameObject::Create("BlackHole", root);
+        h->transform().localPosition = {0, 0, -8};
+        auto* hole = h->AddComponent<BlackHole>();
+        hole->sprite = MakeSprite(h, "Sprite");
+        hole->sprite->SetDimensions(static_cast<int>(kPitch), static_cast<int>(kPitch));
+        h->SetActive(false);
+        board->blackHoleSpriteBase = hole;
+        engine::GameObject* d = engine::GameObject::Create("LockDoor", root);
+        auto* door = d->AddComponent<LockDoor>();
+        door->lockFieldSpriteBase = MakeSprite(d, "LockField");
+        door->lockFieldSpriteBase->SetSpriteName("block_38_1");
+        d->SetActive(false);
+        board->lockDoorBase = door;
     }
 
     // The rule table from the scene's materials and the active colour set.
@@ -206,13 +224,7 @@ private:
         Step(1);  // the new blocks' first frame
     }
     // Back to a board that was never built, for a build after the board's first frame ran.
-    void ResetBoard() {
-        for (engine::Ref<Block>& b : board->blocks)
-            if (b) engine::DestroyImmediate(b->gameObject());
-        board->blocks = Array2D<engine::Ref<Block>>();
-        board->firstCreate = true;
-        if (Block* templ = board->blockBase.get()) templ->gameObject()->SetActive(true);
-    }
+    void ResetBoard() { UnbuildBoard(*board); }
     static engine::media::Material* MakeMaterial(const std::string& name) {
         return engine::media::Material::Create(name);
     }
@@ -248,6 +260,9 @@ private:
         b->lineSprite = MakeSprite(go, "Line");
         b->lineXSprite = MakeSprite(go, "LineX");
         b->lineYSprite = MakeSprite(go, "LineY");
+        // Conveyor pictures show only on conveyor cells.
+        for (engine::ui::Sprite* s : {b->lineSprite.get(), b->lineXSprite.get(), b->lineYSprite.get()})
+            s->gameObject()->SetActive(false);
         b->particle = Particles(go, "Particle");
         b->bonusParticle = Particles(go, "BonusParticle");
         b->bigParticle = Particles(go, "BigParticle");

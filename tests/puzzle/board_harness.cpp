@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <set>
 #include <string_view>
 
 #include "engine/core/scene.h"
+#include "engine/ui/sprite.h"
+#include "stage/BlackHole.h"
+#include "stage/LockDoor.h"
 #include "stage/StageData.h"
 #include "stage/StageDataExtra.h"
 #include "stage/WorldManager.h"
@@ -53,6 +58,8 @@ void ScoreKeeper::Attach(BlockManager& board) {
         if (wave < 0) fell = true;
         score += wave;
         ++waves;
+        // The stage flow opens the score doors the running score has reached after every wave.
+        b->BreakDoor(nullptr, static_cast<int>(std::min<long long>(score, INT32_MAX)), LockDoor::LockType::Score);
     }));
 }
 
@@ -64,7 +71,7 @@ bool AtRest(const BlockManager& board) {
     if (board.fallTotal != 0 || board.swapTotal != 0 || board.releaseTotal != 0 || board.releaseFinish != 0)
         return false;
     if (board.judgeFlag || board.releaseFlag || board.changeFlag) return false;
-    if (board.comboCount != 0 || board.cantSameCheckFlag) return false;
+    if (board.comboCount != 0 || board.cantSameCheckFlag || board.blackHoleAnimeNum != 0) return false;
     for (const engine::Ref<Block>& r : board.blocks) {
         const Block* b = r.get();
         if (b && (b->status() != BlockStatus::Wait || b->releaseFlag)) return false;
@@ -268,6 +275,35 @@ std::vector<std::string> RunsOnBoard(const BlockManager& board) {
     return out;
 }
 
+std::vector<std::string> GimmickViolations(const BlockManager& board) {
+    std::vector<std::string> out;
+    float half = 0;
+    if (const BlackHole* templ = board.blackHoleSpriteBase.get())
+        if (const engine::ui::Sprite* pic = templ->sprite.get())
+            half = static_cast<float>(pic->width()) * std::fabs(pic->transform().localScale.x) / 2;
+    constexpr float kSlack = 1e-3f;
+    for (size_t i = 0; i < board.blackHoleList.size(); ++i) {
+        const BlackHole* hole = board.blackHoleList[i].get();
+        if (!hole) continue;
+        const engine::Vector3 at = hole->transform().localPosition;
+        if (std::fabs(at.x) > BlockManager::WallX - half + kSlack || std::fabs(at.y) > BlockManager::WallY - half + kSlack)
+            out.push_back("black hole " + std::to_string(i) + " outside the walls at " + std::to_string(at.x) + "," +
+                          std::to_string(at.y));
+    }
+    for (const engine::Ref<LockDoor>& door : board.lockDoorList) {
+        if (!door) continue;
+        for (const engine::Ref<Block>& r : door->effectBlockList) {
+            const Block* b = r.get();
+            if (!b) continue;
+            if (b->catchForgive || b->swapPossibleCustom || b->fallFlagCustom || !b->releasePossibleStop ||
+                !b->sideReleaseFlagStop || !b->sameCheckFlagStop)
+                out.push_back("cell " + Where(b->indexX, b->indexY) + " under the closed door " + door->gameObject()->name +
+                              " is not locked");
+        }
+    }
+    return out;
+}
+
 std::string BoardState(const BlockManager& board, long long score) {
     std::string out;
     const int h = board.blocks.GetLength(0);
@@ -284,22 +320,25 @@ std::string BoardState(const BlockManager& board, long long score) {
             const engine::Vector3 off = b->blockPos();
             Append(out,
                    "%d,%d kind %d colour %d life %d plate %d loop %d lock2 %d/%d reborn %d/%d fall %d swap %d "
-                   "status %d released %d change %d/%d bomb %d seed %d at %lld,%lld off %lld,%lld\n",
+                   "status %d released %d change %d/%d bomb %d seed %d door %d%d%d%d%d at %lld,%lld off %lld,%lld\n",
                    x, y, b->type, b->blockColor, b->lifePoint, b->plateLife, b->loopPlateFlag ? 1 : 0,
                    b->lock2Flag() ? 1 : 0, b->lock2AngleType(), b->rebornLockFlag ? 1 : 0, b->RebornCount(),
                    b->fallFlagCustom ? 1 : 0, b->swapPossibleCustom ? 1 : 0, static_cast<int>(b->status()),
                    b->releaseFlag ? 1 : 0, b->changeType, b->changeTypeTemp, b->timeBombCount, b->colorFlower,
-                   Quantized(at.x), Quantized(at.y), Quantized(off.x), Quantized(off.y));
+                   b->lockDoorFlag ? 1 : 0, b->catchForgive ? 1 : 0, b->releasePossibleStop ? 1 : 0,
+                   b->sideReleaseFlagStop ? 1 : 0, b->sameCheckFlagStop ? 1 : 0, Quantized(at.x), Quantized(at.y), Quantized(off.x), Quantized(off.y));
         }
     Append(out,
            "fall %d swap %d release %d/%d releaseScore %d combo %d judge %d released %d changed %d\n"
-           "plates %d loops %d enemies %d flowers %d/%d ribbons %d food %d/%d/%d exist %d/%d/%d %d of %d\n",
+           "plates %d loops %d enemies %d flowers %d/%d ribbons %d food %d/%d/%d exist %d/%d/%d %d of %d\n"
+           "doors %d keys %d holes %d\n",
            board.fallTotal, board.swapTotal, board.releaseFinish, board.releaseTotal, board.releaseScore,
            board.comboCount, board.judgeFlag ? 1 : 0, board.releaseFlag ? 1 : 0, board.changeFlag ? 1 : 0,
            board.plateTotal, board.loopPlateTotal, board.enemyTotal, board.flowerCurrent, board.flowerNeed,
            board.ribbonTotal, board.clearBlockATotal, board.clearBlockBTotal, board.clearBlockCTotal,
            board.clearBlockAExist, board.clearBlockBExist, board.clearBlockCExist, board.clearBlockExist,
-           board.clearBlockExistMax);
+           board.clearBlockExistMax, static_cast<int>(board.lockDoorList.size()), board.keyCreateNum,
+           board.blackHoleNum);
     out += "released by colour";
     for (int n : board.colorReleaseCounts()) Append(out, " %d", n);
     Append(out, "\nscore %lld\n", score);
@@ -336,6 +375,11 @@ std::vector<std::string> ColorRows(const BlockManager& board) {
         rows.push_back(row);
     }
     return rows;
+}
+
+std::vector<std::string> WorkshopRows() {
+    return {"←00000000", "000000000", "00■000000", "000000000", "0000000③0", "000000000",
+            "し00000000", "0扉鍵000000", "000000000", "000000す00", "000000000"};
 }
 
 // ---- The play scene.

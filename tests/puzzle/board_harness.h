@@ -17,11 +17,14 @@
 #include "engine/core/log.h"
 #include "puzzle/Block.h"
 #include "puzzle/BlockManager.h"
+#include "stage/BlackHole.h"
+#include "stage/LockDoor.h"
 
 namespace puzzletest {
 
-// The game's score as the stage flow keeps it: every wave end adds releaseScore × comboCount.
-// Attach registers it on the board's wave-end list; it must outlive the board's play.
+// The game's score as the stage flow keeps it: every wave end adds releaseScore × comboCount, then
+// opens the score doors that score reaches (BreakDoor(nullptr, score, Score)). Attach registers it
+// on the board's wave-end list; it must outlive the board's play.
 struct ScoreKeeper {
     long long score = 0;
     int waves = 0;
@@ -41,7 +44,8 @@ struct Swap {
 std::string ToString(const Swap& s);
 
 // Nothing moves, no wave is open, no judge is wanted, the turn end has run and the hint search
-// has looked at the settled board: every counter at 0 (comboCount too), cantSameCheckFlag clear,
+// has looked at the settled board: every counter at 0 (comboCount and blackHoleAnimeNum too),
+// cantSameCheckFlag clear,
 // every block in Wait and none of them released. (The periodic sweep may still start a slide into
 // an empty cell a judge span later; that is a new movement, not an unsettled board.)
 bool AtRest(const BlockManager& board);
@@ -111,9 +115,14 @@ std::vector<std::string> MarkViolations(const BlockManager& board);
 // Found independently of the board's own checks; a board at rest must hold none.
 std::vector<std::string> RunsOnBoard(const BlockManager& board);
 
+// Black holes within the board area (±(WallX − h), ±(WallY − h), h half the template picture's
+// width), and every cell under a closed door locked: not catchable, swappable or falling, out of
+// runs and releases.
+std::vector<std::string> GimmickViolations(const BlockManager& board);
+
 // ---- The whole board state.
-// One line per cell (kind, colour, life, plate, locks, status, position and offset, pending
-// changes) and one of the board's counters and the score. Positions are kept to 1/64 unit so the
+// One line per cell (kind, colour, life, plate, locks, status, door flags, position and offset,
+// pending changes) and lines of the board's counters (doors, keys to drop in, holes) and the score. Positions are kept to 1/64 unit so the
 // text does not depend on rounding noise far below what the motion can show.
 std::string BoardState(const BlockManager& board, long long score);
 // 64-bit FNV-1a of BoardState.
@@ -122,6 +131,34 @@ std::string HashText(uint64_t hash);  // "0x" and 16 hex digits
 // The colours of the board, one character per cell: the colour digit, '#' for a kind outside the
 // runs (walls, obstacles), ' ' for an empty cell. For messages.
 std::vector<std::string> ColorRows(const BlockManager& board);
+
+// Back to a board never built, as a new stage on a new scene would find it: the cells, the
+// conveyors, black holes and lock doors of the last build gone; the next Init builds anew. Inline:
+// fixtures of other test binaries use it without the harness's sources.
+inline void UnbuildBoard(BlockManager& board) {
+    for (engine::Ref<Block>& b : board.blocks)
+        if (b) engine::DestroyImmediate(b->gameObject());
+    board.blocks = Array2D<engine::Ref<Block>>();
+    board.firstCreate = true;
+    if (Block* templ = board.blockBase.get()) templ->gameObject()->SetActive(true);
+    board.lineBlockList.clear();
+    board.squareBlockList.clear();
+    board.lineMoveColor = nullptr;
+    for (engine::Ref<BlackHole>& h : board.blackHoleList)
+        if (h) engine::DestroyImmediate(h->gameObject());
+    board.blackHoleList.clear();
+    board.blackHoleNum = 0;
+    board.blackHoleAnimeNum = 0;
+    for (engine::Ref<LockDoor>& d : board.lockDoorList)
+        if (d) engine::DestroyImmediate(d->gameObject());
+    board.lockDoorList.clear();
+    board.doorBlockAll.clear();
+    board.keyCreateNum = 0;
+}
+
+// The layout of the workshop golden and benchmark: a row conveyor, a ring, three black holes, a
+// key door with its key beside it and a score door of 3000.
+std::vector<std::string> WorkshopRows();
 
 // ---- The play scene.
 // A stage record of plain cells on the 9 x 11 board, in five colours.

@@ -8,7 +8,8 @@
 // below; BB_GOLDEN_MOVES=1 prints the legal swaps before each swap, for choosing a new scenario's
 // swaps. The test never rewrites its own values.
 //
-// Recorded again when the turn end landed: it resets comboCount, which the earlier runs carried
+// Recorded again when the board state took the door flags and the door, key and hole counts (the
+// scores, moves and waves stayed as they were). Recorded again when the turn end landed: it resets comboCount, which the earlier runs carried
 // across turns (so later waves were scored by the whole scenario's count), and the hint search
 // draws from the seeded generator.
 #include <cstdio>
@@ -50,6 +51,13 @@ struct Golden {
 };
 
 constexpr Swap Right(int x, int y) { return {x, y, 1, 0}; }
+// The record's first 16 fields with the layout rows joined as the 17th.
+std::vector<std::string> WithLayout(std::vector<std::string> fields, const std::vector<std::string>& rows) {
+    std::string layout;
+    for (const std::string& row : rows) layout += row;
+    fields.push_back(layout);
+    return fields;
+}
 constexpr Swap Down(int x, int y) { return {x, y, 0, 1}; }
 
 const std::vector<Golden>& Scenarios() {
@@ -74,7 +82,7 @@ const std::vector<Golden>& Scenarios() {
          true,
          {Right(7, 5), Down(3, 4), Right(2, 6), Down(5, 3), Right(2, 9), Right(1, 5), Down(6, 6), Right(2, 8),
           Right(1, 1)},  // the last is refused: it bounces back
-         {0x992d2b1bae587f7eull, 3750, 8, 17},
+         {0x2665e4be9cb0bd3bull, 3750, 8, 17},
          {},
          false},
         {"Quarry",
@@ -95,7 +103,7 @@ const std::vector<Golden>& Scenarios() {
          202,
          false,
          {Down(0, 7), Down(3, 6), Down(1, 5), Right(0, 6), Down(2, 1), Down(3, 4), Down(4, 3), Down(3, 8)},
-         {0x4fd297182925cdaeull, 38160, 4, 24},
+         {0x2a48b04630ff8393ull, 38160, 4, 24},
          {},
          false},
         {"Kennel",
@@ -114,7 +122,7 @@ const std::vector<Golden>& Scenarios() {
          false,
          {Down(2, 6), Right(0, 0), Down(4, 4), Right(0, 5), Down(4, 2), Down(1, 1), Down(3, 5), Down(2, 6),
           Right(0, 0)},  // the last is refused: it bounces back
-         {0x8e0e096d47f3618full, 3230, 4, 8},
+         {0x868ba882ecb6f455ull, 3230, 4, 8},
          {},
          false},
         {"Fireworks",
@@ -139,7 +147,7 @@ const std::vector<Golden>& Scenarios() {
          409,
          false,
          {Right(4, 1), Right(0, 4), Right(3, 8), Right(7, 10)},
-         {0x03b2cb05d00ca82cull, 41170, 4, 24},
+         {0x7e04a1425b5f71d7ull, 41170, 4, 24},
          {
              0, 1, 2, 3, 0,  1,  2, 3,  0,   //
              2, 3, 0, 1, 11, 11, 0, 1,  2,   // two bombs
@@ -174,7 +182,20 @@ const std::vector<Golden>& Scenarios() {
          505,
          false,
          {Down(2, 0), Down(5, 1), Right(3, 2), Right(2, 5), Right(6, 10), Right(3, 0), Down(4, 2), Right(7, 9)},
-         {0xdbe3a764bd76c011ull, 7770, 8, 21},
+         {0x59c6c7bb2f51ecf6ull, 7770, 8, 21},
+         {},
+         false},
+        {"Workshop",
+         // A row conveyor, a ring, three black holes, a key door opened first and a score door of
+         // 3000 that the running score opens.
+         WithLayout({"5", "20", "3000", "1500", "2500", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
+                    puzzletest::WorkshopRows()),
+         9,
+         11,
+         606,
+         false,
+         {Right(1, 7), Right(6, 1), Down(2, 3), Down(3, 5), Right(7, 7), Right(5, 10), Down(2, 0), Right(6, 4), Right(6, 6), Down(8, 2)},
+         {0xbfe7f203bf3528afull, 20960, 10, 43},
          {},
          false},
     };

@@ -92,6 +92,37 @@ const std::vector<SoakLayout>& Layouts() {
         {"Enemies", puzzletest::EnemiesRows(), 5, {}, {}, false, 5, true},
         // Five colours on 4 x 4 cells: moves run out now and then, so the board reshuffles.
         {"Cramped", Plain(4, 4), 5, {}, {}, false, 40},
+        // Every conveyor shape; the ◇ comes too close to the ◆ and is dropped.
+        {"Conveyors",
+         {"←00000000", "000000000", "00■0g0□00", "000000000", "000000000", "↑0000000↓", "0000◆0000", "0000◇0000",
+          "0g00000g0", "000000000", "0000000→0"},
+         5,
+         {},
+         {},
+         false},
+        {"BlackHoles",
+         {"000000000", "0①00000③0", "000600000", "000000600", "0⑥0000000", "000060000", "000000⑧00", "060000000",
+          "000000060", "00g000g00", "000000000"},
+         5,
+         {},
+         {},
+         false,
+         8},
+        {"Doors",
+         {"く00000シ00", "0000000扉0", "00扉000000", "000000000", "00000鍵000", "00鍵000ス00", "000ク00000",
+          "し000扉0000", "0扉0000000", "0000000す0", "000000000"},
+         5,
+         {},
+         {},
+         false,
+         8},
+        {"Flowers",
+         {"000000000", "0種000芽000", "000000000", "000花00000", "0000000色0", "000000000", "0芽00種0000", "000000000",
+          "00000花000", "0色000000芽", "000000000"},
+         5,
+         {},
+         {},
+         false},
     };
     return layouts;
 }
@@ -194,6 +225,7 @@ TEST_P(SoakTest, EveryTurnKeepsTheBoardWhole) {
             ASSERT_EQ(CellViolations(*board), std::vector<std::string>{}) << context;
             ASSERT_EQ(RunsOnBoard(*board), std::vector<std::string>{}) << context;
             ASSERT_EQ(puzzletest::MarkViolations(*board), std::vector<std::string>{}) << context;
+            ASSERT_EQ(puzzletest::GimmickViolations(*board), std::vector<std::string>{}) << context;
             ASSERT_FALSE(score.fell) << context;
             ASSERT_GE(score.score, scoreBefore) << context;
             if (!wantLegal) {
@@ -211,6 +243,13 @@ TEST_P(SoakTest, EveryTurnKeepsTheBoardWhole) {
     EXPECT_GE(matched, played / 2);
     if (layout.specialPairs) {
         EXPECT_GE(specialPlayed, played / 4) << "the soak did play special combinations";
+    }
+    if (std::string(layout.name) == "Conveyors") {
+        EXPECT_EQ(board->lineBlockList.size(), 4u);
+        EXPECT_EQ(board->squareBlockList.size(), 3u);
+    }
+    if (std::string(layout.name) == "BlackHoles") {
+        EXPECT_EQ(board->blackHoleNum, 7);
     }
     if (std::string(layout.name) == "Cramped") {
         EXPECT_GT(reshuffles.count, 0) << "the cramped board ran out of moves and was reshuffled";
