@@ -150,6 +150,10 @@ public:
     static int FirstSaleStage() { return engine::Settings::GetInt(FirstSaleStageKey, FirstSaleStageDefault); }
     static void FirstSaleStage(int value) { engine::Settings::SetInt(FirstSaleStageKey, value); }
 
+    // Opens the shop, asking the server for the products first when they are not known yet; the
+    // shop screen is not built.
+    void OpenOrConnect() {}
+
     // ---- Loading ----
     // Asks the game server for the remote settings; the run's first call resets the switches and
     // offers the start-of-run video again.

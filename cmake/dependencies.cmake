@@ -10,7 +10,7 @@ set(BB_ALL_GAME_FOLDERS foundation storage app puzzle stage stage_tables economy
 # A folder may include only game folders, never scenes/, app_main/ or tests/.
 set(BB_USES_foundation storage app online services)
 set(BB_USES_storage foundation app stage economy pets)
-set(BB_USES_app foundation storage puzzle stage economy online services)
+set(BB_USES_app foundation storage puzzle stage economy pets online services)
 set(BB_USES_puzzle foundation storage app stage)
 set(BB_USES_stage foundation storage puzzle stage_tables online)
 set(BB_USES_stage_tables stage)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/DiamondShop.h"
+#include "app/LoginBonus.h"
 #include "app/MainManager.h"
 #include "engine/json/json.h"
 #include "foundation/net/LogMask.h"
@@ -75,5 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RoundTrip<DeviceChangeCode::IsComplete>(text, [](const DeviceChangeCode::IsComplete&) { return std::vector<std::string>{}; });
     RoundTrip<MainManager::IncentiveFlag>(text, [](const MainManager::IncentiveFlag&) { return std::vector<std::string>{}; });
     RoundTrip<DiamondShop::ProductInfo>(text, [](const DiamondShop::ProductInfo&) { return std::vector<std::string>{}; });
+    RoundTrip<LoginBonus::LoginBonusFlag>(text, [](const LoginBonus::LoginBonusFlag&) { return std::vector<std::string>{}; });
     return 0;
 }

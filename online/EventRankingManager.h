@@ -2,6 +2,7 @@
 // The server event screen (ranking, rewards, the event's stage set).
 #include "engine/core/engine.h"
 #include "engine/core/static_reset.h"
+#include "engine/core/game_object.h"
 
 class EventRankingManager : public engine::Behaviour {
     ENGINE_COMPONENT(EventRankingManager)
@@ -9,4 +10,9 @@ public:
     // The id of the current server event.
     static inline int EventId = 0;
     ENGINE_STATIC_RESET_MEMBER([] { EventId = 0; });
+
+    // The ranking window of the event, a scene object.
+    engine::Ref<engine::GameObject> rankingWindow;
+    // Fills the how-to and gift texts and opens the event window.
+    void OpenEventWindow() {}
 };

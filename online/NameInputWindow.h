@@ -7,4 +7,6 @@ class NameInputWindow : public engine::Behaviour {
 public:
     // Opens with the saved user name in its input field and the random-name button hidden.
     void Open() {}
+    // The player has entered a name.
+    static bool AlreadyNameInputFlag() { return false; }
 };
