@@ -32,6 +32,8 @@ protected:
     // Builds the run objects and loads the scene; before runs just before the load.
     void Load(const std::vector<std::string>& record, const std::function<void()>& before = {},
               uint64_t seed = 7) {
+        run = {};
+        scene_.reset();  // one engine at a time
         dataDir_ = testsupport::MakeTempDir("bbstage");
         scene_ = std::make_unique<puzzletest::SceneBoard>(record, seed, dataDir_, [&] {
             run = scenes::BuildRunObjects({.startMainManager = false});
