@@ -23,6 +23,8 @@
 #include "puzzle/TypeChangeEffect.h"
 #include "stage/BlackHole.h"
 #include "stage/BossGauge.h"
+#include "pets/CatManager.h"
+#include "services/social/NormalTweetButton.h"
 #include "stage/EnemyExplosion.h"
 #include "stage/ResultWindow.h"
 #include "stage/Score.h"
@@ -214,6 +216,22 @@ void BuildHud(GameObject* root, StageModeManager& stage, BlockManager& board) {
     GameObject* social = Child(root, "Social", {0, -250, -60});
     social->SetActive(false);
     stage.social = social;
+    GameObject* share = Child(social, "ShareButton");
+    stage.snsButton = share->AddComponent<NormalTweetButton>();
+    stage.snsButton->socialIconList.emplace_back(parts::MakeSprite(share, "Icon", "twitter_logo", 40, 40, 61));
+
+    // The rare-dog offer: closed until the first move or the continue offer.
+    engine::ui::Panel* catPanel = parts::MakePanel(root, "SpecialCatWindow", 46);
+    auto* catWindow = catPanel->gameObject()->AddComponent<MessageWindow>();
+    GameObject* catFrame = parts::Child(catPanel->gameObject(), "Window", {0, 0, -46});
+    parts::MakeSprite(catFrame, "Frame", "window_frame", 400, 360, 1);
+    stage.specialCatIcon = parts::Child(catFrame, "Cat", {0, 40, 0})->AddComponent<CatManager>();
+    stage.specialCatTitle = parts::MakeLabel(catFrame, "Title", "", 28, 2, {0, 140, 0});
+    stage.specialCatDes = parts::MakeLabel(catFrame, "Description", "", 20, 2, {0, -100, 0});
+    catWindow->window = catFrame;
+    catFrame->SetActive(false);
+    stage.specialCatWindow = catWindow;
+
     GameObject* coin = Child(root, "GetCoin", {0, -200, -60});
     stage.getCoinObject = coin;
     GameObject* debug = Child(root, "Debug", {200, 300, -70});

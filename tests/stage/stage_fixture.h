@@ -37,6 +37,8 @@ protected:
         dataDir_ = testsupport::MakeTempDir("bbstage");
         scene_ = std::make_unique<puzzletest::SceneBoard>(record, seed, dataDir_, [&] {
             run = scenes::BuildRunObjects({.startMainManager = false});
+            // Its own moments do not run, so it would not outlive the load by itself.
+            engine::DontDestroyOnLoad(run.main->gameObject());
             MainManager::instance = run.main;
             livesBefore = run.save->data.chancePoint;
             if (before) before();
