@@ -39,6 +39,22 @@ TEST_F(StageBaseTest, ReleaseScoresPointsTimesChainAndCaptionNamesTheStage) {
     EXPECT_EQ(stage->score->currentValue, 240);
 }
 
+TEST_F(StageBaseTest, BoardNoticesNameTheControllerClearBeforeRunOut) {
+    Load(Record({}));
+    auto names = [&](const std::vector<CallMethod>& list) {
+        std::vector<std::string> out;
+        for (const CallMethod& c : list) {
+            EXPECT_EQ(c.target.get(), stage->gameObject());
+            out.push_back(c.methodName);
+        }
+        return out;
+    };
+    EXPECT_EQ(names(board->swapSuccessCallMethodList), (std::vector<std::string>{"RestTouchDecrement"}));
+    EXPECT_EQ(names(board->restTouchTimeBombCallMethodList), (std::vector<std::string>{"RestTouchDamage"}));
+    EXPECT_EQ(names(board->judgeTimingCallMethodList), (std::vector<std::string>{"CheckClear", "CheckGameOver"}));
+    EXPECT_EQ(board->timeGauge.get(), stage->timeGauge.get()) << "board and controller share one clock";
+}
+
 TEST_F(StageBaseTest, EndlessEventCaptionReadsEvent) {
     Load(Record({}), [] { StageData::endlessEventFlag = true; });
     EXPECT_EQ(stage->stageNoLabel->text(), "Event");
