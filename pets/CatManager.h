@@ -18,6 +18,22 @@ public:
         LoveMaxNum = 0;
     });
 
+    // Not held inside the room's walls.
+    bool nonWall = false;
+    // The dog stands still.
+    bool posStopFlag = false;
+    // Half the dog's width, used against the walls.
+    float catScaleHalf = 0;
+
+    // Shows that breed's picture set.
+    void ChangeAtlas(int catNo, int identityNo) { (void)catNo, (void)identityNo; }
+    // Shows a random dog of room 0; whether the room holds one.
+    bool ChangeCatCage() { return false; }
+    void SetDefaultScale() {}
+    void InitWall(float wallX, float wallY, float wallYTopGap, float wallYUnderGap) {
+        (void)wallX, (void)wallY, (void)wallYTopGap, (void)wallYUnderGap;
+    }
+
     // The sprite name of one picture of a breed.
     static std::string GetImageName(int catNo, int imageNo) {
         return "dog_" + std::to_string(catNo) + "_" + std::to_string(imageNo);

@@ -27,6 +27,14 @@
 #include "puzzle/TypeChangeEffect.h"
 #include "stage/BlackHole.h"
 #include "stage/BossGauge.h"
+#include "pets/CatManager.h"
+#include "services/social/NormalTweetButton.h"
+#include "stage/EnemyExplosion.h"
+#include "stage/ResultWindow.h"
+#include "stage/Score.h"
+#include "stage/TimeGauge.h"
+#include "foundation/ui/TouchMessage.h"
+#include "engine/media/animation_curve.h"
 #include "stage/LockDoor.h"
 #include "stage/StageModeManager.h"
 #include "scenes/ui_parts.h"
@@ -180,6 +188,99 @@ MessageWindow* MakeStalemateWindow(GameObject* root, GameObject* controller) {
     return message;
 }
 
+// The header and footer of the stage: moves, caption, clock, score, star gauge, colour objectives
+// (a hidden icon template), the pause menu, the result logo and window.
+void BuildHud(GameObject* root, StageModeManager& stage, BlockManager& board) {
+    GameObject* header = Child(root, "Header", {0, 340, -10});
+    GameObject* restTouch = Child(header, "RestTouch", {180, 0, 0});
+    stage.restTouchLabel = restTouch->AddComponent<engine::ui::Label>();
+    stage.restTouchLabel->SetText("0");
+    board.restTouch = restTouch;
+    stage.stageNoLabel = parts::MakeLabel(header, "StageNoLabel", "", 24, 5, {-180, 30, 0}, 160);
+    stage.stageNumberText = parts::MakeLabel(header, "StageNumber", "", 24, 5, {-180, 0, 0}, 160);
+
+    GameObject* gaugeGo = Child(header, "TimeGauge", {0, -40, 0});
+    auto* gauge = gaugeGo->AddComponent<TimeGauge>();
+    gauge->timeGaugeTemplate = parts::MakeSprite(gaugeGo, "Bar", "time_gauge", 300, 16, 6)->gameObject();
+    gauge->restTimeLabel = parts::MakeLabel(gaugeGo, "RestTime", "", 20, 7, {170, 0, 0}, 60);
+    gauge->addTimeLabel = parts::MakeLabel(gaugeGo, "AddTime", "", 20, 7, {170, 24, 0}, 60);
+    gaugeGo->SetActive(false);  // shown on a timed stage only
+    stage.timeGauge = gauge;
+    board.timeGauge = gauge;
+
+    GameObject* scoreGo = Child(header, "Score", {0, 0, 0});
+    auto* score = scoreGo->AddComponent<Score>();
+    score->numberLabel = parts::MakeLabel(scoreGo, "Number", "0", 28, 5, {}, 200);
+    stage.score = score;
+
+    GameObject* starGauge = Child(header, "StarGauge", {0, -70, 0});
+    stage.starGauge = starGauge;
+    stage.starGaugeSprite = parts::MakeSprite(starGauge, "Gauge", "star_gauge", 300, 12, 6);
+    stage.starGaugeSprite->type = Sprite::Type::Filled;
+    stage.starGaugeSprite->fillDirection = Sprite::FillDirection::Horizontal;
+    stage.star1 = parts::MakeSprite(starGauge, "Star1", "star_mark", 20, 20, 7)->gameObject();
+    stage.star2 = parts::MakeSprite(starGauge, "Star2", "star_mark", 20, 20, 7)->gameObject();
+    stage.star3 = parts::MakeSprite(starGauge, "Star3", "star_mark", 20, 20, 7)->gameObject();
+
+    GameObject* colorMission = Child(header, "ColorMission", {0, -100, 0});
+    stage.colorMission = colorMission;
+    GameObject* icon = Child(colorMission, "ColorIcon");
+    parts::MakeSprite(icon, "Sprite", "", 30, 30, 8);
+    parts::MakeLabel(icon, "Label", "", 18, 9, {0, -22, 0}, 40);
+    icon->SetActive(false);
+    stage.colorIconOriginal = icon;
+    stage.layoutWidth = 300;
+    stage.layoutLeftPos = -150;
+    stage.layoutTopPosY = -100;
+    stage.layoutDownPosY = -130;
+
+    stage.resultLogo = parts::MakeSprite(root, "ResultLogo", "efect_13", 400, 120, 50, {0, 0, -30});
+    stage.turnEndSprite = stage.resultLogo;
+    stage.gameOverSprite = parts::MakeSprite(root, "GameOverLogo", "efect_15", 400, 120, 50, {0, 0, -30});
+    stage.gameOverSprite->gameObject()->SetActive(false);
+
+    GameObject* resultGo = Child(root, "ResultWindow", {0, 0, -60});
+    stage.resultWindow = resultGo->AddComponent<ResultWindow>();
+    resultGo->SetActive(false);
+
+    engine::ui::Panel* menuPanel = parts::MakePanel(root, "MenuWindow", 45);
+    auto* menu = menuPanel->gameObject()->AddComponent<MessageWindow>();
+    GameObject* menuWindow = parts::Child(menuPanel->gameObject(), "Window", {0, 0, -45});
+    parts::MakeSprite(menuWindow, "Frame", "window_frame", 400, 300, 1);
+    menu->window = menuWindow;
+    menuWindow->SetActive(false);
+    stage.menuWindow = menu;
+
+    GameObject* footer = Child(root, "Footer", {0, -360, -10});
+    stage.footerItem = footer;
+    stage.footerBackground = parts::MakeSprite(footer, "Background", "footer_bg", 480, 80, 1);
+    GameObject* back = Child(footer, "BackButton", {-200, 0, 0});
+    stage.backButtons.emplace_back(back->AddComponent<TouchMessage>());
+    GameObject* social = Child(root, "Social", {0, -250, -60});
+    social->SetActive(false);
+    stage.social = social;
+    GameObject* share = Child(social, "ShareButton");
+    stage.snsButton = share->AddComponent<NormalTweetButton>();
+    stage.snsButton->socialIconList.emplace_back(parts::MakeSprite(share, "Icon", "twitter_logo", 40, 40, 61));
+
+    // The rare-dog offer: closed until the first move or the continue offer.
+    engine::ui::Panel* catPanel = parts::MakePanel(root, "SpecialCatWindow", 46);
+    auto* catWindow = catPanel->gameObject()->AddComponent<MessageWindow>();
+    GameObject* catFrame = parts::Child(catPanel->gameObject(), "Window", {0, 0, -46});
+    parts::MakeSprite(catFrame, "Frame", "window_frame", 400, 360, 1);
+    stage.specialCatIcon = parts::Child(catFrame, "Cat", {0, 40, 0})->AddComponent<CatManager>();
+    stage.specialCatTitle = parts::MakeLabel(catFrame, "Title", "", 28, 2, {0, 140, 0});
+    stage.specialCatDes = parts::MakeLabel(catFrame, "Description", "", 20, 2, {0, -100, 0});
+    catWindow->window = catFrame;
+    catFrame->SetActive(false);
+    stage.specialCatWindow = catWindow;
+
+    GameObject* coin = Child(root, "GetCoin", {0, -200, -60});
+    stage.getCoinObject = coin;
+    GameObject* debug = Child(root, "Debug", {200, 300, -70});
+    stage.debug = debug;
+}
+
 void BuildStage(engine::Scene&) {
     GameObject* cameraGo = GameObject::Create("Camera");
     cameraGo->tag = "MainCamera";
@@ -298,16 +399,31 @@ void BuildStage(engine::Scene&) {
     slowUI->SetActive(false);
     board->slowUI = slowUI;
 
-    // The stage's controller; its flow lands with the stage play.
-    GameObject* controller = GameObject::Create("StageModeManager");
-    board->stageModeManager = controller->AddComponent<StageModeManager>();
-    board->stalemateTextWindow = MakeStalemateWindow(root, controller);
-    board->stageModeManager->effect = MakePraise(root);
-    MakeMissionWindow(root, board);
+    // The enemy effect's template: copies fly up over 15 s and fade.
+    GameObject* enemyGo = Child(effects, "EnemyExplosion");
+    auto* enemy = enemyGo->AddComponent<EnemyExplosion>();
+    enemy->sprite = MakeSprite(enemyGo, "Sprite", "", kCellSize - 4, 31);
+    enemy->particle = MakeParticles(enemyGo, "Particle", 0.8f);
+    enemy->positionYCurve = engine::media::AnimationCurve({{0, 0}, {0.5f, 0.15f}, {15, 1.2f}});
+    enemyGo->SetActive(false);
 
-    GameObject* restTouch = Child(root, "RestTouch", {180, 340, 0});
-    restTouch->AddComponent<engine::ui::Label>()->SetText("0");
-    board->restTouch = restTouch;
+    // The stage's controller.
+    GameObject* controller = GameObject::Create("StageModeManager");
+    controller->SetActive(false);  // activated once every reference is set
+    auto* stage = controller->AddComponent<StageModeManager>();
+    board->stageModeManager = stage;
+    board->stalemateTextWindow = MakeStalemateWindow(root, controller);
+    stage->blockManager = board;
+    stage->effect = MakePraise(root);
+    MakeMissionWindow(root, board);
+    BuildHud(root, *stage, *board);
+
+    // The board reports to the stage flow by name; the clear test runs before the run-out test.
+    board->swapSuccessCallMethodList.emplace_back(controller, "RestTouchDecrement", "");
+    board->restTouchTimeBombCallMethodList.emplace_back(controller, "RestTouchDamage", "");
+    board->judgeTimingCallMethodList.emplace_back(controller, "CheckClear", "");
+    board->judgeTimingCallMethodList.emplace_back(controller, "CheckGameOver", "");
+    controller->SetActive(true);
 }
 }  // namespace
 ENGINE_SCENE("Stage", BuildStage);

@@ -1,53 +1,309 @@
 #pragma once
-// The play scene's controller: a stage's flow from start to result.
+// The play scene's controller: a stage's flow from start to result. Its data model is here; the
+// stage start is StageModeManager_Start.cpp.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "economy/BuyDiamondButton.h"
+#include "economy/BuyDiamondWindow.h"
 #include "engine/core/engine.h"
 #include "engine/core/static_reset.h"
+#include "engine/media/particle_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "foundation/core/CallMethod.h"
+#include "foundation/ui/MessageWindow.h"
+#include "foundation/ui/TouchMessage.h"
+#include "pets/CatManager.h"
+#include "services/social/NormalTweetButton.h"
 #include "stage/GameManager.h"
 #include "stage/TimeGauge.h"
+#include "storage/Mst_Cat.h"
+#include "storage/Mst_Stage_Coin.h"
+#include "storage/Mst_Skill.h"
+
+class Block;
+class Tutorial;
+class TalkEvent;
+class LevelUpManager;
+class LevelMeter;
 
 class StageModeManager : public GameManager {
     ENGINE_COMPONENT(StageModeManager)
 public:
+    struct SpecialCat {
+        int catNo = 0;                 // Mst_Cat.id
+        bool continueCatFlag = false;  // offered with the continue offer, not at stage start
+        int stageNo = 0;               // the lowest stage it is offered on
+        int percentage = 0;
+        SpecialCat(int catNo_, bool continueCatFlag_, int stageNo_, int percentage_)
+            : catNo(catNo_), continueCatFlag(continueCatFlag_), stageNo(stageNo_), percentage(percentage_) {}
+    };
+    struct StageTreasureItem {
+        BuyDiamondWindow::Category category;  // Cat (41) is a dog of breed itemId
+        int itemId = 0;
+        int itemNum = 0;
+        StageTreasureItem(BuyDiamondWindow::Category category_, int itemId_, int itemNum_)
+            : category(category_), itemId(itemId_), itemNum(itemNum_) {}
+    };
+
+    // Static state that outlives the scene.
+private:
+    static inline bool firstClearFlag = false;
+
+public:
+    // The event-map treasure of the stage about to be played.
+    static inline std::optional<StageTreasureItem> stageTreasureItem;
+    // The endless event adds every run's score to a saved total.
+    static inline bool AccumulationEventFlag = false;
     // The running server event is the weekly one (set by the event screens).
     static inline bool WeeklyEvent = false;
-    ENGINE_STATIC_RESET_MEMBER([] { WeeklyEvent = false; });
+    ENGINE_STATIC_RESET_MEMBER([] {
+        firstClearFlag = false;
+        stageTreasureItem.reset();
+        AccumulationEventFlag = false;
+        WeeklyEvent = false;
+    });
 
-    int restTouchPlus = 0;       // extra moves from items
-    bool restTouchInit = false;  // the moves have been set up
-    int restTouchTotal = 0;      // the stage's move limit; 0 none
-    int restTouchValue = 0;      // moves left
-    bool ColorFlower = false;    // the stage has colour seeds
-    engine::Ref<engine::ui::Sprite> flowerSprite;
-    std::vector<int> colorRestTotals;  // blocks of each required colour still to clear
-    int scoreStar1 = 0;
-    engine::Ref<TimeGauge> timeGauge;
-    bool resultFlag = false;  // a clear or game-over result is showing
-    engine::Ref<engine::GameObject> footerItem;
-    engine::Ref<engine::ui::Sprite> footerBackground;
-    engine::Ref<engine::GameObject> shuffleObject;
-    engine::Ref<engine::GameObject> skillCatObject;
-    engine::Ref<engine::ui::Panel> hammerPanel;
-    engine::Ref<engine::GameObject> hammerObject;
-    engine::Ref<engine::ui::Sprite> hammerSprite;
-    engine::Ref<engine::ui::Label> restHammerText;
+    static constexpr int RestTouchPlus = 3;
+    static constexpr int PlusPoint = 3000;
+    static constexpr int SpecialCreateNum = 2;
+    static constexpr float FlowerMoveTime = 0.75f;
+    static constexpr float FlowerScaleTime = 0.35f;
+    static constexpr float FlowerScale = 2.0f;
+    static inline const std::string FlowerBoxNonName = "flower_box_1";
+    static inline const std::string FlowerBoxFullName = "flower_box_2";
+    static inline const std::string ColorFlowerBoxFullName = "flower_box_3";
+    static constexpr float RecordTime = 60.0f;
+    static constexpr float NewRecordDispDelay = 1.0f;
+    static constexpr float RatioFrame = 15.0f;
+    static constexpr float ShuffleMoveTime = 0.75f;
+    static constexpr float ShuffleReturnMoveTime = 0.75f;
+    static constexpr float ShuffleDelayTime = 0.02f;
+    static constexpr float ShuffleReturnDelayTime = 0.02f;
+
+    // Stage and dogs.
+    int stageNo = 0;
+    std::optional<Mst_Cat> mst_cat;          // the dog a clear of this play can grant
+    std::optional<Mst_Cat> mst_catContinue;  // the rare dog held back for the continue offer
+    bool specialCatFlag = false;
+    bool continueSpecialCatFlag = false;
+    bool continueSpecialCatWindowFlag = false;
+    bool newCat = false;
+
+    // Moves, time and the first move.
+    int restTouchTotal = 0;  // the move limit; 0 none
+    int restTouchValue = 0;  // moves left, through restTouch
+    int restTouchPlus = 0;   // moves from move-plus items, added by the board
+    bool restTouchInit = false;
+    int restTouchClear = 0;
+    bool timeSwapStart = false;
+    bool useLifeFlag = false;
+    float playTime = 0;
+
+    // Score thresholds and the star gauge.
+    int scoreStar1 = 0;  // ScoreTotal: 1 star, and the score objective above 0
+    int scoreStar2 = 0;  // Star1
+    int scoreStar3 = 0;  // Star2: the gauge is full here
+    float star1Ratio = 0;
+    float star2Ratio = 0;
+    float star3Ratio = 1.0f;
+    float dispRatio = 0;
+    float ratioSpeed = 0;
+    int prevScore = 0;
+    bool star1Tween = false, star2Tween = false, star3Tween = false;
+    int starTotal = 0;
+    int prevStarTotal = 0;
+    int scoreOrigin = 0;
+
+    // Objectives.
+    std::vector<engine::Ref<engine::GameObject>> missionList;
+    std::vector<engine::Ref<engine::GameObject>> colorMissionList;
+    std::vector<engine::Ref<engine::GameObject>> colorIcons;
+    std::vector<engine::Ref<engine::ui::Label>> colorRestLabels;
+    // Per block colour, the blocks of that colour the stage asks to clear (0: none).
+    std::vector<int> colorRestTotals;
+    engine::Vector3 vecTemp;
+
+    // Clear sequence.
+    bool clearFlowerAnimeFlag = false, clearFlowerAnimeActive = false;
+    std::vector<engine::Ref<Block>> flowerList;
+    bool clearAnimeFlag = false;
+    bool clearLogoFlag = false, clearLogoAnimeFlag = false;
+    float ClearLogoAnimeTime = 0.8f;
+    float clearLogoAnimeTimer = 0;
+    int explosionNum = 3;
+    bool catEat = false, catExist = false;
+    std::vector<engine::Ref<Block>> targetBlock;
+    std::vector<engine::Ref<Block>> blockList;
+    int plusNum = 0;
+    engine::Vector3 defaultScale, bonusDefaultScale;
+
+    // Result, records and rewards.
+    float recordChangeSpeed = 1.0f;
+    float dispRecord = 0;
+    bool recordAnimeFlag = false;
+    float newRecordDispTimer = 0;
+    bool bonusScoreAnime = false, skillBonusScoreAnime = false;
+    bool endFlag = false;
+    bool getItem = false;
+    std::optional<Mst_Stage_Coin> stageCoin;
+    float furnitureBonus = 0;
+    bool furnitureFlag = false;
+    int adDispStage = 0;
+    bool forcing = false;
+
+    // Continue, game over and leaving.
+    int continueCount = 0;
+    bool eventContinueFlag = false;
+    bool continueAnimationFlag = false;
+    engine::Vector3 turnEndSpriteDefaultScale, gameOverSpriteDefaultScale;
+    bool gameOverStartFalg = false, gameOverAnimationFlag = false;
+    bool gameOver = false;
+    bool gameOverItemGet = false;
+    bool appButtonFlag = false;
+    bool retryFlag = false;
+
+    // Play items.
     bool useHammerFlagValue = false;
-    std::vector<CallMethod> clearCallMethodList;
+    bool hammerAnimeFlag = false;
+    engine::Ref<Block> touchBlock;
+    int ScaleNum = 3;
+    int scaleNum = 0;
+    float HammerAnimeTime = 0.5f;
+    engine::Vector3 hammerSpriteDefaultScale, hammerSpriteDefaultPos;
+    bool useRainbowFlagValue = false;
+    std::optional<Mst_Skill> mstSkill;
+    std::optional<Mst_Skill> mstSkillScore;
+    bool skillTypeChange = false, skillTargetRandom = false;
+    bool callOK = true;
+    bool skillOK = false;
+    bool skillTargetSelect = false, skillStart = false;
+    bool skillEnd = false;
+    std::vector<engine::Ref<Block>> skillTargetBlock;
+    bool coolTime = false;
+    bool shuffleAnime = false;
 
-    // The moves left (the moves label lands with the stage flow).
-    void SetRestTouch(int value) { restTouchValue = value; }
-    // Spends one move.
+    // Scene-set references.
+    engine::Ref<TalkEvent> talkEvent;
+    engine::Ref<Tutorial> tutorial;
+    engine::Ref<LevelUpManager> levelUpManager;
+    engine::Ref<LevelMeter> levelMeter;
+    engine::Ref<engine::ui::Label> restTouchLabel, restLifeLabel, stageNumberText;
+    engine::Ref<BuyDiamondButton> lifeBuyButton;
+    std::vector<engine::Ref<TouchMessage>> backButtons;
+    engine::Ref<engine::GameObject> colorMission;
+    // Kept hidden, with the children "Sprite" and "Label".
+    engine::Ref<engine::GameObject> colorIconOriginal;
+    float layoutWidth = 0, layoutLeftPos = 0, layoutTopPosY = 0, layoutDownPosY = 0;
+    engine::Ref<engine::GameObject> clearBlockA, clearBlockB, clearBlockC, plateIcon, enemyIcon, flowerIcon,
+        ribbonIcon, loopPlateIcon;
+    engine::Ref<engine::ui::Label> clearBlockARestLabel, clearBlockBRestLabel, clearBlockCRestLabel, plateRestLabel,
+        enemyRestLabel, flowerRestLabel, ribbonRestLabel, loopPlateRestLabel;
+    engine::Ref<engine::ui::Sprite> flowerSprite;
+    engine::Ref<engine::GameObject> restScoreRoot;
+    engine::Ref<engine::ui::Label> restScoreLabel, restScoreLabelMax, restScoreLabelBig;
+    engine::Ref<engine::GameObject> starGauge;
+    engine::Ref<engine::ui::Sprite> starGaugeSprite;
+    engine::Ref<engine::GameObject> star1, star2, star3;
+    engine::Ref<engine::media::ParticleSystem> starParticle1, starParticle2, starParticle3;
+    engine::Ref<engine::ui::Sprite> flowerBox;
+    engine::Ref<engine::media::ParticleSystem> flowerBoxParticle;
+    // The flower box shows the colour-seed sprite (a scene value).
+    bool ColorFlower = false;
+    engine::Ref<engine::GameObject> catObject;
+    engine::Ref<CatManager> catIcon;
+    engine::Ref<engine::ui::Sprite> catClearLogo;
+    engine::Ref<engine::GameObject> clearCatObject;
+    std::vector<engine::Ref<CatManager>> clearCatIconList;
+    engine::Ref<engine::ui::Label> plusScoreLabel, bonusScoreLabel;
+    engine::Ref<engine::media::ParticleSystem> scoreParticle, bonusScoreParticle;
+    // Sent when the stage is cleared; the tutorial adds its calls.
+    std::vector<CallMethod> clearCallMethodList;
+    std::vector<engine::Ref<engine::GameObject>> resultEndButtonList;
+    engine::Ref<MessageWindow> lastStageClearWindow, newRecordWindow, itemGetWindow;
+    engine::Ref<engine::ui::Sprite> newRecordSprite, getItemSprite;
+    engine::Ref<engine::ui::Label> newRecordLabel, recordLabel, bestRecordLabel, getCoinLabel, getItemName,
+        getItemNum, getPowerLabel;
+    engine::Ref<engine::GameObject> getCoinObject, appButton, facebookButton, social;
+    std::vector<engine::Ref<engine::GameObject>> adIconRewardTopList, adIconRewardDownList;
+    engine::Ref<NormalTweetButton> snsButton;
+    engine::Ref<engine::ui::Sprite> turnEndSprite, gameOverSprite, continueFillter, ticketPlusNumSprite;
+    engine::Ref<MessageWindow> continueWindow;
+    engine::Ref<engine::ui::Label> restContinueLabel, onceLabel, continueYesLabel, continueNoLabel;
+    engine::Ref<engine::GameObject> diamondValueObject;
+    engine::Ref<BuyDiamondButton> buyContinuButton;
+    engine::Ref<MessageWindow> specialCatWindow;
+    engine::Ref<CatManager> specialCatIcon;
+    engine::Ref<engine::ui::Label> specialCatTitle, specialCatDes;
+    engine::Ref<MessageWindow> hammerCheckWindow;
+    engine::Ref<engine::media::ParticleSystem> hammerParticle;
+    engine::Ref<BuyDiamondButton> hammerIcon, rainbowButton;
+    engine::Ref<engine::ui::Label> restHammerText, priceLabel, restRainbowText;
+    engine::Ref<engine::GameObject> price, hammerObject;
+    engine::Ref<engine::ui::Panel> hammerPanel;
+    engine::Ref<engine::ui::Sprite> hammerSprite, hammerFillter;
+    std::vector<engine::Ref<engine::ui::Label>> shopDiamondList;
+    engine::Ref<engine::GameObject> footerItem, skillCatObject, skillCatScale, offsetObject, skillPriceObject,
+        shuffleObject, shufflePriceObject;
+    engine::Ref<engine::ui::Sprite> footerBackground;
+    engine::Ref<CatManager> skillCat;
+    engine::Ref<MessageWindow> skillCheckWindow, shuffleCheckWindow;
+    engine::Ref<engine::ui::Label> skillCheckTitle, skillCheckDes, skillRestTimeLabel, skillPriceLabel,
+        restShuffleLabel, shufflePriceLabel;
+    engine::Ref<BuyDiamondButton> buySkillButton, buyShuffleButton;
+    engine::Ref<engine::GameObject> debug;
+
+    // The moves left; the setter shows them ("0" without a move limit).
+    int restTouch() const { return restTouchValue; }
+    void restTouch(int value);
+    void SetRestTouch(int value) { restTouch(value); }
+    bool useHammerFlag() const { return useHammerFlagValue; }
+    void useHammerFlag(bool value) { useHammerFlagValue = value; }
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+    // The clock stands while a hammer strike, a shuffle or a dog skill runs.
+    bool TimeGaugeStop() const { return hammerAnimeFlag || shuffleAnime || skillStart; }
+
+    // The dog a stage grants: the event map's dog treasure (taken) or the stage's own dog.
+    static void InitMstCat(std::optional<Mst_Cat>& mst_cat, int stageNumber);
+
+    // Board notices; the moves, time and objectives land with the play rules.
     void RestTouchDecrement() {}
-    // Moves lost to a bomb or enemy reaching zero.
     void RestTouchDamage(std::string damage) { (void)damage; }
+    void CheckClear() {}
+    void CheckGameOver() {}
     // Starts the game over of a board without moves; the stalemate window calls it by name once open.
     void Stalemate() {}
 
-    static void RegisterMessages(engine::MessageTable& t) { t.Add("Stalemate", &StageModeManager::Stalemate); }
+    static void RegisterMessages(engine::MessageTable& t) {
+        t.Add("Stalemate", &StageModeManager::Stalemate);
+        t.Add("RestTouchDecrement", &StageModeManager::RestTouchDecrement);
+        t.Add("RestTouchDamage", &StageModeManager::RestTouchDamage);
+        t.Add("CheckClear", &StageModeManager::CheckClear);
+        t.Add("CheckGameOver", &StageModeManager::CheckGameOver);
+    }
+
+private:
+    void InitAnalytics();
+    void InitRestTouch();
+    void InitBackButton();
+    void InitStageNumber();
+    void InitResult();
+    void InitHammer();
+    void InitMission();
+    void InitStarGauge();
+    void InitAd();
+    void InitSpecialCat();
+    void InitEventStage();
+    void InitDebug();
+    void InitSocial();
+    void UseLife();
+    void InitSkillCat();
+    void InitShuffle();
+    void InitCoin();
 };

@@ -5,6 +5,7 @@ namespace Brivo {
 enum class AdSetting : int {
     ResultInterstitical = 8,
     ScreenSwitchingInterstitical = 15,
+    RewardInterstitial = 20,
 };
 
 }  // namespace Brivo

@@ -12,6 +12,8 @@ public:
         (void)action;
         (void)label;
     }
+    // One screen view named page.
+    static void SendScreenView(const std::string& page) { (void)page; }
 };
 
 }  // namespace Brivo::Android::Analytics
