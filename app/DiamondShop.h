@@ -49,7 +49,14 @@ public:
     };
 
     // The offer walls, one entry per place. Nothing switches them on.
-    enum class TapjoyPlace : int { DiamondShop = 0, NoLife = 1, StageSelect = 2, FurnitureShop = 3, NormalShop = 4, CoinShop = 5 };
+    enum class TapjoyPlace : int {
+        DiamondShop = 0,
+        NoLife = 1,
+        StageSelect = 2,
+        FurnitureShop = 3,
+        NormalShop = 4,
+        CoinShop = 5
+    };
     struct TapjoyAndCAReward {
         bool show = false;
         int caRewardPercentage = 0;

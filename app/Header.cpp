@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "app/ActiveScene.h"
-#include "app/OfferWall.h"
+#include "app/DiamondShop.h"
 #include "app/Heart.h"
 #include "app/HelpManager.h"
 #include "app/MainManager.h"
 #include "app/NoLifeWindow.h"
+#include "app/OfferWall.h"
 #include "economy/BuyDiamondButton.h"
-#include "app/DiamondShop.h"
 #include "economy/RouletteManager.h"
 #include "engine/input/input.h"
 #include "engine/store/store.h"
@@ -157,9 +157,9 @@ void Header::InitSceneObject() {
     }
 
     if (StarredStages() == 0) {
-        for (engine::GameObject* go : {sceneMoveButton.get(), furnitureShopButton.get(), eventButton.get(),
-                                       weeklyEventButton.get(), achieveButton.get(), difficultButton.get(),
-                                       eventSwitchButton.get()})
+        for (engine::GameObject* go :
+             {sceneMoveButton.get(), furnitureShopButton.get(), eventButton.get(), weeklyEventButton.get(),
+              achieveButton.get(), difficultButton.get(), eventSwitchButton.get()})
             Show(go, false);
         return;
     }
@@ -167,7 +167,8 @@ void Header::InitSceneObject() {
     const std::string suffix = MainManager::Japanese(true) ? "_jp" : "";
     if (Sprite* sprite = sceneMoveButtonSprite.get()) sprite->SetSpriteName((room ? "go_out" : "go_home") + suffix);
     if (TouchMessage* message = SceneMoveButtonMessage.get()) message->nextSceneName = room ? "StageSelect000" : "Cage";
-    if (auto* analytics = sceneMoveAnalyticsButton.get()) analytics->label = room ? "Cage_StageSelect" : "StageSelect_Cage";
+    if (auto* analytics = sceneMoveAnalyticsButton.get())
+        analytics->label = room ? "Cage_StageSelect" : "StageSelect_Cage";
     Show(sceneMoveButton.get(), CatFlag());
     Show(fingerSprite.get(), !room && !NameInputWindow::AlreadyNameInputFlag());
     const bool visiting = VisitManager::VisitMode;
@@ -220,8 +221,10 @@ void Header::UpdateDiamond() {
     Show(diamondNumDummy.get(), counting);
     if (counting) {
         Show(diamondNum.get(), false);
-        if (diamondDummyNow < diamondDummy) ++diamondDummyNow;
-        else if (diamondDummyNow > diamondDummy) --diamondDummyNow;
+        if (diamondDummyNow < diamondDummy)
+            ++diamondDummyNow;
+        else if (diamondDummyNow > diamondDummy)
+            --diamondDummyNow;
         if (Label* label = diamondNumDummy.get()) label->SetText(std::to_string(data->diamondPoint - diamondDummyNow));
     } else {
         Show(diamondNum.get(), true);
@@ -240,7 +243,7 @@ void Header::UpdateDiamond() {
     if (engine::GameObject* button = saleButton.get()) {
         button->SetActive(data->StarterTimer > 0);
         const bool room = InRoom();
-        button->transform().localPosition = !room                               ? salePosStageSelectNormal
+        button->transform().localPosition = !room                                ? salePosStageSelectNormal
                                             : RouletteManager::RouletteBonusFlag ? salePosCageUnderRoulette
                                                                                  : salePosCageNormal;
     }
@@ -273,7 +276,8 @@ void UpdateRankingWindow(Manager* manager, bool& rankingFlag, bool& startOpen, N
 
 void Header::UpdateEventWindow() {
     if (Shown(eventMapBackButton.get()))
-        if (Label* label = eventMapBackButtonLabel.get()) label->SetText(MainManager::Japanese(true) ? "もどる" : "Return");
+        if (Label* label = eventMapBackButtonLabel.get())
+            label->SetText(MainManager::Japanese(true) ? "もどる" : "Return");
     UpdateRankingWindow(eventRankingManager.get(), AndroidBackButtonCustom::EventRankingFlag, EventWindowStartOpen,
                         noLifeWindow.get(), &Header::OpenEventWindow, this);
 }
@@ -284,7 +288,8 @@ void Header::UpdateWeeklyEventWindow() {
 }
 
 void Header::UpdateDifficultButton() {
-    if (Label* label = difficultBaloonLabel.get()) label->SetText(MainManager::Japanese(false) ? "期間限定" : "Limited time");
+    if (Label* label = difficultBaloonLabel.get())
+        label->SetText(MainManager::Japanese(false) ? "期間限定" : "Limited time");
 }
 
 // ---- Button handlers ----

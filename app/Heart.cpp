@@ -47,7 +47,8 @@ void Heart::OnFirstFrame() {
         for (int n = 1; n <= IconTotal; ++n) {
             const std::string number = std::to_string(n);
             engine::GameObject* icon = CopyInPlace(heartBase->gameObject(), "heart_" + number);
-            heartFrameTemp = CopyInPlace(heartFrame->gameObject(), "heart_frame_" + number)->GetComponent<engine::ui::Sprite>();
+            heartFrameTemp =
+                CopyInPlace(heartFrame->gameObject(), "heart_frame_" + number)->GetComponent<engine::ui::Sprite>();
             heartList.push_back(icon->GetComponent<engine::ui::Sprite>());
             if (chance < n) icon->SetActive(false);
         }
@@ -92,8 +93,8 @@ void Heart::PlayAnimation(engine::GameObject* target, const std::string& func, e
     const int index = chance <= 0 ? 0 : std::min(chance - 1, static_cast<int>(heartList.size()) - 1);
     engine::ui::Sprite* icon = heartList[static_cast<size_t>(index)].get();
     if (!icon) return;
-    engine::GameObject* copy =
-        CopyInPlace(icon->gameObject(), Brightvale::Basic::String::Append({"heart_", std::to_string(index + 1), "_copy"}));
+    engine::GameObject* copy = CopyInPlace(
+        icon->gameObject(), Brightvale::Basic::String::Append({"heart_", std::to_string(index + 1), "_copy"}));
     copy->SetActive(true);
     moveHeart = copy->GetComponent<engine::ui::Sprite>();
     if (moveHeart) moveHeart->SetDepth(30);
@@ -111,12 +112,16 @@ void Heart::PlayAnimation(engine::GameObject* target, const std::string& func, e
     }
 
     const engine::Vector3 goal = fall ? fall->transform().position() : copy->transform().position();
-    engine::tween::MoveTo(copy, {.x = goal.x, .y = goal.y, .time = 1.25f, .ease = engine::tween::Ease::InOutCubic,
+    engine::tween::MoveTo(copy, {.x = goal.x,
+                                 .y = goal.y,
+                                 .time = 1.25f,
+                                 .ease = engine::tween::Ease::InOutCubic,
                                  .onCompleteCallback = [self = engine::Ref<Heart>(this)] {
                                      if (self) self->PlayParticle();
                                  }});
     const engine::Vector3 scale = copy->transform().localScale * 3.0f;
-    engine::tween::ScaleTo(copy, {.x = scale.x, .y = scale.y, .z = scale.z, .time = 1.25f, .ease = engine::tween::Ease::InCubic});
+    engine::tween::ScaleTo(
+        copy, {.x = scale.x, .y = scale.y, .z = scale.z, .time = 1.25f, .ease = engine::tween::Ease::InCubic});
 }
 
 void Heart::PlayParticle() {
@@ -130,10 +135,10 @@ void Heart::PlayParticle() {
         burst->Play();
     }
     PlayHeatSound();
-    engine::tween::RotateTo(copy, {.z = 720, .time = 0.3f, .isLocal = true,
-                                   .onCompleteCallback = [self = engine::Ref<Heart>(this)] {
-                                       if (self) self->FlightEnd();
-                                   }});
+    engine::tween::RotateTo(
+        copy, {.z = 720, .time = 0.3f, .isLocal = true, .onCompleteCallback = [self = engine::Ref<Heart>(this)] {
+                   if (self) self->FlightEnd();
+               }});
     engine::tween::ScaleTo(copy, {.x = 0, .y = 0, .z = 0, .time = 1.5f});
 }
 
@@ -155,13 +160,17 @@ void Heart::BuyHeartAnime() {
         icon->gameObject()->SetActive(true);
         if (base) {
             const engine::Vector3 at = base->transform().localPosition;
-            icon->transform().localPosition = {at.x, at.y - static_cast<float>(base->height()) * static_cast<float>(j + 1), at.z};
+            icon->transform().localPosition = {
+                at.x, at.y - static_cast<float>(base->height()) * static_cast<float>(j + 1), at.z};
         }
-        engine::tween::MoveTo(icon->gameObject(),
-                              {.y = 0, .time = 0.5f, .delay = 0.2f * static_cast<float>(j), .ease = engine::tween::Ease::InCirc,
-                               .isLocal = true, .onCompleteCallback = [self = engine::Ref<Heart>(this)] {
-                                   if (self) self->BuyHeartLanded();
-                               }});
+        engine::tween::MoveTo(icon->gameObject(), {.y = 0,
+                                                   .time = 0.5f,
+                                                   .delay = 0.2f * static_cast<float>(j),
+                                                   .ease = engine::tween::Ease::InCirc,
+                                                   .isLocal = true,
+                                                   .onCompleteCallback = [self = engine::Ref<Heart>(this)] {
+                                                       if (self) self->BuyHeartLanded();
+                                                   }});
     }
     HeartAnimeNum = dropping;
 }

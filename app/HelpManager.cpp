@@ -111,8 +111,10 @@ void HelpManager::ChangeHelp(std::string stringIndex) {
     if (*index == statusIndex) return;
     const int previous = statusIndex;
     statusIndex = *index;
-    if (HelpStatusNow()) InitPaper();
-    else statusIndex = previous;
+    if (HelpStatusNow())
+        InitPaper();
+    else
+        statusIndex = previous;
 }
 
 void HelpManager::LoadPaper() {

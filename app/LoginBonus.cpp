@@ -35,7 +35,8 @@ void RemoveBreath(engine::ui::Sprite* icon) {
 }
 
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -54,11 +55,11 @@ void LoginBonus::InitOpenAnimation() {
         return;
     }
     using Callback = Brightvale::Runtime::Web::Json::Callback;
-    auto operation = JsonManager::Create(URL::UtilFlags(), Callback(this, &LoginBonus::LoginBonusFlagSuccess),
-                                         Callback(this, &LoginBonus::LoginBonusFlaggFailure), Callback(),
-                                         {"device_id", Global::deviceId, Brightvale::Runtime::Web::Json::Post::AppVerStr,
-                                          std::to_string(Brightvale::Runtime::Web::Json::Post::AppVerCode), "country_code",
-                                          Lower(Global::country)});
+    auto operation = JsonManager::Create(
+        URL::UtilFlags(), Callback(this, &LoginBonus::LoginBonusFlagSuccess),
+        Callback(this, &LoginBonus::LoginBonusFlaggFailure), Callback(),
+        {"device_id", Global::deviceId, Brightvale::Runtime::Web::Json::Post::AppVerStr,
+         std::to_string(Brightvale::Runtime::Web::Json::Post::AppVerCode), "country_code", Lower(Global::country)});
     if (operation) operation->Start();
 }
 
@@ -167,7 +168,8 @@ void LoginBonus::BuildCell(int p, int q, int columns, int today) {
         Show(cell->check.get(), true);
         if (engine::ui::Sprite* frame = cell->frame.get()) frame->SetSpriteName("login_bonus_frame_2");
         if (engine::GameObject* particle = bonusParticle.get())
-            particle->transform().localPosition = {copy->transform().localPosition.x, copy->transform().localPosition.y, -100};
+            particle->transform().localPosition = {copy->transform().localPosition.x, copy->transform().localPosition.y,
+                                                   -100};
         presentBonus(items[static_cast<size_t>(i)]);
         particleFlag = items[static_cast<size_t>(i)] != Items::None;
     }

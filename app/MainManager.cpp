@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "app/NoLifeWindow.h"
 #include "app/DiamondShop.h"
+#include "app/NoLifeWindow.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/time.h"
@@ -136,11 +136,11 @@ void MainManager::SaveUserLogin() {
     const int strokes = saveData ? saveData->loginStrokeNum : 0;
     const int feedings = saveData ? saveData->loginEatNum : 0;
     // The answer is not read; a failure is not retried, the record is already saved locally.
-    auto operation = JsonManager::Create(URL::InsertUserLogin(), RequestCallback(this, &MainManager::SaveUserLoginSuccess),
-                                         RequestCallback(this, &MainManager::SaveUserLoginFailure), RequestCallback(),
-                                         {"device_id", Global::deviceId, "total_playtime", std::to_string(session),
-                                          "user_value01", std::to_string(strokes), "user_value02",
-                                          std::to_string(feedings), "app_ver", "1"});
+    auto operation =
+        JsonManager::Create(URL::InsertUserLogin(), RequestCallback(this, &MainManager::SaveUserLoginSuccess),
+                            RequestCallback(this, &MainManager::SaveUserLoginFailure), RequestCallback(),
+                            {"device_id", Global::deviceId, "total_playtime", std::to_string(session), "user_value01",
+                             std::to_string(strokes), "user_value02", std::to_string(feedings), "app_ver", "1"});
     if (operation) operation->Start();
     if (saveData) {
         saveData->loginStrokeNum = 0;

@@ -233,7 +233,6 @@ public:
     // The identity number the next row of that kind and number gets; 0 out of range.
     int GetIdentityNo(ORMAccess::CategoryType category, int itemNo);
 
-
     // ---- Server notices. The server's notices of one display type at a time: the first that applies
     // is shown in the one notice window with up to two buttons. Each type is asked once per run.
     enum class IncentiveParamsType : int {

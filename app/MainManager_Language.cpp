@@ -36,13 +36,18 @@ MainManager::SpriteTable MainManager::TextSpriteTable() {
 
 MainManager::SpriteTable MainManager::ButtonSpriteTable() {
     // "achieve_jp" stands twice: the first column always wins, so the second is never reached.
-    return MakeTable({"achieve_jp",    "event_jp",      "event_explanation_jp", "event_present_jp", "event_ranking_jp",
-                      "go_home_jp",    "go_out_jp",     "logo_1_jp",            "logo_2_jp",        "logo_3_jp",
-                      "logo_4_jp",     "logo_13_jp",    "logo_14_jp",           "logo_15_jp",       "logo_20_jp",
-                      "logo_24_jp",    "logo_28_jp",    "logo_29_jp",           "logo_32_jp",       "logo_33_jp",
-                      "logo_34_jp",    "logo_36_jp",    "logo_37_jp",           "logo_40_jp",       "menu_jp",
-                      "shop_jp",       "achieve_jp",    "bt_t_start_jp",        "goods_shop_jp",    "bt_visit_jp",
-                      "dog_ranking_jp", "camera_jp",    "difficult_jp",         "normal_jp"});
+    return MakeTable({"achieve_jp",       "event_jp",         "event_explanation_jp",
+                      "event_present_jp", "event_ranking_jp", "go_home_jp",
+                      "go_out_jp",        "logo_1_jp",        "logo_2_jp",
+                      "logo_3_jp",        "logo_4_jp",        "logo_13_jp",
+                      "logo_14_jp",       "logo_15_jp",       "logo_20_jp",
+                      "logo_24_jp",       "logo_28_jp",       "logo_29_jp",
+                      "logo_32_jp",       "logo_33_jp",       "logo_34_jp",
+                      "logo_36_jp",       "logo_37_jp",       "logo_40_jp",
+                      "menu_jp",          "shop_jp",          "achieve_jp",
+                      "bt_t_start_jp",    "goods_shop_jp",    "bt_visit_jp",
+                      "dog_ranking_jp",   "camera_jp",        "difficult_jp",
+                      "normal_jp"});
 }
 
 bool MainManager::Japanese(bool buttonCheckFlag) {

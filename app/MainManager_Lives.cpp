@@ -62,12 +62,14 @@ void MainManager::InitChancePoint() {
     const std::int64_t room = ChanceCap(record) - record.chancePoint;
     const double owed = std::ceil(-static_cast<double>(record.addChanceTimer) / SaveData::addChanceTime);
     if (room <= 0 || owed > static_cast<double>(room)) {
-        if (room > 0) record.chancePoint = static_cast<int>(std::min<std::int64_t>(
-                          ChanceCap(record), std::numeric_limits<int>::max()));
+        if (room > 0)
+            record.chancePoint =
+                static_cast<int>(std::min<std::int64_t>(ChanceCap(record), std::numeric_limits<int>::max()));
         record.addChanceTimer = SaveData::addChanceTime;
         return;
     }
     const auto lives = static_cast<std::int64_t>(owed);
     record.chancePoint = static_cast<int>(record.chancePoint + lives);
-    record.addChanceTimer = static_cast<float>(record.addChanceTimer + lives * static_cast<double>(SaveData::addChanceTime));
+    record.addChanceTimer =
+        static_cast<float>(record.addChanceTimer + lives * static_cast<double>(SaveData::addChanceTime));
 }

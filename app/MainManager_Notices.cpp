@@ -34,7 +34,8 @@ std::string Lower(std::string text) {
 // A notice's address comes from the server: only a web page is opened.
 bool IsWebAddress(std::string_view url) {
     using Brightvale::Basic::String;
-    return String::CompareLikeSize(url.substr(0, 8), "https://") || String::CompareLikeSize(url.substr(0, 7), "http://");
+    return String::CompareLikeSize(url.substr(0, 8), "https://") ||
+           String::CompareLikeSize(url.substr(0, 7), "http://");
 }
 
 void SetActive(engine::GameObject* go, bool active) {
@@ -61,7 +62,8 @@ void MainManager::NewsLaterDay(int value) { engine::Settings::SetInt(NewsLaterDa
 void MainManager::InitInformationDailog() {
     if (engine::GameObject* ok = informationDialogPositiveObject.get()) positivePos = ok->transform().localPosition;
     if (engine::GameObject* ng = informationDialogNegativeObject.get()) negativePos = ng->transform().localPosition;
-    if (engine::ui::Sprite* background = informationBackground.get()) informationBackgroundHeight = background->height();
+    if (engine::ui::Sprite* background = informationBackground.get())
+        informationBackgroundHeight = background->height();
 }
 
 void MainManager::OpenInformationDialog(int dispType) {
@@ -70,12 +72,10 @@ void MainManager::OpenInformationDialog(int dispType) {
     if (asked) return;
     asked = true;
     incentiveDispType = dispType;
-    auto operation = JsonManager::Create(URL::LoadIncentiveFlgResource(),
-                                         RequestCallback(this, &MainManager::LoadIncentiveFlagSuccess),
-                                         RequestCallback(this, &MainManager::LoadIncentiveFlagFailure),
-                                         RequestCallback(),
-                                         {"device_id", Global::deviceId, "country_code", Lower(Global::country),
-                                          "disp_type", std::to_string(dispType)});
+    auto operation = JsonManager::Create(
+        URL::LoadIncentiveFlgResource(), RequestCallback(this, &MainManager::LoadIncentiveFlagSuccess),
+        RequestCallback(this, &MainManager::LoadIncentiveFlagFailure), RequestCallback(),
+        {"device_id", Global::deviceId, "country_code", Lower(Global::country), "disp_type", std::to_string(dispType)});
     if (operation) operation->Start();
 }
 
@@ -139,7 +139,8 @@ void MainManager::LoadIncentiveFlagSuccess(Request* request) {
         const int loginTotal = save ? save->data.loginTotal : 0;
         const bool notThisLogin = notice.intervalVolume >= 1 && loginTotal % notice.intervalVolume != 0;
         const bool oneTime = notice.isOneTimeOnly == -1;
-        const bool answered = oneTime && save && (save->GetDialogOkIdList(notice.id) || save->GetDialogNoIdList(notice.id));
+        const bool answered =
+            oneTime && save && (save->GetDialogOkIdList(notice.id) || save->GetDialogNoIdList(notice.id));
         if (notThisLogin || answered) {
             if (!CheckLatestVersion(version, news)) return;
             continue;

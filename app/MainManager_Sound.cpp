@@ -45,8 +45,10 @@ void MainManager::SetHalfVolumeBGM() {
 void MainManager::PauseBGM(bool pause) {
     AudioSource* b = bgm.get();
     if (!b) return;
-    if (pause && b->isPlaying()) b->Pause();
-    else if (!pause && !b->isPlaying() && !MusicMuted()) b->Play();
+    if (pause && b->isPlaying())
+        b->Pause();
+    else if (!pause && !b->isPlaying() && !MusicMuted())
+        b->Play();
 }
 
 float MainManager::BGMVolume() { return engine::Settings::GetFloat(AllBGMVolumeSaveKey, 1.0f); }

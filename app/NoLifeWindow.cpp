@@ -2,8 +2,8 @@
 
 #include "app/OfferWall.h"
 
-#include "economy/BuyDiamondButton.h"
 #include "app/DiamondShop.h"
+#include "economy/BuyDiamondButton.h"
 #include "engine/core/random.h"
 #include "engine/store/store.h"
 #include "foundation/ui/MessageWindow.h"
@@ -14,7 +14,8 @@ void NoLifeWindow::NoLifeFlag(bool value) { engine::Settings::SetInt(NoLifeFlagK
 
 void NoLifeWindow::OnFirstFrame() {
     if (NoLifeFlag()) return;
-    if (engine::GameObject* wall = tapJoyObject.get()) wall->SetActive(app::OfferWallShows(DiamondShop::TapjoyPlace::DiamondShop));
+    if (engine::GameObject* wall = tapJoyObject.get())
+        wall->SetActive(app::OfferWallShows(DiamondShop::TapjoyPlace::DiamondShop));
     MainManager* main = MainManager::instance.get();
     adFlag = main ? main->GetAdFlag(AdFlagId) : std::nullopt;
     const SaveData* save = SaveData::instance.get();
@@ -25,7 +26,8 @@ void NoLifeWindow::OnFirstFrame() {
             if (engine::ui::Label* title = titleLabel.get())
                 title->SetText(MainManager::Japanese(false) ? "ライフが回復するまでの\nひまつぶしに" : "No Life!!");
             if (engine::GameObject* more = moreObject.get()) more->SetActive(MainManager::Japanese(true));
-            if (engine::ui::Label* label = facebookButtonLabel.get()) label->SetText(MainManager::GetFacebookButtonLabel());
+            if (engine::ui::Label* label = facebookButtonLabel.get())
+                label->SetText(MainManager::GetFacebookButtonLabel());
             if (engine::ui::Label* label = tweetButtonLabel.get()) label->SetText(MainManager::GetTweetButtonLabel());
         }
     }

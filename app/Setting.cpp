@@ -69,8 +69,10 @@ void Setting::ToggleMute() {
     MainManager* main = MainManager::instance.get();
     engine::media::AudioSource* bgm = main ? main->bgm.get() : nullptr;
     if (!bgm) return;
-    if (d->muteFlag) bgm->Stop();
-    else bgm->Play();
+    if (d->muteFlag)
+        bgm->Stop();
+    else
+        bgm->Play();
 }
 
 void Setting::ToggleMuteSE() {
@@ -112,8 +114,10 @@ void Setting::SetLanguage(bool buttonFlag, bool japanese) {
     if (MainManager::Japanese(buttonFlag) == japanese) return;
     const std::string& key = buttonFlag ? MainManager::settingButtonLanguageKey : MainManager::settingLanguageKey;
     engine::Settings::SetInt(key, japanese ? MainManager::languageJapanese : MainManager::languageEnglish);
-    if (japanese) MainManager::AllSpriteTranslationJapanese(buttonFlag);
-    else MainManager::AllSpriteTranslationEnglish(buttonFlag);
+    if (japanese)
+        MainManager::AllSpriteTranslationJapanese(buttonFlag);
+    else
+        MainManager::AllSpriteTranslationEnglish(buttonFlag);
     InitText();
     InitLanguage();
     InitButtonLanguage();

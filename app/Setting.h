@@ -47,8 +47,8 @@ public:
     // Label pictures in the text language.
     engine::Ref<engine::ui::Sprite> lifeNotificationLabel, babyNotificationLabel, pushNotificationLabel, languageLabel,
         buttonLanguageLabel, nameInputLabel, catNameLabel, helpLabel, blockSpriteLabel;
-    engine::Ref<engine::ui::Label> nameInputButtonLabel, deviceChangeCodeTitleLabel, deviceChangeCodeDesLabel,
-        desLabel, contactIDLabel, contactButtonLabel;
+    engine::Ref<engine::ui::Label> nameInputButtonLabel, deviceChangeCodeTitleLabel, deviceChangeCodeDesLabel, desLabel,
+        contactIDLabel, contactButtonLabel;
     engine::Ref<engine::ui::ProgressBar> bgmVolume, seVolume;
     engine::Ref<NameInputWindow> nameInputWindow;
     std::vector<Contents> contentsList;

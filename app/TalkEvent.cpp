@@ -47,8 +47,10 @@ std::optional<std::vector<TalkEvent::EventData>> TalkEvent::ParseEventDatas(std:
     }
     std::vector<EventData> table;
     for (EventData& d : parsed->eventDatas) {
-        if (Playable(d)) table.push_back(std::move(d));
-        else engine::Log::Error("TalkEvent: the dialogue of stage " + std::to_string(d.stageNumber) + " is left out");
+        if (Playable(d))
+            table.push_back(std::move(d));
+        else
+            engine::Log::Error("TalkEvent: the dialogue of stage " + std::to_string(d.stageNumber) + " is left out");
     }
     return table;
 }
@@ -100,7 +102,8 @@ void TalkEvent::CreateIndex(int indexNumber) {
     place.y -= indexSpanY * static_cast<float>(indexNumber);
     if (eventData->faces[n] == 0) place.x += ownFaceOffsetX;
     t.localPosition = place;
-    if (line->faceSprite) line->faceSprite->SetSpriteName(faceSpriteNames[static_cast<std::size_t>(eventData->faces[n])]);
+    if (line->faceSprite)
+        line->faceSprite->SetSpriteName(faceSpriteNames[static_cast<std::size_t>(eventData->faces[n])]);
     if (line->talkLabel) line->talkLabel->SetText(eventData->talks[n]);
     line->gameObject()->SetActive(true);
     indexList.push_back(line);

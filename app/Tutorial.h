@@ -42,12 +42,12 @@ public:
         Text text;
         CellXY hintA;
         CellXY hintB;
-        bool pairOverlays = false;           // the pair's overlays go to 21 as well
-        std::vector<CellXY> sprites;         // further block sprites lifted to 20
-        std::vector<CellXY> overlays;        // further block overlays lifted to 21
+        bool pairOverlays = false;     // the pair's overlays go to 21 as well
+        std::vector<CellXY> sprites;   // further block sprites lifted to 20
+        std::vector<CellXY> overlays;  // further block overlays lifted to 21
         engine::Vector3 fingerStart;
         engine::Vector3 fingerGoal;
-        const char* judgeHook = nullptr;     // added to the board's judge list
+        const char* judgeHook = nullptr;  // added to the board's judge list
         const char* comboFinishHook = nullptr;
         bool swapHook = false;
     };
@@ -82,7 +82,7 @@ public:
 
     // ---- Run-time state.
     Step updateFunc = &Tutorial::UpdateDummy;
-    int count = 0;  // turn ends seen by the lesson's combo-finish hook
+    int count = 0;      // turn ends seen by the lesson's combo-finish hook
     bool flag = false;  // lift the marked blocks on the next frame
     bool swapSuccess = false;
     CallMethod swapSuccessCallMethod;
@@ -202,7 +202,7 @@ private:
     void HideFooterItem();
     Block* Cell(CellXY c) const;
     void EachBlock(const std::function<void(Block*)>& f) const;
-    void LowerSprites();              // every block sprite to 0
+    void LowerSprites();  // every block sprite to 0
     void LiftSprite(Block* b, int depth);
     void LiftOverlay(Block* b, int depth);
     void SetHintMarkDepth(int depth);

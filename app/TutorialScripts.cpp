@@ -20,8 +20,17 @@ const Text kUseRightAway{"さっそく使ってみよう！", "Let's use right a
 // Stage 1: matching three.
 const Text kStage1Text{"色を3つそろえよう！", "Line up 3 marks."};
 const Text kStage1ScoreText{"スコアを稼ごう！", "Let's increase the score."};
-const Guided kStage1{kStage1Text, {5, 4}, {5, 5}, false, {{3, 5}, {4, 5}}, {}, {84, 43, 0}, {84, -13.5f, 0},
-                     "JudgeTimingTutorial001", "ComboFinishTutorial001", true};
+const Guided kStage1{kStage1Text,
+                     {5, 4},
+                     {5, 5},
+                     false,
+                     {{3, 5}, {4, 5}},
+                     {},
+                     {84, 43, 0},
+                     {84, -13.5f, 0},
+                     "JudgeTimingTutorial001",
+                     "ComboFinishTutorial001",
+                     true};
 constexpr Vector3 kStage1MessagePos{0, 225, 0};
 constexpr Vector3 kStage1FingerPos{4, 333, 0};
 
@@ -32,42 +41,121 @@ const Text kStage2Text{"後ろのパネルを壊そう！", "Break the backgroun
 const std::array<Guided, 4> kSame4{{
     {{"同じ色を横に4つ揃えると縦消しブロックに変わるよ！",
       "If 4 same color blocks are arranged horizontally, vertical-cutting block will appear!"},
-     {7, 5}, {7, 6}, false, {{5, 6}, {6, 6}, {8, 6}}, {{7, 6}}, {188, -10, 0}, {188, -62, 0},
-     "JudgeTimingTutorialSame4", "ComboFinishTutorialSame4", true},
-    {kUseRightAway, {7, 7}, {8, 7}, true, {{7, 6}, {7, 8}}, {{7, 6}}, {183, -113, 0}, {235, -113, 0}, nullptr, nullptr,
+     {7, 5},
+     {7, 6},
+     false,
+     {{5, 6}, {6, 6}, {8, 6}},
+     {{7, 6}},
+     {188, -10, 0},
+     {188, -62, 0},
+     "JudgeTimingTutorialSame4",
+     "ComboFinishTutorialSame4",
+     true},
+    {kUseRightAway,
+     {7, 7},
+     {8, 7},
+     true,
+     {{7, 6}, {7, 8}},
+     {{7, 6}},
+     {183, -113, 0},
+     {235, -113, 0},
+     nullptr,
+     nullptr,
      true},
     {{"同じ色を縦に4つ揃えると横消しブロックに変わるよ！",
       "If 4 same color blocks are arranged vertically, horizontal-cutting block will appear!"},
-     {1, 6}, {2, 6}, true, {{2, 5}, {2, 7}, {2, 8}}, {}, {-129, -61, 0}, {-77, -61, 0}, nullptr, nullptr, true},
-    {kUseRightAway, {2, 8}, {3, 8}, true, {{3, 6}, {3, 7}}, {}, {-77, -165, 0}, {-25, -165, 0},
-     "JudgeTimingTutorialSame4_04", nullptr, true},
+     {1, 6},
+     {2, 6},
+     true,
+     {{2, 5}, {2, 7}, {2, 8}},
+     {},
+     {-129, -61, 0},
+     {-77, -61, 0},
+     nullptr,
+     nullptr,
+     true},
+    {kUseRightAway,
+     {2, 8},
+     {3, 8},
+     true,
+     {{3, 6}, {3, 7}},
+     {},
+     {-77, -165, 0},
+     {-25, -165, 0},
+     "JudgeTimingTutorialSame4_04",
+     nullptr,
+     true},
 }};
 
 // Stage 4: the bomb.
 const std::array<Guided, 2> kBomb{{
     {{"縦と横に3つずつ揃えると\n爆弾ブロックに変わるよ！",
       "A bomb block will appear when 3 same color blocks are arranged both vertical and horizontal!"},
-     {3, 5}, {4, 5}, true, {{4, 3}, {4, 4}, {5, 5}, {6, 5}}, {{4, 5}, {4, 6}}, {-20, -13.5f, 0}, {32, -13.5f, 0},
-     "JudgeTimingTutorialBomb", "ComboFinishTutorialBomb", true},
-    {kUseRightAway, {4, 5}, {4, 6}, true, {{4, 7}, {4, 8}}, {}, {32, -13.5f, 0}, {32, -65.5f, 0},
-     "JudgeTimingTutorialBomb_02", nullptr, false},
+     {3, 5},
+     {4, 5},
+     true,
+     {{4, 3}, {4, 4}, {5, 5}, {6, 5}},
+     {{4, 5}, {4, 6}},
+     {-20, -13.5f, 0},
+     {32, -13.5f, 0},
+     "JudgeTimingTutorialBomb",
+     "ComboFinishTutorialBomb",
+     true},
+    {kUseRightAway,
+     {4, 5},
+     {4, 6},
+     true,
+     {{4, 7}, {4, 8}},
+     {},
+     {32, -13.5f, 0},
+     {32, -65.5f, 0},
+     "JudgeTimingTutorialBomb_02",
+     nullptr,
+     false},
 }};
 
 // Stage 5: the rainbow.
 const std::array<Guided, 2> kSame5{{
     {{"同じ色を5つ揃えると\nレインボーブロックに変わるよ！",
       "When 5 same color blocks are arranged together, rainbow block will appear!"},
-     {4, 4}, {4, 5}, true, {{2, 5}, {3, 5}, {5, 5}, {6, 5}}, {{4, 5}}, {32, 43, 0}, {32, -13.5f, 0},
-     "JudgeTimingTutorialSame5", "ComboFinishTutorialSame5", true},
-    {kUseRightAway, {4, 4}, {4, 5}, true, {}, {}, {32, 43, 0}, {32, -13.5f, 0}, "JudgeTimingTutorialSame5_02", nullptr,
+     {4, 4},
+     {4, 5},
+     true,
+     {{2, 5}, {3, 5}, {5, 5}, {6, 5}},
+     {{4, 5}},
+     {32, 43, 0},
+     {32, -13.5f, 0},
+     "JudgeTimingTutorialSame5",
+     "ComboFinishTutorialSame5",
+     true},
+    {kUseRightAway,
+     {4, 4},
+     {4, 5},
+     true,
+     {},
+     {},
+     {32, 43, 0},
+     {32, -13.5f, 0},
+     "JudgeTimingTutorialSame5_02",
+     nullptr,
      false},
 }};
 
 // Stage 6: two specials swapped.
-const Guided kSpecial{{"特殊ブロック同士を交換してみよう！", "Let's see impact by replacing special blocks each other!"},
-                      {4, 6}, {4, 5}, true, {}, {}, {32, -13.5f, 0}, {32, -65.5f, 0}, "JudgeTimingTutorialSpecial",
-                      nullptr, true};
-const Text kSpecialAfterText{"他の特殊ブロックでも試してみてね！", "Lets play & see impact by using other special blocks."};
+const Guided kSpecial{
+    {"特殊ブロック同士を交換してみよう！", "Let's see impact by replacing special blocks each other!"},
+    {4, 6},
+    {4, 5},
+    true,
+    {},
+    {},
+    {32, -13.5f, 0},
+    {32, -65.5f, 0},
+    "JudgeTimingTutorialSpecial",
+    nullptr,
+    true};
+const Text kSpecialAfterText{"他の特殊ブロックでも試してみてね！",
+                             "Lets play & see impact by using other special blocks."};
 
 // Stage 7: the dog food.
 const Text kStage7Text{"わんこの餌を一番下に落とそう！", "Drop the dog food to the bottom."};
@@ -85,8 +173,17 @@ constexpr int kHammerButtonAim = 22, kHammerCountAim = 23;
 constexpr int kHammerButtonRest = 5, kHammerCountRest = 6;
 
 // Stage 10: obstacles.
-const Guided kStage10{{"障害物を壊そう！", "Break the obstacle panel."}, {4, 4}, {4, 5}, false, {{3, 5}, {5, 5}}, {},
-                      {32, 38.5f, 0}, {32, -14.5f, 0}, "JudgeTimingTutorial010", nullptr, false};
+const Guided kStage10{{"障害物を壊そう！", "Break the obstacle panel."},
+                      {4, 4},
+                      {4, 5},
+                      false,
+                      {{3, 5}, {5, 5}},
+                      {},
+                      {32, 38.5f, 0},
+                      {32, -14.5f, 0},
+                      "JudgeTimingTutorial010",
+                      nullptr,
+                      false};
 // Stage 10's enemy lesson (not armed).
 const Text kStage4EnemyText{"敵の隣のブロックを壊そう！", "Let's break the block next to the enemy."};
 
@@ -97,8 +194,17 @@ constexpr Vector3 kStage15FingerPos{110, 323, 0};
 constexpr Vector3 kStage15FingerRot{0, 0, 300};
 
 // Stage 37: cages.
-const Guided kStage37{{"檻を壊そう！", "Break the cage panel."}, {7, 1}, {7, 2}, false, {}, {}, {188, 194.5f, 0},
-                      {188, 142.5f, 0}, "JudgeTimingTutorial037", nullptr, false};
+const Guided kStage37{{"檻を壊そう！", "Break the cage panel."},
+                      {7, 1},
+                      {7, 2},
+                      false,
+                      {},
+                      {},
+                      {188, 194.5f, 0},
+                      {188, 142.5f, 0},
+                      "JudgeTimingTutorial037",
+                      nullptr,
+                      false};
 
 // The picture pages and their stages.
 constexpr int kPictureStage7 = 320;

@@ -144,14 +144,16 @@ ParseResult ParseOptions(int argc, char** argv) {
         } else if (a == "--seed") {
             if (!value(v)) return r;
             uint64_t s = 0;
-            if (std::string e = ParseWhole(v, std::numeric_limits<uint64_t>::max(), s); !e.empty()) return fail("--seed " + e);
+            if (std::string e = ParseWhole(v, std::numeric_limits<uint64_t>::max(), s); !e.empty())
+                return fail("--seed " + e);
             r.options.seed = s;
         } else if (a == "--capture") {
             if (!value(v)) return r;
             const auto colon = v.find(':');
             long frame = 0;
             if (colon == std::string::npos || colon + 1 >= v.size()) return fail("--capture takes FRAME:PATH");
-            if (std::string e = ParseWhole(std::string_view(v).substr(0, colon), std::numeric_limits<long>::max(), frame);
+            if (std::string e =
+                    ParseWhole(std::string_view(v).substr(0, colon), std::numeric_limits<long>::max(), frame);
                 !e.empty())
                 return fail("--capture FRAME " + e);
             if (frame == 0) return fail("--capture FRAME counts from 1 (the picture is taken after that frame)");

@@ -16,8 +16,8 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string script;
     std::vector<std::pair<long, std::string>> captures;  // frame from 1, path
-    bool window = false;  // show the screen in a window and take the mouse and keys
-    std::string record;   // write what the person did as an input script
+    bool window = false;                                 // show the screen in a window and take the mouse and keys
+    std::string record;                                  // write what the person did as an input script
 };
 
 struct ParseResult {

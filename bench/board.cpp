@@ -111,7 +111,8 @@ class SceneBoard : public puzzletest::SceneBoard {
 public:
     explicit SceneBoard(const std::vector<std::string>& record, uint64_t seed = 12345,
                         const std::vector<BlockManager::Type>& items = {})
-        : puzzletest::SceneBoard(Quiet(record), seed, (std::filesystem::temp_directory_path() / "bb-bench-board").string(),
+        : puzzletest::SceneBoard(Quiet(record), seed,
+                                 (std::filesystem::temp_directory_path() / "bb-bench-board").string(),
                                  [items] { BlockManager::startCreateBlocks = items; }) {}
 
     // The next swap of the seeded player: a legal one picked at random, with special set one that
@@ -206,8 +207,7 @@ void BM_TurnsPerSecond(benchmark::State& state, std::vector<std::string> (*recor
             state.SkipWithError("no legal swap left");
             break;
         }
-        const puzzletest::TurnResult r =
-            puzzletest::PlayTurn(s.eng(), *s.board, s.score, swap, kSettleFrames, kFrame);
+        const puzzletest::TurnResult r = puzzletest::PlayTurn(s.eng(), *s.board, s.score, swap, kSettleFrames, kFrame);
         if (!r.settled) {
             state.SkipWithError("a turn did not come to rest");
             break;

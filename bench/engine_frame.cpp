@@ -26,8 +26,8 @@ void BM_FrameStepPerComponent(benchmark::State& state) {
     eng.Step();
     for (auto _ : state) eng.Step();
     state.SetItemsProcessed(state.iterations() * n);
-    state.counters["ns_per_component"] =
-        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameStepPerComponent)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -39,14 +39,19 @@ public:
         Check(sqlite3_open(file.c_str(), &db_), db_, "open");
         Exec("PRAGMA journal_mode=DELETE");
         Exec("PRAGMA synchronous=FULL");
-        Exec("CREATE TABLE IF NOT EXISTS Tbl_Data_Int (Id INTEGER NOT NULL PRIMARY KEY, Data INTEGER NOT NULL DEFAULT 0)");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS Tbl_Data_Int (Id INTEGER NOT NULL PRIMARY KEY, Data INTEGER NOT NULL DEFAULT 0)");
         Exec("CREATE TABLE IF NOT EXISTS Tbl_Data_Str (Id INTEGER NOT NULL PRIMARY KEY, Data TEXT)");
         Exec("BEGIN");
-        for (int id = 0; id < 64; ++id) Exec("INSERT OR REPLACE INTO Tbl_Data_Int VALUES(" + std::to_string(id) + ", 0)");
-        for (int id = 0; id < 8; ++id) Exec("INSERT OR REPLACE INTO Tbl_Data_Str VALUES(" + std::to_string(id) + ", '')");
+        for (int id = 0; id < 64; ++id)
+            Exec("INSERT OR REPLACE INTO Tbl_Data_Int VALUES(" + std::to_string(id) + ", 0)");
+        for (int id = 0; id < 8; ++id)
+            Exec("INSERT OR REPLACE INTO Tbl_Data_Str VALUES(" + std::to_string(id) + ", '')");
         Exec("COMMIT");
-        Check(sqlite3_prepare_v2(db_, "UPDATE Tbl_Data_Int SET Data = ? WHERE Id = ?", -1, &ints_, nullptr), db_, "prepare");
-        Check(sqlite3_prepare_v2(db_, "UPDATE Tbl_Data_Str SET Data = ? WHERE Id = ?", -1, &strs_, nullptr), db_, "prepare");
+        Check(sqlite3_prepare_v2(db_, "UPDATE Tbl_Data_Int SET Data = ? WHERE Id = ?", -1, &ints_, nullptr), db_,
+              "prepare");
+        Check(sqlite3_prepare_v2(db_, "UPDATE Tbl_Data_Str SET Data = ? WHERE Id = ?", -1, &strs_, nullptr), db_,
+              "prepare");
     }
     ~BareRecord() {
         sqlite3_finalize(ints_);
@@ -78,7 +83,9 @@ public:
     }
 
 private:
-    void Exec(const std::string& sql) { Check(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), db_, sql.c_str()); }
+    void Exec(const std::string& sql) {
+        Check(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), db_, sql.c_str());
+    }
     sqlite3* db_ = nullptr;
     sqlite3_stmt* ints_ = nullptr;
     sqlite3_stmt* strs_ = nullptr;

@@ -85,12 +85,23 @@ bool BuyDiamondButton::Creditable(BuyDiamondWindow::Category category) {
     if (c >= Value(Category::Cat) && c <= Value(Category::Hurdle)) return true;
     if (c >= Value(Category::CoinPack1) && c <= Value(Category::CoinPack6)) return true;
     switch (category) {
-        case Category::Coin: case Category::ContinueTicket: case Category::LifeUp: case Category::Hammer:
-        case Category::Rainbow: case Category::LifeLimitPlus: case Category::Slow: case Category::Bomb:
-        case Category::Cross: case Category::CatCapacity: case Category::BabyCatCapacity: case Category::Diamond:
-        case Category::StageUnlock: case Category::EventContinueTicket: case Category::MovePlus:
-        case Category::Shuffle: case Category::CouplingShortening:
-            return true;
+        case Category::Coin:
+        case Category::ContinueTicket:
+        case Category::LifeUp:
+        case Category::Hammer:
+        case Category::Rainbow:
+        case Category::LifeLimitPlus:
+        case Category::Slow:
+        case Category::Bomb:
+        case Category::Cross:
+        case Category::CatCapacity:
+        case Category::BabyCatCapacity:
+        case Category::Diamond:
+        case Category::StageUnlock:
+        case Category::EventContinueTicket:
+        case Category::MovePlus:
+        case Category::Shuffle:
+        case Category::CouplingShortening: return true;
         default: return false;
     }
 }

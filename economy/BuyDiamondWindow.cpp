@@ -42,7 +42,8 @@ void BuyDiamondWindow::FillLabels() {
     const bool japanese = MainManager::Japanese(false);
     if (engine::ui::Label* l = title.get()) l->SetText(japanese ? titleJp : titleEn);
     if (engine::ui::Label* l = text.get()) l->SetText(japanese ? textJp : textEn);
-    if (engine::ui::Label* l = text2.get()) l->SetText(japanese ? "ダイヤと交換しますか？" : "Do you want to use this?");
+    if (engine::ui::Label* l = text2.get())
+        l->SetText(japanese ? "ダイヤと交換しますか？" : "Do you want to use this?");
     if (engine::ui::Label* l = diamondText.get()) l->SetText("x" + std::to_string(itemPrise));
 }
 
@@ -121,7 +122,8 @@ bool BuyDiamondWindow::Sellable() const {
     const BuyDiamondButton::Item* row = BuyDiamondButton::Row(itemNo);
     if (!row) return false;
     if (BuyDiamondButton::Creditable(row->category)) return true;
-    engine::Log::Error("BuyDiamondWindow: catalogue row " + std::to_string(itemNo) + " cannot be credited; nothing is sold");
+    engine::Log::Error("BuyDiamondWindow: catalogue row " + std::to_string(itemNo) +
+                       " cannot be credited; nothing is sold");
     return false;
 }
 
@@ -205,12 +207,17 @@ void BuyDiamondWindow::SendUserItemsData(int itemCategory, int itemId, int stage
     using Brightvale::Runtime::Web::Json::JsonManager;
     using Brightvale::Runtime::Web::Json::URL;
     const auto n = [](int v) { return std::to_string(v); };
-    std::vector<std::string> form{"device_id",   Global::deviceId, "item_category", n(itemCategory),
-                                  "item_id",     n(itemId),        "coin_type",     n(stageNumber),
-                                  "coin_usage",  n(diamondValue),  "coin_before",   n(diamondBefore),
-                                  "coin_after",  n(diamondAfter),  "user_state01",  n(itemNum),
-                                  "user_state02", n(itemBefore),   "user_state03",  n(itemAfter),
-                                  "app_ver",     "1"};
+    std::vector<std::string> form{"device_id",     Global::deviceId,
+                                  "item_category", n(itemCategory),
+                                  "item_id",       n(itemId),
+                                  "coin_type",     n(stageNumber),
+                                  "coin_usage",    n(diamondValue),
+                                  "coin_before",   n(diamondBefore),
+                                  "coin_after",    n(diamondAfter),
+                                  "user_state01",  n(itemNum),
+                                  "user_state02",  n(itemBefore),
+                                  "user_state03",  n(itemAfter),
+                                  "app_ver",       "1"};
     // Inside a stored action the report waits for its commit.
     SaveScope::AfterCommit([form = std::move(form)] {
         if (auto operation = JsonManager::Create(URL::InsertUserItems(), form)) operation->Start();

@@ -82,9 +82,7 @@ std::optional<int> BuyDiamondWindow::CreditCounter(int category, long long num, 
         case Category::LifeUp: return Credit(d.chancePoint, num);
         case Category::Hammer: return Credit(d.hammerPoint, num);
         case Category::Rainbow: return Credit(d.rainbowPoint, num);
-        case Category::LifeLimitPlus:
-            Credit(d.chancePoint, num);
-            return Credit(d.addChance, num);
+        case Category::LifeLimitPlus: Credit(d.chancePoint, num); return Credit(d.addChance, num);
         case Category::Bomb: return Credit(d.bombPoint, num);
         case Category::Cross: return Credit(d.crossPoint, num);
         case Category::Diamond: return Credit(d.diamondPoint, num);
@@ -118,7 +116,8 @@ int BuyDiamondWindow::NextIdentityNo(ORMAccess::CategoryType kind, int itemNo) {
 int BuyDiamondWindow::GrantOwned(ORMAccess::CategoryType kind, int itemNo, int scale) {
     const int k = static_cast<int>(kind);
     if (k < static_cast<int>(Kind::Cat) || k > static_cast<int>(Kind::Hurdle) || itemNo < 1 || itemNo > Highest(k)) {
-        engine::Log::Error("BuyDiamondWindow: no owned item " + std::to_string(itemNo) + " of kind " + std::to_string(k));
+        engine::Log::Error("BuyDiamondWindow: no owned item " + std::to_string(itemNo) + " of kind " +
+                           std::to_string(k));
         return -1;
     }
     SaveData* save = SaveData::instance.get();
@@ -190,9 +189,8 @@ struct OwnedKind {
 
 // Categories 41..50 in order.
 constexpr OwnedKind kOwnedKinds[] = {
-    {31, "c", ""},          {38, "h", "bed_"},   {42, "b", "bowl_"},         {46, "t", "pool_"},
-    {50, "f", "ground_"},   {70, "d", "toy_"},   {54, "fd", "food_"},        {58, "w", "back_ground_"},
-    {62, "wd", "fence_"},   {66, "m", "hurdle_"},
+    {31, "c", ""},     {38, "h", "bed_"},   {42, "b", "bowl_"},        {46, "t", "pool_"},   {50, "f", "ground_"},
+    {70, "d", "toy_"}, {54, "fd", "food_"}, {58, "w", "back_ground_"}, {62, "wd", "fence_"}, {66, "m", "hurdle_"},
 };
 
 const OwnedKind* KindOf(int category) {

@@ -22,8 +22,15 @@ struct DiamondInfo {
     DiamondInfo(std::string productId_, int valueJP_, std::string valueEN_, int num_, std::string descriptionJP_,
                 std::string descriptionEN_, std::string itemSpriteName_, int index_, std::string successMethodName_,
                 bool saleFlag_, int mstProductId_)
-        : productId(std::move(productId_)), valueJP(valueJP_), valueEN(std::move(valueEN_)), num(num_),
-          descriptionJP(std::move(descriptionJP_)), descriptionEN(std::move(descriptionEN_)),
-          itemSpriteName(std::move(itemSpriteName_)), index(index_), successMethodName(std::move(successMethodName_)),
-          saleFlag(saleFlag_), mstProductId(mstProductId_) {}
+        : productId(std::move(productId_)),
+          valueJP(valueJP_),
+          valueEN(std::move(valueEN_)),
+          num(num_),
+          descriptionJP(std::move(descriptionJP_)),
+          descriptionEN(std::move(descriptionEN_)),
+          itemSpriteName(std::move(itemSpriteName_)),
+          index(index_),
+          successMethodName(std::move(successMethodName_)),
+          saleFlag(saleFlag_),
+          mstProductId(mstProductId_) {}
 };

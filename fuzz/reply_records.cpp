@@ -69,13 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RoundTrip<MainManager::UserStatus>(text, [](const MainManager::UserStatus& r) {
         return std::vector<std::string>{r.deviceId, r.resistered_id};
     });
-    RoundTrip<MainManager::UserStatusItems>(text, [](const MainManager::UserStatusItems&) { return std::vector<std::string>{}; });
-    RoundTrip<DeviceChangeCode::ChangeCode>(text, [](const DeviceChangeCode::ChangeCode& r) {
-        return std::vector<std::string>{r.newDeviceChangeCode};
-    });
-    RoundTrip<DeviceChangeCode::IsComplete>(text, [](const DeviceChangeCode::IsComplete&) { return std::vector<std::string>{}; });
-    RoundTrip<MainManager::IncentiveFlag>(text, [](const MainManager::IncentiveFlag&) { return std::vector<std::string>{}; });
-    RoundTrip<DiamondShop::ProductInfo>(text, [](const DiamondShop::ProductInfo&) { return std::vector<std::string>{}; });
-    RoundTrip<LoginBonus::LoginBonusFlag>(text, [](const LoginBonus::LoginBonusFlag&) { return std::vector<std::string>{}; });
+    RoundTrip<MainManager::UserStatusItems>(
+        text, [](const MainManager::UserStatusItems&) { return std::vector<std::string>{}; });
+    RoundTrip<DeviceChangeCode::ChangeCode>(
+        text, [](const DeviceChangeCode::ChangeCode& r) { return std::vector<std::string>{r.newDeviceChangeCode}; });
+    RoundTrip<DeviceChangeCode::IsComplete>(
+        text, [](const DeviceChangeCode::IsComplete&) { return std::vector<std::string>{}; });
+    RoundTrip<MainManager::IncentiveFlag>(text,
+                                          [](const MainManager::IncentiveFlag&) { return std::vector<std::string>{}; });
+    RoundTrip<DiamondShop::ProductInfo>(text,
+                                        [](const DiamondShop::ProductInfo&) { return std::vector<std::string>{}; });
+    RoundTrip<LoginBonus::LoginBonusFlag>(text,
+                                          [](const LoginBonus::LoginBonusFlag&) { return std::vector<std::string>{}; });
     return 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The server event screen (ranking, rewards, the event's stage set).
 #include "engine/core/engine.h"
-#include "engine/core/static_reset.h"
 #include "engine/core/game_object.h"
+#include "engine/core/static_reset.h"
 
 class EventRankingManager : public engine::Behaviour {
     ENGINE_COMPONENT(EventRankingManager)

@@ -1,8 +1,8 @@
 #pragma once
 // The weekly event screen.
 #include "engine/core/engine.h"
-#include "engine/core/static_reset.h"
 #include "engine/core/game_object.h"
+#include "engine/core/static_reset.h"
 
 class WeeklyEventRankingManager : public engine::Behaviour {
     ENGINE_COMPONENT(WeeklyEventRankingManager)

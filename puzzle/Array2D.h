@@ -8,7 +8,8 @@ class Array2D {
 public:
     Array2D() = default;
     Array2D(int rows, int columns)
-        : rows_(rows > 0 ? rows : 0), columns_(columns > 0 ? columns : 0),
+        : rows_(rows > 0 ? rows : 0),
+          columns_(columns > 0 ? columns : 0),
           cells_(static_cast<size_t>(rows_) * static_cast<size_t>(columns_)) {}
 
     // The number of rows (dimension 0) or columns (dimension 1).

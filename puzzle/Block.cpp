@@ -207,8 +207,10 @@ void Block::SetType(int type_, bool spriteChangeFlag, bool initLifeFlag) {
                 SetShown(overlay->gameObject(), true);
                 overlay->SetSpriteName(attr->onSpriteName);
                 if (attr->timeBombCount > 0) {
-                    if (timeBombCount > 0) overlay->SetSpriteName(blockManager->GetTimeBombSprite(timeBombCount));
-                    else SetShown(overlay->gameObject(), false);
+                    if (timeBombCount > 0)
+                        overlay->SetSpriteName(blockManager->GetTimeBombSprite(timeBombCount));
+                    else
+                        SetShown(overlay->gameObject(), false);
                 }
                 overlay->transform().localScale = attr->onSpriteScale;
             } else {
@@ -312,7 +314,8 @@ void Block::TypeChangeTweenStart(int changeType_, bool specialReleaseFlag) {
     BlockManager* board = blockManager.get();
     const Attribute* attr = attribute();
     if (!board || !attr) return;
-    if (releaseFlag || !attr->releasePossible || releasePossibleStop || attr->enemyFlag || statusValue != Status::Wait) {
+    if (releaseFlag || !attr->releasePossible || releasePossibleStop || attr->enemyFlag ||
+        statusValue != Status::Wait) {
         // Kept for the cell: the next judge pass converts whatever block then stands here.
         changeTypeTemp = changeType_;
         return;

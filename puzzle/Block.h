@@ -112,8 +112,8 @@ public:
     bool sideReleaseFlagStop = false;
     bool sameCheckFlagStop = false;
     bool specialTypeChange = false;
-    bool lockDoorFlag = false;  // the plate picture shows a lock door
-    int colorFlower = 0;        // a colour seed's colour + 1; 0 not a colour seed
+    bool lockDoorFlag = false;   // the plate picture shows a lock door
+    int colorFlower = 0;         // a colour seed's colour + 1; 0 not a colour seed
     bool swapComboWait = false;  // its swap combinations wait for the partner's animation to end
 
     // ---- Start.

@@ -9,7 +9,7 @@ class BlockEffectManager : public engine::Behaviour {
     ENGINE_COMPONENT(BlockEffectManager)
 public:
     engine::Ref<BlockManager> blockManager;
-    static constexpr int CreateCount = 99;   // sets made in all
+    static constexpr int CreateCount = 99;    // sets made in all
     static constexpr int OneFrameCreate = 1;  // sets made a frame
     int createNumCount = 0;
 

@@ -152,8 +152,8 @@ void CreateSpinFall(E* templ, Block* where, Block* picture) {
     if (!where) return;
     E* e = TakeFromTemplate(templ, OnGone::Skip);
     if (!e) return;
-    Place(e->gameObject(), templ->gameObject()->parent(), templ->transform().localScale,
-          where->transform().position(), 10);
+    Place(e->gameObject(), templ->gameObject()->parent(), templ->transform().localScale, where->transform().position(),
+          10);
     SetSpriteName(e->sprite, SpriteNameOf(picture));
     e->gameObject()->SetActive(true);
     if (GameObject* s = ObjectOf(e->sprite)) s->SetActive(true);

@@ -144,8 +144,8 @@ public:
     static inline const std::string scoreLockDoorSpriteName = "block_39_1";
     static inline const std::string stoneSpriteName = "block_40_1";
     static inline const std::string stoneBreakSpriteName = "block_40_2";
-    static constexpr float swapTime = 0.175f;     // seconds
-    static constexpr float gravity = -3000.0f;    // units per second squared
+    static constexpr float swapTime = 0.175f;   // seconds
+    static constexpr float gravity = -3000.0f;  // units per second squared
     static constexpr float bossGaugeSpanX = 90.0f;
     static constexpr float BlackHoleMoveTimeMin = 1.0f;
     static constexpr float BlackHoleMoveTimeAdd = 9.0f;
@@ -172,7 +172,7 @@ public:
     int blockTotalY = 11;
     float blockOffsetX = 10;  // cell pitch in local units
     float blockOffsetY = 10;
-    float blockCreateHeight = 180;  // height above the board at which new blocks start
+    float blockCreateHeight = 180;               // height above the board at which new blocks start
     engine::Ref<engine::GameObject> blockScale;  // its local scale sizes the whole board
     // blocks(y, x); not allocated until the first build.
     Array2D<engine::Ref<Block>> blocks;
@@ -223,8 +223,8 @@ public:
                                                    "chara_normal_4", "chara_normal_5"};
     std::string colorEnemy2SpriteName = "chara_normal2_1";
     std::vector<std::string> colorEnemyBossSpriteNames{"chara_3", "chara_1", "chara_2", "chara_5", "chara_4"};
-    std::vector<std::string> colorRestTouchTimeBombSpriteNames{"block_29_1", "block_29_2", "block_29_3",
-                                                               "block_29_4", "block_29_5"};
+    std::vector<std::string> colorRestTouchTimeBombSpriteNames{"block_29_1", "block_29_2", "block_29_3", "block_29_4",
+                                                               "block_29_5"};
     bool plateChangeFlag = true;  // plates are shown and counted
     // Read-only; only specialBlockScale2 is used.
     static constexpr engine::Vector3 specialBlockScale{67, 67, 1};
@@ -299,12 +299,12 @@ public:
     engine::Ref<Block> swapBlockPrev;
     engine::Vector3 catchPos;
     float catchCurve = 0;
-    int swapTotal = 0;     // swap or swallow animations running
+    int swapTotal = 0;  // swap or swallow animations running
     bool judgeFlag = false;
-    int fallTotal = 0;     // blocks falling
+    int fallTotal = 0;  // blocks falling
     float fallWaitTime = 0;
     float releaseWaitTime = 0;
-    float judgeSpan = 1;   // seconds
+    float judgeSpan = 1;  // seconds
     float judgeTimer = 0;
     float changeTime = 0;
     bool changeFlag = false;
@@ -461,7 +461,7 @@ public:
         int color = -1;  // ChangeBlockColor(color) before the kind; −1 keeps the colour
         bool rebornLock = false;
         bool loopPlate = false;
-        int lock2 = -1;  // one-axis lock: 1 vertical swaps only, 0 horizontal only; −1 none
+        int lock2 = -1;       // one-axis lock: 1 vertical swaps only, 0 horizontal only; −1 none
         int clearBlock = -1;  // dog food of colour 0, 1 or 2 counted; −1 none
         bool boss = false;
         bool ribbon = false;

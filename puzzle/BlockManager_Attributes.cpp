@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "foundation/core/Debug.h"
 #include "engine/media/material.h"
+#include "foundation/core/Debug.h"
 #include "puzzle/BlockManager.h"
 
 namespace {
@@ -241,8 +241,8 @@ void BlockManager::CreateBlockAttributeList() {
         a.spriteNames = {spriteNameRandomBox};
         Fixed(a);
         a.sideReleaseFlag = true;
-        a.releaseChangeType = Kinds({Type::SameColorRelease, Type::Bomb, Type::CrossRelease, Type::Enemy1,
-                                     Type::Hinder2, Type::Lock});
+        a.releaseChangeType =
+            Kinds({Type::SameColorRelease, Type::Bomb, Type::CrossRelease, Type::Enemy1, Type::Hinder2, Type::Lock});
         a.particleMaterialList = {sameColorReleaseParticeMaterial};
     });
     kind(Type::SpecialBlockToHinder, [&](BlockAttribute& a) {

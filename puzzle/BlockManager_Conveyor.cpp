@@ -70,8 +70,10 @@ void BlockManager::SetLineSprite() {
     for (const LineBlock& line : lineBlockList) {
         const Block* b = line.block.get();
         if (!b) continue;
-        if (line.moveX) SetLineSpriteX(b->indexY, line.move > 0);
-        else SetLineSpriteY(b->indexX, line.move < 0);
+        if (line.moveX)
+            SetLineSpriteX(b->indexY, line.move > 0);
+        else
+            SetLineSpriteY(b->indexX, line.move < 0);
     }
     for (const LineBlock& ring : squareBlockList) SetSquareSprite(ring.block.get(), ring.moveX, ring.move);
 }
@@ -154,21 +156,23 @@ void BlockManager::SetSquareSprite(Block* catchBlock, bool movex, int move) {
         if (!blocks.Contains(y, x)) return;
         Block* b = blocks(y, x).get();
         if (!b) return;
-        if (horizontal) SetLineSpriteLeftRight(reversed, b);
-        else SetLineSpriteUpDown(reversed, b);
+        if (horizontal)
+            SetLineSpriteLeftRight(reversed, b);
+        else
+            SetLineSpriteUpDown(reversed, b);
         SetSquareLineSprite(b);
     };
     for (int k = 0; k < 2 * r; ++k) {
         if (movex) {
-            mark(cx - r + k, cy - r, true, false);  // right, from the top-left corner
-            mark(cx + r, cy - r + k, false, true);  // down, from the top-right corner
-            mark(cx + r - k, cy + r, true, true);   // left, from the bottom-right corner
-            mark(cx - r, cy + r - k, false, false); // up, from the bottom-left corner
+            mark(cx - r + k, cy - r, true, false);   // right, from the top-left corner
+            mark(cx + r, cy - r + k, false, true);   // down, from the top-right corner
+            mark(cx + r - k, cy + r, true, true);    // left, from the bottom-right corner
+            mark(cx - r, cy + r - k, false, false);  // up, from the bottom-left corner
         } else {
-            mark(cx + r - k, cy - r, true, true);   // left, from the top-right corner
-            mark(cx - r, cy - r + k, false, true);  // down, from the top-left corner
-            mark(cx - r + k, cy + r, true, false);  // right, from the bottom-left corner
-            mark(cx + r, cy + r - k, false, false); // up, from the bottom-right corner
+            mark(cx + r - k, cy - r, true, true);    // left, from the top-right corner
+            mark(cx - r, cy - r + k, false, true);   // down, from the top-left corner
+            mark(cx - r + k, cy + r, true, false);   // right, from the bottom-left corner
+            mark(cx + r, cy + r - k, false, false);  // up, from the bottom-right corner
         }
     }
 }
@@ -207,8 +211,10 @@ void BlockManager::LineMove(Block* catchBlock, bool movex, int move) {
     const int n = movex ? blockTotalX : blockTotalY;
     for (int k = 0; k < n; ++k) {
         const int i = move > 0 ? k : n - 1 - k;
-        if (movex) GetAroundBlock(list, i, catchBlock->indexY);
-        else GetAroundBlock(list, catchBlock->indexX, i);
+        if (movex)
+            GetAroundBlock(list, i, catchBlock->indexY);
+        else
+            GetAroundBlock(list, catchBlock->indexX, i);
     }
     MoveStart(list);
 }
@@ -330,9 +336,12 @@ void BlockManager::UpdateBlackHole() {
 namespace {
 // Keeps one coordinate within ±limit; true (and the velocity component reversed) when it was out.
 bool Bounce(float& position, float& velocity, float limit) {
-    if (position >= limit) position = limit;
-    else if (position <= -limit) position = -limit;
-    else return false;
+    if (position >= limit)
+        position = limit;
+    else if (position <= -limit)
+        position = -limit;
+    else
+        return false;
     velocity = -velocity;
     return true;
 }
@@ -380,5 +389,6 @@ void BlockManager::BlackHoleMove() {
         }
     }
     for (size_t k = 0; k < taken.size() && k < blackHoleList.size(); ++k)
-        if (BlackHole* hole = blackHoleList[k].get()) taken[k]->StartBlackHoleTween(hole->gameObject(), hole->changeType);
+        if (BlackHole* hole = blackHoleList[k].get())
+            taken[k]->StartBlackHoleTween(hole->gameObject(), hole->changeType);
 }

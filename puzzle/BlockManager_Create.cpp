@@ -150,7 +150,9 @@ void ColorCell(BlockManager& board, Block* block, int x, int y, const std::vecto
     const int w = board.blocks.GetLength(1);
     std::vector<int> candidates = board.colorList;
     const size_t tries = candidates.size();
-    auto at = [&](int cx, int cy) -> Block* { return board.blocks.Contains(cy, cx) ? board.blocks(cy, cx).get() : nullptr; };
+    auto at = [&](int cx, int cy) -> Block* {
+        return board.blocks.Contains(cy, cx) ? board.blocks(cy, cx).get() : nullptr;
+    };
     auto offer = [&](Block* named, int cx, int cy) {
         board.CheckSameCheckAndSwapPossibleBlockAdd(named->blockColor, cx, cy);
     };
@@ -291,8 +293,7 @@ void ApplyCode(BlockManager& board, Block* block, int x, int y, const Code& code
             board.clearBlockCTotal += 1;
             board.clearBlockCExist += 1;
             break;
-        default:
-            break;
+        default: break;
     }
     if (code.clearBlock >= 0) board.clearBlockExist += 1;
     if (code.boss) board.bossFlag = true;
@@ -300,20 +301,11 @@ void ApplyCode(BlockManager& board, Block* block, int x, int y, const Code& code
     board.flowerNeed += code.flowerNeed;
     board.flowerCurrent += code.flowerCurrent;
     switch (code.gimmick) {
-        case Gimmick::LineConveyor:
-            board.AddLineBlock(block, code.moveX, code.move);
-            break;
-        case Gimmick::RingConveyor:
-            board.AddSquareBlock(block, code.moveX, code.move);
-            break;
-        case Gimmick::BlackHole:
-            board.SetBlackHole(code.holes, code.holeKind, code.spriteName);
-            break;
-        case Gimmick::LockDoor:
-            board.SetLockDoor(block, x, y, code.needScore, code.lockType, code.fieldType);
-            break;
-        default:
-            break;
+        case Gimmick::LineConveyor: board.AddLineBlock(block, code.moveX, code.move); break;
+        case Gimmick::RingConveyor: board.AddSquareBlock(block, code.moveX, code.move); break;
+        case Gimmick::BlackHole: board.SetBlackHole(code.holes, code.holeKind, code.spriteName); break;
+        case Gimmick::LockDoor: board.SetLockDoor(block, x, y, code.needScore, code.lockType, code.fieldType); break;
+        default: break;
     }
 }
 
@@ -397,8 +389,8 @@ void BlockManager::CreateBlocks() {
         blockTotalX = EventStageWidth;
         blockTotalY = EventStageHeight;
         if (engine::GameObject* scale = blockScale.get())
-            scale->transform().localScale =
-                scale->transform().localScale / (static_cast<float>(std::max(EventStageWidth, EventStageHeight)) / 9.0f);
+            scale->transform().localScale = scale->transform().localScale /
+                                            (static_cast<float>(std::max(EventStageWidth, EventStageHeight)) / 9.0f);
     }
     if (blocks.empty()) blocks = Array2D<engine::Ref<Block>>(blockTotalY, blockTotalX);
 

@@ -131,8 +131,10 @@ void BlockManager::Judge() {
         for (int line = 0; line < lines; ++line) {
             auto cell = [&](int i) { return rows ? blocks(line, i).get() : blocks(i, line).get(); };
             auto handOn = [&](int end, int same) {
-                if (rows) BlockReleaseStartX(end, line, same);
-                else BlockReleaseStartY(line, end, same);
+                if (rows)
+                    BlockReleaseStartX(end, line, same);
+                else
+                    BlockReleaseStartY(line, end, same);
             };
             int same = 0;
             int color = 0;

@@ -95,7 +95,8 @@ std::vector<Code> MakeLayoutCodes() {
     conveyor(U'\u2191', Gimmick::LineConveyor, false, 1);   // ↑
     conveyor(U'\u2192', Gimmick::LineConveyor, true, -1);   // →
     conveyor(U'\u2193', Gimmick::LineConveyor, false, -1);  // ↓
-    const char32_t rings[4][2] = {{U'\u25A0', U'\u25A1'}, {U'\u25C6', U'\u25C7'}, {U'\u25B2', U'\u25B3'}, {U'\u25BC', U'\u25BD'}};
+    const char32_t rings[4][2] = {
+        {U'\u25A0', U'\u25A1'}, {U'\u25C6', U'\u25C7'}, {U'\u25B2', U'\u25B3'}, {U'\u25BC', U'\u25BD'}};
     for (int radius = 1; radius <= 4; ++radius) {
         conveyor(rings[radius - 1][0], Gimmick::RingConveyor, true, radius);
         conveyor(rings[radius - 1][1], Gimmick::RingConveyor, false, radius);
@@ -128,16 +129,16 @@ std::vector<Code> MakeLayoutCodes() {
             c.fieldType = fieldType;
         });
     };
-    door(U'\u304F', 0, LockType::Key, FieldType::Cross4);       // く
-    door(U'\u3057', 0, LockType::Key, FieldType::Square2);      // し
-    door(U'\u3059', 3000, LockType::Score, FieldType::Square2); // す
-    door(U'\u30AF', 0, LockType::Key, FieldType::Cross3);       // ク
-    door(U'\u30B7', 0, LockType::Key, FieldType::Square3);      // シ
-    door(U'\u30B9', 1500, LockType::Score, FieldType::Cross4);  // ス
+    door(U'\u304F', 0, LockType::Key, FieldType::Cross4);        // く
+    door(U'\u3057', 0, LockType::Key, FieldType::Square2);       // し
+    door(U'\u3059', 3000, LockType::Score, FieldType::Square2);  // す
+    door(U'\u30AF', 0, LockType::Key, FieldType::Cross3);        // ク
+    door(U'\u30B7', 0, LockType::Key, FieldType::Square3);       // シ
+    door(U'\u30B9', 1500, LockType::Score, FieldType::Cross4);   // ス
 
-    kind(U'\u6249', Type::LockDoor);     // 扉
-    kind(U'\u9375', Type::LockDoorKey);  // 鍵
-    kind(U'\u77F3', Type::Stone);        // 石
+    kind(U'\u6249', Type::LockDoor);         // 扉
+    kind(U'\u9375', Type::LockDoorKey);      // 鍵
+    kind(U'\u77F3', Type::Stone);            // 石
     plate(U'\u5CA9', 1, Kind(Type::Stone));  // 岩
     auto loop = [&](char32_t ch, int kind_) {
         add(ch, [&](Code& c) {
@@ -145,10 +146,10 @@ std::vector<Code> MakeLayoutCodes() {
             c.kind = kind_;
         });
     };
-    loop(U'\u56DE', -1);                  // 回
-    loop(U'\u5805', Kind(Type::Hinder2)); // 堅
-    loop(U'\u9396', Kind(Type::Lock));    // 鎖
-    loop(U'\u969C', Kind(Type::Hinder));  // 障
+    loop(U'\u56DE', -1);                   // 回
+    loop(U'\u5805', Kind(Type::Hinder2));  // 堅
+    loop(U'\u9396', Kind(Type::Lock));     // 鎖
+    loop(U'\u969C', Kind(Type::Hinder));   // 障
     auto ribbon = [&](char32_t ch, Type t) {
         add(ch, [&](Code& c) {
             c.kind = Kind(t);
@@ -191,4 +192,3 @@ std::u32string BlockManager::DecodeLayout(std::string_view layout, int* invalidC
     if (invalidCount) *invalidCount = static_cast<int>(replaced);
     return out;
 }
-

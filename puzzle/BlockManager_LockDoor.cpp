@@ -80,7 +80,8 @@ void BlockManager::CreateLockDoorField(LockDoor* lockDoor) {
                 engine::ui::Sprite* picture = engine::Instantiate(pictureBase, ParentOf(pictureBase));
                 if (picture) {
                     picture->gameObject()->SetActive(true);
-                    if (lockDoor->lockType == LockDoor::LockType::Score) picture->SetSpriteName(scoreLockDoorSpriteName);
+                    if (lockDoor->lockType == LockDoor::LockType::Score)
+                        picture->SetSpriteName(scoreLockDoorSpriteName);
                     picture->transform().localPosition = {blockOffsetX * static_cast<float>(j),
                                                           -blockOffsetY * static_cast<float>(i), 0};
                     picture->transform().localScale = Vector3::one();
@@ -92,8 +93,10 @@ void BlockManager::CreateLockDoorField(LockDoor* lockDoor) {
                 lockDoor->doorBlockList.push_back(cell);
                 auto entry = std::find_if(doorBlockAll.begin(), doorBlockAll.end(),
                                           [cell](const DoorBlock& d) { return d.block.get() == cell; });
-                if (entry != doorBlockAll.end()) entry->refNum += 1;
-                else doorBlockAll.emplace_back(cell, 1);
+                if (entry != doorBlockAll.end())
+                    entry->refNum += 1;
+                else
+                    doorBlockAll.emplace_back(cell, 1);
             } else {
                 lockDoor->effectBlockList.push_back(cell);
             }
@@ -168,9 +171,9 @@ void BlockManager::SetLockDoorFinish() {
         for (const engine::Ref<LockDoor>& door : lockDoorList)
             if (door && Lists(door->doorBlockList, entry.block.get())) entry.refNum += 1;
     }
-    doorBlockAll.erase(std::remove_if(doorBlockAll.begin(), doorBlockAll.end(),
-                                      [](const DoorBlock& d) { return d.refNum < 1; }),
-                       doorBlockAll.end());
+    doorBlockAll.erase(
+        std::remove_if(doorBlockAll.begin(), doorBlockAll.end(), [](const DoorBlock& d) { return d.refNum < 1; }),
+        doorBlockAll.end());
 
     for (const engine::Ref<LockDoor>& door : lockDoorList) ChangeLockDoorFlag(door.get(), true);
 }
@@ -218,7 +221,7 @@ void BlockManager::BreakDoor(Block* keyBlock, int score, LockDoor::LockType lock
         LockDoor* door = lockDoorList[i].get();
         if (!door || door->lockType != lockType) continue;
         const bool opens = lockType == LockDoor::LockType::Score ? score >= door->needScore
-                                                                  : keyBlock && Lists(door->doorBlockList, keyBlock);
+                                                                 : keyBlock && Lists(door->doorBlockList, keyBlock);
         if (!opens) continue;
         ChangeLockDoorFlag(door, false);
         door->gameObject()->SetActive(false);

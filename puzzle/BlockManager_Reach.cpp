@@ -27,7 +27,7 @@ struct Pattern {
 // 0-7: M and the change cell stand in a line, the slant cell beside the far end swaps in;
 // 8-11: a line beside M that M itself swaps into.
 constexpr Pattern kSlantPatterns[12] = {
-    {-1, -1, 1, 0, -1, 0, -1, -1}, {-1, 1, 1, 0, -1, 0, -1, 1},  {1, -1, -1, 0, 1, 0, 1, -1},
+    {-1, -1, 1, 0, -1, 0, -1, -1}, {-1, 1, 1, 0, -1, 0, -1, 1},   {1, -1, -1, 0, 1, 0, 1, -1},
     {1, 1, -1, 0, 1, 0, 1, 1},     {-1, -1, 0, 1, 0, -1, -1, -1}, {-1, 1, 0, -1, 0, 1, -1, 1},
     {1, -1, 0, 1, 0, -1, 1, -1},   {1, 1, 0, -1, 0, 1, 1, 1},     {1, 1, -1, 1, 0, 1, 0, 0},
     {1, -1, -1, -1, 0, -1, 0, 0},  {1, 1, 1, -1, 1, 0, 0, 0},     {-1, 1, -1, -1, -1, 0, 0, 0},
@@ -182,8 +182,7 @@ bool BlockManager::CheckNotExplosionColorAll(Block* centerBlock, Block* mainBloc
     bool fail = false;
     for (const auto& at : around) {
         Block* n = CheckSameCheckBlock(at[0], at[1]);
-        if (n == mainBlock)
-            n = CheckSameCheckBlock(2 * mainBlock->indexX - cx, 2 * mainBlock->indexY - cy);
+        if (n == mainBlock) n = CheckSameCheckBlock(2 * mainBlock->indexX - cx, 2 * mainBlock->indexY - cy);
         if (!n || n == mainBlock || n == exceptionBlock || n->blockColor != centerBlock->blockColor) continue;
         if (!CheckNotExplosionColor(n, mainBlock)) fail = true;
     }
@@ -215,7 +214,8 @@ void BlockManager::InitHint() {
     if (hintBlockA || hintBlockB) {
         for (Block* b : {hintBlockA.get(), hintBlockB.get()})
             if (b && b->sprite)
-                if (const BlockAttribute* attr = Attribute(b->type)) b->sprite->transform().localScale = attr->spriteScale;
+                if (const BlockAttribute* attr = Attribute(b->type))
+                    b->sprite->transform().localScale = attr->spriteScale;
         hintBlockA = nullptr;
         hintBlockB = nullptr;
     }

@@ -150,8 +150,10 @@ bool BlockManager::Nadare(int x, int y, Block* changeBlock) {
     auto notFalling = [](Block* b) { return b && b->status() != Status::Fall; };
 
     Block* target = nullptr;
-    if (x > 0 && emptyAtRest(at(x - 1, y + 1)) && notFalling(at(x - 1, y))) target = at(x - 1, y + 1);
-    else if (emptyAtRest(at(x, y + 1)) && notFalling(at(x, y))) target = at(x, y + 1);
+    if (x > 0 && emptyAtRest(at(x - 1, y + 1)) && notFalling(at(x - 1, y)))
+        target = at(x - 1, y + 1);
+    else if (emptyAtRest(at(x, y + 1)) && notFalling(at(x, y)))
+        target = at(x, y + 1);
     else if (x < blocks.GetLength(1) - 1 && emptyAtRest(at(x + 1, y + 1)) && notFalling(at(x + 1, y)))
         target = at(x + 1, y + 1);
     if (!target || changeBlock->status() != Status::Wait) return false;
@@ -161,6 +163,7 @@ bool BlockManager::Nadare(int x, int y, Block* changeBlock) {
 
     BlockSwap(changeBlock, target, true);
     const std::vector<engine::Vector3> path = changeBlock->nadareMoveList;
-    target->SwapStart(changeBlock, true, engine::tween::Ease::Linear, false, false, engine::Vector3::zero(), true, path);
+    target->SwapStart(changeBlock, true, engine::tween::Ease::Linear, false, false, engine::Vector3::zero(), true,
+                      path);
     return true;
 }

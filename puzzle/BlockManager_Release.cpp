@@ -51,8 +51,10 @@ void BlockManager::AddReleaseScore(Block* block) {
         int length = 0;
         if (chosen) {
             // 100 is the "never" of the run lengths.
-            if (chosen->specialCreateSameX > 0 && chosen->specialCreateSameX != 100) length = chosen->specialCreateSameX;
-            else if (chosen->specialCreateSameY > 0 && chosen->specialCreateSameY != 100) length = chosen->specialCreateSameY;
+            if (chosen->specialCreateSameX > 0 && chosen->specialCreateSameX != 100)
+                length = chosen->specialCreateSameX;
+            else if (chosen->specialCreateSameY > 0 && chosen->specialCreateSameY != 100)
+                length = chosen->specialCreateSameY;
         }
         releaseScore += SpecialCreatePoints(length);
     }

@@ -75,8 +75,10 @@ void BlockManager::UpdateSwap() {
     if (engine::GameObject* mission = missionWindowWindow.get())
         if (mission->activeInHierarchy()) return;
 
-    if (catchCurve < Mathf::PI) catchCurve += kCatchCurveStep;
-    else catchCurve = -Mathf::PI;
+    if (catchCurve < Mathf::PI)
+        catchCurve += kCatchCurveStep;
+    else
+        catchCurve = -Mathf::PI;
 
     if (Input::pointerDown()) Catch();
 
@@ -109,8 +111,7 @@ void BlockManager::Catch() {
 
     catchPos = pointer;
     catchBlock = nearest;
-    if (nearest->status() != BlockStatus::Wait || nearest->releaseFlag || distance > blockOffsetX)
-        catchBlock = nullptr;
+    if (nearest->status() != BlockStatus::Wait || nearest->releaseFlag || distance > blockOffsetX) catchBlock = nullptr;
 }
 
 void BlockManager::SwapJudge() {
@@ -126,10 +127,14 @@ void BlockManager::SwapJudge() {
         const Vector3 drag = pointer - catchPos;
         int x = caught->indexX;
         int y = caught->indexY;
-        if (std::fabs(drag.x) > std::fabs(drag.y)) x += drag.x >= 0 ? 1 : -1;
-        else y += drag.y > 0 ? -1 : 1;  // screen y grows upward, rows downward
-        if (blocks.Contains(y, x)) swapBlock = blocks(y, x);
-        else attempt = false;
+        if (std::fabs(drag.x) > std::fabs(drag.y))
+            x += drag.x >= 0 ? 1 : -1;
+        else
+            y += drag.y > 0 ? -1 : 1;  // screen y grows upward, rows downward
+        if (blocks.Contains(y, x))
+            swapBlock = blocks(y, x);
+        else
+            attempt = false;
     }
 
     Block* partner = swapBlock.get();
@@ -165,4 +170,3 @@ void BlockManager::SendCallMethodList(const std::vector<CallMethod>& list) {
     const std::vector<CallMethod> records = list;
     for (const CallMethod& record : records) record.Send();
 }
-

@@ -36,7 +36,8 @@ void Block::StartBlackHoleTween(engine::GameObject* blackHoleObject_, BlockManag
         // parents of the board, which may be scaled differently.
         tween::Settings onto = Step(*this, sclEndEaseType, "BlackHoleTweenFirst");
         const engine::Transform* holeParent = blackHoleObject_->transform().parent();
-        Vector3 target = holeParent ? holeParent->InverseTransformPoint(transform().position()) : transform().position();
+        Vector3 target =
+            holeParent ? holeParent->InverseTransformPoint(transform().position()) : transform().position();
         target.z = blackHoleObject_->transform().localPosition.z;
         onto.Values(target);
         tween::MoveTo(blackHoleObject_, onto);

@@ -62,8 +62,7 @@ void Block::UpdateMove() {
                 case 1:  // rock
                     tr.SetLocalEulerAngles({0, 0, std::sin(t * Mathf::PI * 2) * waitRotateZ});
                     break;
-                default:
-                    break;
+                default: break;
             }
             return;
         }
@@ -160,8 +159,10 @@ void Block::UpdateLock2() {
     float e = angles.z;
     const float target = static_cast<float>(lock2AngleTypeValue) * 90.0f;
     // The shorter way round, in either direction.
-    if (target - e > 180) e += 360;
-    else if (e - target > 180) e -= 360;
+    if (target - e > 180)
+        e += 360;
+    else if (e - target > 180)
+        e -= 360;
     angles.z = e + (target - e) * kLock2Easing;
     tr.SetLocalEulerAngles(angles);
 }

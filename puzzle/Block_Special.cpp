@@ -88,12 +88,9 @@ void Block::SpecialRelease() {
     struct Tests {
         bool lineX, lineY, ownColour, partnerColour, nine, random, plus;
     };
-    const Tests is{record->lineXReleaseFlag,
-                   record->lineYReleaseFlag,
-                   record->sameColorReleaseFlag,
-                   !record->swapReleaseTypeSameColorList.empty(),
-                   record->nineReleaseFlag,
-                   record->randomReleaseFlag,
+    const Tests is{record->lineXReleaseFlag,     record->lineYReleaseFlag,
+                   record->sameColorReleaseFlag, !record->swapReleaseTypeSameColorList.empty(),
+                   record->nineReleaseFlag,      record->randomReleaseFlag,
                    record->plusReleaseFlag};
 
     if (is.lineX) {

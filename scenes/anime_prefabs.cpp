@@ -9,7 +9,8 @@ namespace scenes {
 namespace {
 
 void AnimatorWith(engine::GameObject& root, const char* controllerPath) {
-    root.AddComponent<engine::media::Animator>()->SetController(engine::media::AnimatorController::Load(controllerPath));
+    root.AddComponent<engine::media::Animator>()->SetController(
+        engine::media::AnimatorController::Load(controllerPath));
 }
 
 ENGINE_PREFAB(ButtonTapAnimation::TapAnimationPath,

@@ -38,7 +38,8 @@ void BuildInformationDialog(MainManager& main) {
     engine::ui::Button* ok = MakeButton(window, "Positive", "btn_ok", "OK", 160, 56, 3, {-100, -80, 0});
     GameObject* okObject = ok->gameObject();
     main.informationDialogPositiveObject = okObject;
-    main.informationDialogPositiveLabel = okObject->transform().Find("Label")->gameObject()->GetComponent<engine::ui::Label>();
+    main.informationDialogPositiveLabel =
+        okObject->transform().Find("Label")->gameObject()->GetComponent<engine::ui::Label>();
     auto* positive = okObject->AddComponent<TouchMessage>();
     Send(positive, holder, "InformationDialogPositive");
     Send(positive, root, "Close");
@@ -52,7 +53,8 @@ void BuildInformationDialog(MainManager& main) {
     engine::ui::Button* ng = MakeButton(window, "Negative", "btn_ng", "Cancel", 160, 56, 3, {100, -80, 0});
     GameObject* ngObject = ng->gameObject();
     main.informationDialogNegativeObject = ngObject;
-    main.informationDialogNegativeLabel = ngObject->transform().Find("Label")->gameObject()->GetComponent<engine::ui::Label>();
+    main.informationDialogNegativeLabel =
+        ngObject->transform().Find("Label")->gameObject()->GetComponent<engine::ui::Label>();
     auto* negative = ngObject->AddComponent<TouchMessage>();
     Send(negative, holder, "InformationDialogNegative");
     Send(negative, root, "Close");
@@ -61,7 +63,8 @@ void BuildInformationDialog(MainManager& main) {
     engine::ui::Button* check = MakeButton(window, "NewsLater", "check_box", "", 220, 36, 3, {0, -135, 0});
     GameObject* checkObject = check->gameObject();
     main.informationCheckObject = checkObject;
-    main.informationCheckLabel = checkObject->transform().Find("Label")->gameObject()->GetComponent<engine::ui::Label>();
+    main.informationCheckLabel =
+        checkObject->transform().Find("Label")->gameObject()->GetComponent<engine::ui::Label>();
     main.informationCheckSprite = MakeSprite(checkObject, "Tick", "check", 28, 28, 5, {-95, 0, 0});
     main.informationCheckSprite->SetAlpha(0);
     Send(checkObject->AddComponent<TouchMessage>(), holder, "CheckNewsLater");

@@ -21,16 +21,25 @@ constexpr SampleClip kTracks[] = {{"bgm_map", 96.0f}, {"bgm_game", 120.0f}, {"bg
 
 // In the order of MainManager::SoundType.
 constexpr SampleClip kEffects[] = {
-    {"se_block_clash", 0.35f},  {"se_bomb", 0.9f},          {"se_damage", 0.4f},        {"se_enemy_explosion", 1.1f},
-    {"se_fall_finish", 0.2f},   {"se_heart", 0.5f},         {"se_line_release", 0.7f},  {"se_rainbow", 1.2f},
-    {"se_star", 0.6f},          {"se_touch", 0.15f},        {"se_block_swap", 0.25f},   {"se_special_create", 0.6f},
-    {"se_rainbow_create", 0.8f}, {"se_mix_line", 1.0f},     {"se_mix_bomb", 1.3f},      {"se_clear_block", 0.5f},
-    {"se_mouse_born", 0.6f},    {"se_mouse_crush", 0.5f},   {"se_lock_crush", 0.45f},   {"se_hinder_crush", 0.45f},
-    {"se_time_bomb", 1.0f},     {"se_time_count", 0.3f},    {"se_stage_clear", 3.5f},   {"se_game_over", 3.0f},
-    {"se_get_dog", 2.5f},       {"se_get_diamond", 1.2f},   {"se_buy_item", 0.8f},      {"se_eat_food", 1.0f},
-    {"se_stage_open", 1.4f},    {"se_stage_lock_open", 1.4f}, {"se_touch_to_start", 0.9f}, {"se_dialog", 0.4f},
-    {"se_book_flip", 0.7f},     {"se_get_exp", 0.5f},       {"se_level_up", 2.2f},      {"se_use_hammer", 0.9f},
-    {"se_stroke", 0.8f},        {"se_rest_touch_bonus", 0.25f},
+    {"se_block_clash", 0.35f},   {"se_bomb", 0.9f},
+    {"se_damage", 0.4f},         {"se_enemy_explosion", 1.1f},
+    {"se_fall_finish", 0.2f},    {"se_heart", 0.5f},
+    {"se_line_release", 0.7f},   {"se_rainbow", 1.2f},
+    {"se_star", 0.6f},           {"se_touch", 0.15f},
+    {"se_block_swap", 0.25f},    {"se_special_create", 0.6f},
+    {"se_rainbow_create", 0.8f}, {"se_mix_line", 1.0f},
+    {"se_mix_bomb", 1.3f},       {"se_clear_block", 0.5f},
+    {"se_mouse_born", 0.6f},     {"se_mouse_crush", 0.5f},
+    {"se_lock_crush", 0.45f},    {"se_hinder_crush", 0.45f},
+    {"se_time_bomb", 1.0f},      {"se_time_count", 0.3f},
+    {"se_stage_clear", 3.5f},    {"se_game_over", 3.0f},
+    {"se_get_dog", 2.5f},        {"se_get_diamond", 1.2f},
+    {"se_buy_item", 0.8f},       {"se_eat_food", 1.0f},
+    {"se_stage_open", 1.4f},     {"se_stage_lock_open", 1.4f},
+    {"se_touch_to_start", 0.9f}, {"se_dialog", 0.4f},
+    {"se_book_flip", 0.7f},      {"se_get_exp", 0.5f},
+    {"se_level_up", 2.2f},       {"se_use_hammer", 0.9f},
+    {"se_stroke", 0.8f},         {"se_rest_touch_bonus", 0.25f},
 };
 static_assert(std::size(kTracks) == 3);
 static_assert(std::size(kEffects) == static_cast<size_t>(MainManager::SoundType::Max));

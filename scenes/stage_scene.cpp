@@ -5,39 +5,39 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/camera.h"
+#include "engine/media/animation_curve.h"
 #include "engine/media/material.h"
 #include "engine/media/particle_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/tweener.h"
 #include "foundation/core/CallMethod.h"
 #include "foundation/ui/MessageWindow.h"
+#include "foundation/ui/TouchMessage.h"
+#include "pets/CatManager.h"
 #include "puzzle/Block.h"
-#include "puzzle/BlockManager.h"
-#include "engine/ui/tweener.h"
 #include "puzzle/BlockEffectManager.h"
+#include "puzzle/BlockManager.h"
 #include "puzzle/DamageEffect.h"
 #include "puzzle/Effect.h"
-#include "puzzle/MissionWindow.h"
 #include "puzzle/LineReleaseEffect.h"
+#include "puzzle/MissionWindow.h"
 #include "puzzle/NineReleaseEffect.h"
 #include "puzzle/RainbowBlockEffect.h"
 #include "puzzle/ReleaseEffect.h"
 #include "puzzle/TimeBombBlockEffect.h"
 #include "puzzle/TypeChangeEffect.h"
+#include "scenes/ui_parts.h"
+#include "services/social/NormalTweetButton.h"
 #include "stage/BlackHole.h"
 #include "stage/BossGauge.h"
-#include "pets/CatManager.h"
-#include "services/social/NormalTweetButton.h"
 #include "stage/EnemyExplosion.h"
+#include "stage/LockDoor.h"
 #include "stage/ResultWindow.h"
 #include "stage/Score.h"
-#include "stage/TimeGauge.h"
-#include "foundation/ui/TouchMessage.h"
-#include "engine/media/animation_curve.h"
-#include "stage/LockDoor.h"
 #include "stage/StageModeManager.h"
-#include "scenes/ui_parts.h"
+#include "stage/TimeGauge.h"
 
 namespace scenes {
 namespace {
@@ -305,8 +305,8 @@ void BuildStage(engine::Scene&) {
     board->eyeCamera = camera;
 
     // Burst materials by colour, the eaters' at index 5, and the kinds' own.
-    static const char* const kColorMaterials[] = {"particle_red",    "particle_blue",  "particle_yellow",
-                                                  "particle_green",  "particle_purple", "particle_mouse"};
+    static const char* const kColorMaterials[] = {"particle_red",   "particle_blue",   "particle_yellow",
+                                                  "particle_green", "particle_purple", "particle_mouse"};
     for (const char* name : kColorMaterials) board->particleMaterials.push_back(Material::Create(name));
     board->sameColorReleaseParticeMaterial = Material::Create("particle_rainbow");
     board->plateExplosionMaterial = Material::Create("particle_plate");

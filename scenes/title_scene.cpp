@@ -72,19 +72,19 @@ void BuildTitle(engine::Scene&) {
     auto* manager = managerGo->AddComponent<TitleManager>();
 
     // The start area covers the middle of the screen.
-    engine::ui::Button* start = MakeButton(root, "TouchToStart", "title_start", "TOUCH TO START", 320, 70, 3,
-                                           {0, -110, 0});
+    engine::ui::Button* start =
+        MakeButton(root, "TouchToStart", "title_start", "TOUCH TO START", 320, 70, 3, {0, -110, 0});
     start->collider()->size = engine::Vector3(480, 360, 0);
     start->onClick.Add(EventCall(managerGo, "TouchToStart"));
     start->onClick.Add([] {
         if (SceneManager2* loader = SceneManager2::instance()) loader->Load("StageSelect000");
     });
 
-    GameObject* android = MakeButton(root, "AndroidMoreButton", "btn_more", "MORE APPS", 180, 60, 3, {0, -320, 0})
-                              ->gameObject();
+    GameObject* android =
+        MakeButton(root, "AndroidMoreButton", "btn_more", "MORE APPS", 180, 60, 3, {0, -320, 0})->gameObject();
     android->SetActive(false);
-    GameObject* ios = MakeButton(root, "iOSMoreButton", "btn_more_ios", "MORE APPS", 180, 60, 3, {0, -320, 0})
-                          ->gameObject();
+    GameObject* ios =
+        MakeButton(root, "iOSMoreButton", "btn_more_ios", "MORE APPS", 180, 60, 3, {0, -320, 0})->gameObject();
 
     manager->androidMoreButton = android;
     manager->iOSMoreButton = ios;

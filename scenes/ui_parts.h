@@ -54,8 +54,8 @@ inline engine::ui::Sprite* MakeSprite(engine::GameObject* parent, const char* na
     return s;
 }
 
-inline engine::ui::Label* MakeLabel(engine::GameObject* parent, const char* name, const std::string& text,
-                                    int fontSize, int depth, engine::Vector3 localPosition = {}, int width = 400) {
+inline engine::ui::Label* MakeLabel(engine::GameObject* parent, const char* name, const std::string& text, int fontSize,
+                                    int depth, engine::Vector3 localPosition = {}, int width = 400) {
     auto* l = Child(parent, name, localPosition)->AddComponent<engine::ui::Label>();
     l->SetDimensions(width, fontSize + 8);
     l->SetText(text);

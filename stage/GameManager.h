@@ -2,10 +2,10 @@
 // The play scene's base controller: lays out the board, turns every release into score, answers
 // the back key with the pause menu and offers the pause pair Stop / StopFinish.
 #include "engine/core/engine.h"
-#include "puzzle/Effect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "foundation/ui/MessageWindow.h"
+#include "puzzle/Effect.h"
 #include "stage/ResultWindow.h"
 #include "stage/Score.h"
 #include "stage/TimeGauge.h"

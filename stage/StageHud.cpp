@@ -8,8 +8,7 @@
 void Score::OnFrame() {
     workValue += (currentValue - workValue) * 0.5f;
     if (!(workValue < currentValue - 1)) workValue = static_cast<float>(currentValue);
-    if (engine::ui::Label* label = numberLabel.get())
-        label->SetText(std::to_string(static_cast<long long>(workValue)));
+    if (engine::ui::Label* label = numberLabel.get()) label->SetText(std::to_string(static_cast<long long>(workValue)));
 }
 
 void CountDown::Init() {

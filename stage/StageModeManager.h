@@ -21,8 +21,8 @@
 #include "stage/GameManager.h"
 #include "stage/TimeGauge.h"
 #include "storage/Mst_Cat.h"
-#include "storage/Mst_Stage_Coin.h"
 #include "storage/Mst_Skill.h"
+#include "storage/Mst_Stage_Coin.h"
 
 class Block;
 class Tutorial;
@@ -198,8 +198,8 @@ public:
     // Kept hidden, with the children "Sprite" and "Label".
     engine::Ref<engine::GameObject> colorIconOriginal;
     float layoutWidth = 0, layoutLeftPos = 0, layoutTopPosY = 0, layoutDownPosY = 0;
-    engine::Ref<engine::GameObject> clearBlockA, clearBlockB, clearBlockC, plateIcon, enemyIcon, flowerIcon,
-        ribbonIcon, loopPlateIcon;
+    engine::Ref<engine::GameObject> clearBlockA, clearBlockB, clearBlockC, plateIcon, enemyIcon, flowerIcon, ribbonIcon,
+        loopPlateIcon;
     engine::Ref<engine::ui::Label> clearBlockARestLabel, clearBlockBRestLabel, clearBlockCRestLabel, plateRestLabel,
         enemyRestLabel, flowerRestLabel, ribbonRestLabel, loopPlateRestLabel;
     engine::Ref<engine::ui::Sprite> flowerSprite;
@@ -225,8 +225,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> resultEndButtonList;
     engine::Ref<MessageWindow> lastStageClearWindow, newRecordWindow, itemGetWindow;
     engine::Ref<engine::ui::Sprite> newRecordSprite, getItemSprite;
-    engine::Ref<engine::ui::Label> newRecordLabel, recordLabel, bestRecordLabel, getCoinLabel, getItemName,
-        getItemNum, getPowerLabel;
+    engine::Ref<engine::ui::Label> newRecordLabel, recordLabel, bestRecordLabel, getCoinLabel, getItemName, getItemNum,
+        getPowerLabel;
     engine::Ref<engine::GameObject> getCoinObject, appButton, facebookButton, social;
     std::vector<engine::Ref<engine::GameObject>> adIconRewardTopList, adIconRewardDownList;
     engine::Ref<NormalTweetButton> snsButton;

@@ -2,12 +2,12 @@
 // stage's dogs, the share text, the skill dog and the coins, and the life it spends.
 #include <string>
 
+#include "app/DiamondShop.h"
 #include "app/LevelMeter.h"
 #include "app/LevelUpManager.h"
 #include "app/MainManager.h"
 #include "app/TalkEvent.h"
 #include "app/Tutorial.h"
-#include "app/DiamondShop.h"
 #include "engine/core/random.h"
 #include "pets/CatSkillSelectWindow.h"
 #include "puzzle/BlockManager.h"
@@ -86,8 +86,8 @@ void StageModeManager::OnFirstFrame() {
 }
 
 void StageModeManager::InitAnalytics() {
-    Brivo::Android::Analytics::AnalyticsManager::SendScreenView(StageData::endlessEventFlag ? std::string("EventStage")
-                                                                                            : WorldManager::GetStageName());
+    Brivo::Android::Analytics::AnalyticsManager::SendScreenView(
+        StageData::endlessEventFlag ? std::string("EventStage") : WorldManager::GetStageName());
 }
 
 void StageModeManager::InitRestTouch() {
@@ -277,7 +277,8 @@ void StageModeManager::InitSocial() {
                        " I was clear.\nLet's play together.\n\nAndroid\n" + DiamondShop::ResultSocialURL() +
                        "\n\n#pawmoor_game";
     for (const engine::Ref<engine::ui::Sprite>& icon : button->socialIconList)
-        if (engine::ui::Sprite* s = icon.get()) s->SetSpriteName(DiamondShop::ResultSocialLineFlag ? "LINE_icon02" : "twitter_logo");
+        if (engine::ui::Sprite* s = icon.get())
+            s->SetSpriteName(DiamondShop::ResultSocialLineFlag ? "LINE_icon02" : "twitter_logo");
 }
 
 void StageModeManager::UseLife() {
@@ -306,7 +307,8 @@ void StageModeManager::InitSkillCat() {
             if (row.id != use->item_id) continue;
             const int n = static_cast<int>(save->skillList.size());
             if (row.skill_id >= 1 && row.skill_id <= n) mstSkill = save->skillList[row.skill_id - 1];
-            if (row.skill_score_id >= 1 && row.skill_score_id <= n) mstSkillScore = save->skillList[row.skill_score_id - 1];
+            if (row.skill_score_id >= 1 && row.skill_score_id <= n)
+                mstSkillScore = save->skillList[row.skill_score_id - 1];
             break;
         }
     }

@@ -20,7 +20,8 @@ void TimeGauge::OnFrame() {
     if (restTime < 0) restTime = 0;
     if (restTime > maxTime) restTime = maxTime;
     if (prev > 5 && restTime <= 5)
-        if (MainManager* main = MainManager::instance.get()) main->PlaySound(MainManager::SoundType::TimeCountDown, true);
+        if (MainManager* main = MainManager::instance.get())
+            main->PlaySound(MainManager::SoundType::TimeCountDown, true);
 
     if (addTimeLabelAlpha > 0) {
         addTimeLabelAlpha -= labelFadeSpeed * engine::Time::deltaTime();

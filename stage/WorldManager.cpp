@@ -195,7 +195,8 @@ void WorldManager::LoadStageData() {
 }
 
 void WorldManager::InitDebugDevice() {
-    DebugUser = std::find(debugDeviceIdList.begin(), debugDeviceIdList.end(), Global::deviceId) != debugDeviceIdList.end();
+    DebugUser =
+        std::find(debugDeviceIdList.begin(), debugDeviceIdList.end(), Global::deviceId) != debugDeviceIdList.end();
     SaveData* save = SaveData::instance.get();
     if (!DebugUser || !save) return;
     save->data.stageStars = std::vector<int>(static_cast<size_t>(std::max(0, StageData::stageTotal())), 1);

@@ -2,6 +2,4 @@
 
 #include "storage/KeepOverScenes.h"
 
-void DBManagerBasic::OnCreate() {
-    storage::KeepFirstOverScenes(*this, objCreated);
-}
+void DBManagerBasic::OnCreate() { storage::KeepFirstOverScenes(*this, objCreated); }

@@ -2,6 +2,4 @@
 
 #include "storage/KeepOverScenes.h"
 
-void DBManagerBasicMst::OnCreate() {
-    storage::KeepFirstOverScenes(*this, objCreated);
-}
+void DBManagerBasicMst::OnCreate() { storage::KeepFirstOverScenes(*this, objCreated); }

@@ -12,9 +12,7 @@
 namespace storage {
 
 // The open database of the manager, or nullptr without one.
-inline engine::db::DatabaseManager* DatabaseOf(DBManager* manager) {
-    return manager ? manager->Database() : nullptr;
-}
+inline engine::db::DatabaseManager* DatabaseOf(DBManager* manager) { return manager ? manager->Database() : nullptr; }
 
 template <class T, class... A>
 std::vector<T> List(engine::db::DatabaseManager* db, std::string_view sql, const A&... params) {

@@ -7,10 +7,10 @@
 
 struct Mst_Cat {
     int id = 0;
-    std::string name;     // Japanese
+    std::string name;  // Japanese
     std::string name_en;
-    int image_id = 0;     // the breed number that dog rows carry as item_id
-    int pattern_id = 0;   // the mst_mix row used when this breed is a parent
+    int image_id = 0;    // the breed number that dog rows carry as item_id
+    int pattern_id = 0;  // the mst_mix row used when this breed is a parent
     int need_stroke = 0;
     int need_eat = 0;
     int skill_id = 0;        // 1-based position in the skill list

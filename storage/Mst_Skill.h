@@ -16,9 +16,9 @@ struct Mst_Skill {
     std::string description_en;
 
     static constexpr auto DbColumns() {
-        return std::tuple{ENGINE_DB_COL(Mst_Skill, id),    ENGINE_DB_COL(Mst_Skill, type),
-                          ENGINE_DB_COL(Mst_Skill, change), ENGINE_DB_COL(Mst_Skill, block),
-                          ENGINE_DB_COL(Mst_Skill, power), ENGINE_DB_COL(Mst_Skill, time),
+        return std::tuple{ENGINE_DB_COL(Mst_Skill, id),          ENGINE_DB_COL(Mst_Skill, type),
+                          ENGINE_DB_COL(Mst_Skill, change),      ENGINE_DB_COL(Mst_Skill, block),
+                          ENGINE_DB_COL(Mst_Skill, power),       ENGINE_DB_COL(Mst_Skill, time),
                           ENGINE_DB_COL(Mst_Skill, description), ENGINE_DB_COL(Mst_Skill, description_en)};
     }
     friend bool operator==(const Mst_Skill&, const Mst_Skill&) = default;

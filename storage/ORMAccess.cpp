@@ -32,9 +32,7 @@ std::optional<std::string> StateColumn(int stateNo) {
 
 }  // namespace
 
-void ORMAccess::OnCreate() {
-    storage::KeepFirstOverScenes(*this, objCreated);
-}
+void ORMAccess::OnCreate() { storage::KeepFirstOverScenes(*this, objCreated); }
 
 DatabaseManager* ORMAccess::Database() const { return storage::DatabaseOf(dbManager.get()); }
 
@@ -87,8 +85,8 @@ std::vector<Tbl_Stage> ORMAccess::GetStageList(int gamemode) {
 void ORMAccess::UpdateStage(int gamemode, int stage, int stagestatus) {
     DatabaseManager* db = Database();
     if (!db) return;
-    auto found = db->QueryFirst<Tbl_Stage>(" SELECT * FROM Tbl_Stage where Game_Mode = ? and Stage_Id = ? ", gamemode,
-                                           stage);
+    auto found =
+        db->QueryFirst<Tbl_Stage>(" SELECT * FROM Tbl_Stage where Game_Mode = ? and Stage_Id = ? ", gamemode, stage);
     // A failed look-up must not insert a second row for a stage that has one.
     if (!found.ok()) return;
     if (!found.value())
@@ -122,11 +120,12 @@ void ORMAccess::UpdateDataScore(int score) {
 // ---- Owned things ----
 
 int ORMAccess::InsertDataItem(CategoryType categoryType, int itemNo, int state01, int state02, int identityNo,
-                              int state04, int state05, int state06, int state07, int state08, int state09,
-                              int state10, UseFlagType useFlagType) {
-    const bool inserted = Run(Database(), " INSERT INTO Tbl_User_Item VALUES(?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                              categoryType, itemNo, useFlagType, state01, state02, identityNo, state04, state05,
-                              state06, state07, state08, state09, state10);
+                              int state04, int state05, int state06, int state07, int state08, int state09, int state10,
+                              UseFlagType useFlagType) {
+    const bool inserted =
+        Run(Database(), " INSERT INTO Tbl_User_Item VALUES(?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", categoryType,
+            itemNo, useFlagType, state01, state02, identityNo, state04, state05, state06, state07, state08, state09,
+            state10);
     return inserted ? itemNo : -1;
 }
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/static_reset.h"
 #include "engine/core/math.h"
+#include "engine/core/static_reset.h"
 #include "storage/DBManager.h"
 #include "storage/Tbl_Data_Int.h"
 #include "storage/Tbl_Data_Str.h"

@@ -175,7 +175,8 @@ void SaveData::OnFrame() {
 std::array<int, 64> SaveData::IntRows(const Data& record) {
     std::array<int, kIntRows> rows{};
     for (int id = 0; id < kIntRows; ++id)
-        if (IntField field = kPlainIntFields[static_cast<std::size_t>(id)]) rows[static_cast<std::size_t>(id)] = record.*field;
+        if (IntField field = kPlainIntFields[static_cast<std::size_t>(id)])
+            rows[static_cast<std::size_t>(id)] = record.*field;
     auto at = [&](IntIndex i) -> int& { return rows[static_cast<std::size_t>(i)]; };
     at(IntIndex::muteFlag) = Negated(record.muteFlag);
     at(IntIndex::notificationFlag) = Negated(record.notificationFlag);
@@ -315,13 +316,13 @@ void UpdateOrInsert(std::vector<Row>& rows, int id, Update update, Insert insert
 }  // namespace
 
 void SaveData::InsertAndUpdateInt(std::vector<Tbl_Data_Int>& rows, int id, int value) {
-    UpdateOrInsert(rows, id, [&] { oRMAccess->UpdateDataInt2(id, value); },
-                   [&] { oRMAccess->InsertDataInt2(id, value); });
+    UpdateOrInsert(
+        rows, id, [&] { oRMAccess->UpdateDataInt2(id, value); }, [&] { oRMAccess->InsertDataInt2(id, value); });
 }
 
 void SaveData::InsertAndUpdateStr(std::vector<Tbl_Data_Str>& rows, int id, const std::optional<std::string>& value) {
-    UpdateOrInsert(rows, id, [&] { oRMAccess->UpdateDataStr2(id, value); },
-                   [&] { oRMAccess->InsertDataStr2(id, value); });
+    UpdateOrInsert(
+        rows, id, [&] { oRMAccess->UpdateDataStr2(id, value); }, [&] { oRMAccess->InsertDataStr2(id, value); });
 }
 
 void SaveData::StageSave(int gameMode, int stage, int stars) {

@@ -41,7 +41,8 @@ void SaveData::LoadCat() {
     LoadUserCat();
     LoadCouplingCat();
     LoadSkillCoolTimeCat();
-    for (Category category : {Category::Bed, Category::Bowl, Category::Ground, Category::Food}) GetDefaultItem(category);
+    for (Category category : {Category::Bed, Category::Bowl, Category::Ground, Category::Food})
+        GetDefaultItem(category);
     CheckSendGetCatData();
     loginStrokeNum = 0;
     loginEatNum = 0;
@@ -81,7 +82,8 @@ void SaveData::LoadCouplingCat() {
 void SaveData::LoadSkillCoolTimeCat() {
     skillCoolTimeCatList.clear();
     for (const Tbl_User_Item& row : tbl_user_catList)
-        if (row.state06 > 0) skillCoolTimeCatList.push_back({row.item_id, row.state03, static_cast<float>(row.state06)});
+        if (row.state06 > 0)
+            skillCoolTimeCatList.push_back({row.item_id, row.state03, static_cast<float>(row.state06)});
 }
 
 void SaveData::LoadMix() {

@@ -27,9 +27,17 @@ struct Snapshot {
     int loveMaxNum = 0;
 
     static Snapshot Take(const SaveData& s) {
-        return {s.data,          s.stageStarsData,     s.tbl_user_catList,   s.currentLevel,
-                s.nextLevel,     s.levelMax,           s.playUnlockFlag,     s.playLockFlag,
-                CatManager::StrokeNum, CatManager::EatNum, CatManager::LoveMaxNum};
+        return {s.data,
+                s.stageStarsData,
+                s.tbl_user_catList,
+                s.currentLevel,
+                s.nextLevel,
+                s.levelMax,
+                s.playUnlockFlag,
+                s.playLockFlag,
+                CatManager::StrokeNum,
+                CatManager::EatNum,
+                CatManager::LoveMaxNum};
     }
     void Restore(SaveData& s) const {
         s.data = data;

@@ -12,7 +12,9 @@ ENGINE_STATIC_RESET([] { file.reset(); });
 }  // namespace
 
 engine::SettingsStore& Serialize::File() {
-    if (!file) file = std::make_unique<engine::SettingsStore>(engine::Application::persistentDataPath() + "/serialize.settings");
+    if (!file)
+        file =
+            std::make_unique<engine::SettingsStore>(engine::Application::persistentDataPath() + "/serialize.settings");
     return *file;
 }
 

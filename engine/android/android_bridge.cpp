@@ -88,7 +88,8 @@ void AndroidBridge::Fail(CallRecord& rec, BridgeErrorKind kind, const std::strin
 
 const ClassDef& AndroidBridge::ClassOrThrow(const std::string& className, CallRecord& rec) {
     auto it = classes_.find(className);
-    if (it == classes_.end()) Fail(rec, BridgeErrorKind::ClassNotFound, "java.lang.ClassNotFoundException: " + className);
+    if (it == classes_.end())
+        Fail(rec, BridgeErrorKind::ClassNotFound, "java.lang.ClassNotFoundException: " + className);
     return it->second;
 }
 
@@ -181,7 +182,8 @@ Value AndroidBridge::ReadStatic(const std::string& className, std::string_view f
                  " in " + className);
     ThrowIfInjected(className, field, rec);
     Value v = f->read ? f->read(*this) : DefaultOf(f->kind);
-    if (KindOf(v) != f->kind) Fail(rec, BridgeErrorKind::Exception, "java.lang.ClassCastException: " + className + "." + std::string(field));
+    if (KindOf(v) != f->kind)
+        Fail(rec, BridgeErrorKind::Exception, "java.lang.ClassCastException: " + className + "." + std::string(field));
     sdk::AppendRecord(calls_, rec);
     return v;
 }
@@ -205,8 +207,9 @@ bool AndroidBridge::IsExitDialogPrepared(const std::string& id) const {
 bool AndroidBridge::PressDialogButton(DialogButton button) {
     if (dialogs_.empty()) return false;
     NativeDialog d = dialogs_.back();
-    const DialogButtonSpec& b =
-        button == DialogButton::Positive ? d.positive : button == DialogButton::Neutral ? d.neutral : d.negative;
+    const DialogButtonSpec& b = button == DialogButton::Positive  ? d.positive
+                                : button == DialogButton::Neutral ? d.neutral
+                                                                  : d.negative;
     if (b.text.empty()) return false;
     dialogs_.pop_back();
     if (d.source == DialogSource::AppExitDialog && button == DialogButton::Neutral) {
@@ -238,13 +241,13 @@ bool AndroidBridge::OpenAddress(const std::string& url, const std::string& objec
         sdk::AppendRecord(schemeOpens_, {url, objectName, method, false});
         return false;
     }
-    bool systemHandled = check.scheme == "http" || check.scheme == "https" || check.scheme == "mailto" ||
-                         check.scheme == "market";
+    bool systemHandled =
+        check.scheme == "http" || check.scheme == "https" || check.scheme == "mailto" || check.scheme == "market";
     if (!systemHandled && !device_.FindByScheme(check.scheme)) {
         sdk::AppendRecord(schemeOpens_, {url, objectName, method, false});
         throw BridgeError(BridgeErrorKind::Exception,
-                          "android.content.ActivityNotFoundException: No Activity found to handle a \"" +
-                              check.scheme + ":\" address");
+                          "android.content.ActivityNotFoundException: No Activity found to handle a \"" + check.scheme +
+                              ":\" address");
     }
     sdk::AppendRecord(schemeOpens_, {url, objectName, method, true});
     Log::Info("android: opened a \"" + check.scheme + ":\" address");
@@ -272,7 +275,8 @@ void AndroidBridge::PostMessage(std::string objectName, std::string method, std:
         Engine* e = Engine::TryCurrent();
         AndroidBridge* bridge = e ? e->FindService<AndroidBridge>() : nullptr;
         if (!bridge) {
-            Log::Warning("android: message \"" + method + "\" to \"" + objectName + "\" dropped: no receiver registered");
+            Log::Warning("android: message \"" + method + "\" to \"" + objectName +
+                         "\" dropped: no receiver registered");
             return;
         }
         bridge->Deliver(objectName, method, text);

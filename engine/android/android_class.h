@@ -31,8 +31,10 @@ Value ReadStatic(const std::string& className, std::string_view field, ValueKind
 
 template <class R>
 R Unwrap(Value v) {
-    if constexpr (std::is_void_v<R>) return;
-    else return std::get<R>(std::move(v));
+    if constexpr (std::is_void_v<R>)
+        return;
+    else
+        return std::get<R>(std::move(v));
 }
 
 template <class R, class F>

@@ -9,11 +9,11 @@
 namespace engine::android {
 
 enum class BridgeErrorKind {
-    ClassNotFound,   // java.lang.ClassNotFoundException
-    NoSuchMethod,    // no member of that name and signature (constructors included)
+    ClassNotFound,  // java.lang.ClassNotFoundException
+    NoSuchMethod,   // no member of that name and signature (constructors included)
     NoSuchField,
-    Exception,       // the Android side raised an exception
-    NoEngine,        // called with no engine running, or on an empty handle
+    Exception,  // the Android side raised an exception
+    NoEngine,   // called with no engine running, or on an empty handle
 };
 
 class BridgeError : public std::runtime_error {

@@ -39,7 +39,7 @@ struct MemberDef {
     std::string name;  // "<init>" for a constructor
     ValueKind result = ValueKind::Void;
     std::vector<ValueKind> params;
-    MemberBody body;   // may be empty: does nothing, returns the kind's default
+    MemberBody body;  // may be empty: does nothing, returns the kind's default
 };
 
 struct FieldDef {

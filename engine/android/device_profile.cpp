@@ -20,8 +20,10 @@ int VersionCodeOf(const std::string& version) {
     for (int p = 0; p < 3 && i < version.size(); ++p) {
         while (i < version.size() && std::isdigit(static_cast<unsigned char>(version[i])))
             parts[p] = std::min(parts[p] * 10 + (version[i++] - '0'), 99);
-        if (i < version.size() && version[i] == '.') ++i;
-        else break;
+        if (i < version.size() && version[i] == '.')
+            ++i;
+        else
+            break;
     }
     return std::max(1, parts[0] * 10000 + parts[1] * 100 + parts[2]);
 }

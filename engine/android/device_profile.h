@@ -12,8 +12,8 @@ struct AppFacts;
 namespace engine::android {
 
 struct InstalledApp {
-    std::string packageName;      // "jp.example.app"
-    std::string applicationName;  // the launcher label, matched without regard to case
+    std::string packageName;           // "jp.example.app"
+    std::string applicationName;       // the launcher label, matched without regard to case
     std::vector<std::string> schemes;  // URL schemes it handles ("twitter")
 };
 
@@ -32,7 +32,7 @@ struct DeviceProfile {
     std::string simCountryCode = "JP";  // "" without a SIM
     int apiLevel = 33;
     std::string osRelease = "13";
-    std::string deviceId;               // the plug-in's device identifier
+    std::string deviceId;                          // the plug-in's device identifier
     std::string macAddress = "02:00:00:00:00:00";  // what current Android versions report
     std::string deviceModel;
     std::string packageName;

@@ -11,7 +11,7 @@ struct DialogButtonSpec {
     std::string text;        // empty: the button is not shown
     std::string objectName;  // receiver of the button's message
     std::string method;
-    std::string value;       // the message's text argument
+    std::string value;  // the message's text argument
 };
 
 enum class DialogSource {

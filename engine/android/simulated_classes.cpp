@@ -53,15 +53,13 @@ void DefineUserData(AndroidBridge& b) {
         .StaticMethod("getCountryCodeSim", T, {}, text(&DeviceProfile::simCountryCode))
         .StaticMethod("getVersionCode", I, {}, [](CallContext& c) -> Value { return c.bridge.device().versionCode; })
         .StaticMethod("getVersionName", T, {}, text(&DeviceProfile::versionName))
-        .StaticMethod("isExistApplicationFromApplicationName", B, {T},
-                      [](CallContext& c) -> Value {
-                          return c.bridge.device().FindByApplicationName(c.Text(0)) != nullptr;
-                      })
+        .StaticMethod(
+            "isExistApplicationFromApplicationName", B, {T},
+            [](CallContext& c) -> Value { return c.bridge.device().FindByApplicationName(c.Text(0)) != nullptr; })
         .StaticMethod("isExistApplicationFromPackageName", B, {T},
                       [](CallContext& c) -> Value { return c.bridge.device().FindByPackage(c.Text(0)) != nullptr; })
-        .StaticMethod("getDatabasesDirectory", T, {T}, [](CallContext& c) -> Value {
-            return Application::dataDir() + "/databases/" + c.Text(0);
-        });
+        .StaticMethod("getDatabasesDirectory", T, {T},
+                      [](CallContext& c) -> Value { return Application::dataDir() + "/databases/" + c.Text(0); });
 }
 
 void DefineUrlScheme(AndroidBridge& b) {
@@ -113,7 +111,8 @@ void DefineMenuActivity(AndroidBridge& b) {
         auto texts = Split(c.Text(0), sep), icons = Split(c.Text(1), sep), objects = Split(c.Text(2), sep),
              methods = Split(c.Text(3), sep);
         NativeMenu m;
-        for (size_t i = 0; i < texts.size(); ++i) m.items.push_back({texts[i], At(icons, i), At(objects, i), At(methods, i)});
+        for (size_t i = 0; i < texts.size(); ++i)
+            m.items.push_back({texts[i], At(icons, i), At(objects, i), At(methods, i)});
         c.bridge.ShowMenu(std::move(m));
         return {};
     });

@@ -37,9 +37,12 @@ inline const char* JavaTypeName(ValueKind k) {
 
 template <class R>
 constexpr ValueKind KindFor() {
-    if constexpr (std::is_void_v<R>) return ValueKind::Void;
-    else if constexpr (std::is_same_v<R, std::string>) return ValueKind::Text;
-    else if constexpr (std::is_same_v<R, bool>) return ValueKind::Bool;
+    if constexpr (std::is_void_v<R>)
+        return ValueKind::Void;
+    else if constexpr (std::is_same_v<R, std::string>)
+        return ValueKind::Text;
+    else if constexpr (std::is_same_v<R, bool>)
+        return ValueKind::Bool;
     else {
         static_assert(std::is_same_v<R, int>, "a bridge result is void, std::string, int or bool");
         return ValueKind::Int;
@@ -48,17 +51,20 @@ constexpr ValueKind KindFor() {
 
 // Argument types a call accepts: text (std::string, string_view, literals), int and bool.
 template <class A>
-concept BridgeArgument = std::is_same_v<std::remove_cvref_t<A>, Arg> || std::is_same_v<std::remove_cvref_t<A>, bool> ||
-                         std::is_same_v<std::remove_cvref_t<A>, int> ||
-                         std::is_convertible_v<A, std::string_view>;
+concept BridgeArgument = std::is_same_v<std::remove_cvref_t<A>, Arg> || std::is_same_v < std::remove_cvref_t<A>,
+bool > || std::is_same_v<std::remove_cvref_t<A>, int> || std::is_convertible_v<A, std::string_view>;
 
 template <BridgeArgument A>
 Arg MakeArg(A&& a) {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, Arg>) return std::forward<A>(a);
-    else if constexpr (std::is_same_v<D, bool>) return Arg(std::in_place_index<2>, a);
-    else if constexpr (std::is_same_v<D, int>) return Arg(std::in_place_index<1>, a);
-    else return Arg(std::in_place_index<0>, std::string(std::string_view(a)));
+    if constexpr (std::is_same_v<D, Arg>)
+        return std::forward<A>(a);
+    else if constexpr (std::is_same_v<D, bool>)
+        return Arg(std::in_place_index<2>, a);
+    else if constexpr (std::is_same_v<D, int>)
+        return Arg(std::in_place_index<1>, a);
+    else
+        return Arg(std::in_place_index<0>, std::string(std::string_view(a)));
 }
 
 }  // namespace engine::android

@@ -6,7 +6,11 @@
 namespace engine {
 
 enum class RuntimePlatform { Android = 11, LinuxPlayer = 13 };
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 enum class SystemLanguage { English = 10, Japanese = 22, Other = 42 };
 
 struct AppFacts {
@@ -22,9 +26,9 @@ struct AppFacts {
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     int sleepTimeout = -2;  // system setting
     int targetFrameRate = -1;
-    int screenWidth = 480;   // device pixels; the layout is the 480 x 800 virtual screen
+    int screenWidth = 480;  // device pixels; the layout is the 480 x 800 virtual screen
     int screenHeight = 800;
-    std::string dataDir;     // resolved by the engine
+    std::string dataDir;  // resolved by the engine
     // Settings given at start ("server": the game server base URL, ...).
     std::map<std::string, std::string> config;
 };

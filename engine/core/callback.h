@@ -33,9 +33,9 @@ public:
         keySize_ = sizeof(fn);
     }
     // A lambda or other callable: equal only to its own copies.
-    template <class F, class = std::enable_if_t<std::is_invocable_r_v<R, F, Args...> &&
-                                                !std::is_pointer_v<std::decay_t<F>> &&
-                                                !std::is_same_v<std::decay_t<F>, MethodRef>>>
+    template <class F,
+              class = std::enable_if_t<std::is_invocable_r_v<R, F, Args...> && !std::is_pointer_v<std::decay_t<F>> &&
+                                       !std::is_same_v<std::decay_t<F>, MethodRef>>>
     MethodRef(F f) : fn_(std::move(f)), identity_(std::make_shared<char>()) {}
 
     explicit operator bool() const { return static_cast<bool>(fn_) && alive(); }

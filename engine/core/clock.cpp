@@ -33,7 +33,8 @@ void CivilFromDays(int64_t days, int& y, int& m, int& d) {
 
 DateTime DateTime::Make(int year, int month, int day, int hour, int minute, int second, int ms) {
     int64_t days = DaysFromCivil(year, month, day);
-    return {days * kTicksPerDay + (hour * 3600LL + minute * 60LL + second) * kTicksPerSecond + ms * kTicksPerMillisecond};
+    return {days * kTicksPerDay + (hour * 3600LL + minute * 60LL + second) * kTicksPerSecond +
+            ms * kTicksPerMillisecond};
 }
 
 int DateTime::Year() const {
@@ -51,9 +52,7 @@ int DateTime::Day() const {
     CivilFromDays(ticks / kTicksPerDay, y, m, d);
     return d;
 }
-int DateTime::DayOfYear() const {
-    return static_cast<int>(ticks / kTicksPerDay - DaysFromCivil(Year(), 1, 1)) + 1;
-}
+int DateTime::DayOfYear() const { return static_cast<int>(ticks / kTicksPerDay - DaysFromCivil(Year(), 1, 1)) + 1; }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
@@ -61,7 +60,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     for (auto& c : t)
         if (c == '/' || c == 'T' || c == '-' || c == ':') c = ' ';
     int n = std::sscanf(t.c_str(), "%d %d %d %d %d %d", &y, &mo, &d, &h, &mi, &s);
-    if (n < 3 || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59 || y < 1)
+    if (n < 3 || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59 ||
+        y < 1)
         return std::nullopt;
     return Make(y, mo, d, h, mi, s);
 }
@@ -75,13 +75,32 @@ std::string DateTime::Format(std::string_view pattern) const {
     char buf[16];
     for (size_t i = 0; i < pattern.size();) {
         auto take = [&](std::string_view tok) { return pattern.substr(i, tok.size()) == tok; };
-        if (take("yyyy")) { std::snprintf(buf, sizeof buf, "%04d", y); out += buf; i += 4; }
-        else if (take("MM")) { std::snprintf(buf, sizeof buf, "%02d", m); out += buf; i += 2; }
-        else if (take("dd")) { std::snprintf(buf, sizeof buf, "%02d", d); out += buf; i += 2; }
-        else if (take("HH")) { std::snprintf(buf, sizeof buf, "%02d", Hour()); out += buf; i += 2; }
-        else if (take("mm")) { std::snprintf(buf, sizeof buf, "%02d", Minute()); out += buf; i += 2; }
-        else if (take("ss")) { std::snprintf(buf, sizeof buf, "%02d", Second()); out += buf; i += 2; }
-        else out += pattern[i++];
+        if (take("yyyy")) {
+            std::snprintf(buf, sizeof buf, "%04d", y);
+            out += buf;
+            i += 4;
+        } else if (take("MM")) {
+            std::snprintf(buf, sizeof buf, "%02d", m);
+            out += buf;
+            i += 2;
+        } else if (take("dd")) {
+            std::snprintf(buf, sizeof buf, "%02d", d);
+            out += buf;
+            i += 2;
+        } else if (take("HH")) {
+            std::snprintf(buf, sizeof buf, "%02d", Hour());
+            out += buf;
+            i += 2;
+        } else if (take("mm")) {
+            std::snprintf(buf, sizeof buf, "%02d", Minute());
+            out += buf;
+            i += 2;
+        } else if (take("ss")) {
+            std::snprintf(buf, sizeof buf, "%02d", Second());
+            out += buf;
+            i += 2;
+        } else
+            out += pattern[i++];
     }
     return out;
 }

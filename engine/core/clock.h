@@ -112,7 +112,7 @@ private:
 
 // Reads the current engine's clock.
 struct Clock {
-    static DateTime Now();       // local time
+    static DateTime Now();  // local time
     static DateTime UtcNow();
     static int64_t NowTicks() { return Now().ticks; }
     static double MonotonicSeconds();

@@ -58,8 +58,10 @@ void Engine::AddService(std::unique_ptr<EngineService> service) {
     EngineService* s = service.get();
     services_.push_back(std::move(service));
     // The phase under way walks servicesByRank_; a service made inside it joins once it is over.
-    if (inPhase_) servicesMadeInPhase_.push_back(s);
-    else InsertByRank(s);
+    if (inPhase_)
+        servicesMadeInPhase_.push_back(s);
+    else
+        InsertByRank(s);
 }
 
 void Engine::InsertByRank(EngineService* s) {

@@ -51,12 +51,12 @@ public:
 };
 
 struct EngineOptions {
-    std::string dataDir;                  // empty: --data-dir, $BURROWBAY_DATA_DIR, $XDG_DATA_HOME/burrowbay
+    std::string dataDir;  // empty: --data-dir, $BURROWBAY_DATA_DIR, $XDG_DATA_HOME/burrowbay
     // empty: $BURROWBAY_ASSETS_DIR, then ../share/burrowbay/assets beside an installed binary,
     // then the build's folders
     std::vector<std::string> assetRoots;
-    std::optional<uint64_t> seed;         // empty: from the system's entropy
-    std::shared_ptr<ClockSource> clock;   // empty: the system clock
+    std::optional<uint64_t> seed;        // empty: from the system's entropy
+    std::shared_ptr<ClockSource> clock;  // empty: the system clock
     AppFacts app;
 };
 

@@ -29,8 +29,7 @@ void Engine::Step(float dt) {
     RunStarts();
 
     fixedAccumulator_ += t.deltaTime;
-    for (int i = 0; i < kMaxFixedStepsPerFrame && fixedAccumulator_ >= t.fixedDeltaTime && t.fixedDeltaTime > 0;
-         ++i) {
+    for (int i = 0; i < kMaxFixedStepsPerFrame && fixedAccumulator_ >= t.fixedDeltaTime && t.fixedDeltaTime > 0; ++i) {
         fixedAccumulator_ -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         ForEachRunning(FrameMoment::FixedStep,

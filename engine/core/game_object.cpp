@@ -197,7 +197,11 @@ void Behaviour::StopAllRoutines() { Engine::Current().routines().StopAll(this); 
 GameObject::GameObject(std::string n) : name(std::move(n)), transform_(this) {}
 
 GameObject::GameObject(const GameObject& src, CloneTag)
-    : Object(src), name(src.name), tag(src.tag), layer(src.layer), transform_(src.transform_, this),
+    : Object(src),
+      name(src.name),
+      tag(src.tag),
+      layer(src.layer),
+      transform_(src.transform_, this),
       activeSelf_(src.activeSelf_) {}
 
 GameObject::~GameObject() {

@@ -21,7 +21,12 @@ class Transform : public Object {
 public:
     explicit Transform(GameObject* owner) : go_(owner) {}
     Transform(const Transform& o, GameObject* owner)
-        : Object(o), localPosition(o.localPosition), localScale(o.localScale), rot_(o.rot_), euler_(o.euler_), go_(owner) {}
+        : Object(o),
+          localPosition(o.localPosition),
+          localScale(o.localScale),
+          rot_(o.rot_),
+          euler_(o.euler_),
+          go_(owner) {}
 
     GameObject* gameObject() const { return go_; }
     Transform* parent() const;
@@ -150,13 +155,13 @@ private:
     friend class Engine;
     friend class GameObject;
     bool enabled_ = true;
-    bool created_ = false;      // OnCreate ran
-    bool active_ = false;       // OnActivate ran and no OnDeactivate since
-    bool started_ = false;      // OnFirstFrame ran
+    bool created_ = false;  // OnCreate ran
+    bool active_ = false;   // OnActivate ran and no OnDeactivate since
+    bool started_ = false;  // OnFirstFrame ran
     bool startQueued_ = false;
-    bool pendingBuild_ = false; // added inside a build scope: moments wait for its end
+    bool pendingBuild_ = false;  // added inside a build scope: moments wait for its end
     bool removed_ = false;
-    bool retiring_ = false;     // destroyed during a step: no further moment this frame
+    bool retiring_ = false;  // destroyed during a step: no further moment this frame
     size_t registryIndex_ = 0;
     // Which per-frame moments this class overrides, and where it stands in their lists.
     FrameMoments moments_ = 0;
@@ -265,18 +270,17 @@ T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_ ? owner_->GetComponentInChildren<T>(includeInactive) : nullptr;
 }
 
-
 namespace detail {
 // A moment counts as overridden when &T::Moment no longer names Behaviour's own; one this code
 // cannot see (declared private) counts as overridden, so it is still called.
 // &T::OnFrame has Behaviour's own member type until some class on the way to T declares it; one
 // this code cannot see (declared private) counts as overridden.
 using OwnMoment = void (Behaviour::*)();
-#define ENGINE_DETAIL_MOMENT(T, Name, Moment)                                    \
-    if constexpr (!requires { &T::Name; }) {                                     \
-        m |= MomentBit(Moment);                                                  \
-    } else if constexpr (!std::is_same_v<decltype(&T::Name), OwnMoment>) {       \
-        m |= MomentBit(Moment);                                                  \
+#define ENGINE_DETAIL_MOMENT(T, Name, Moment)                              \
+    if constexpr (!requires { &T::Name; }) {                               \
+        m |= MomentBit(Moment);                                            \
+    } else if constexpr (!std::is_same_v<decltype(&T::Name), OwnMoment>) { \
+        m |= MomentBit(Moment);                                            \
     }
 
 template <class T>
@@ -296,19 +300,13 @@ constexpr FrameMoments MomentsOf() {
 
 // Every component class names itself with this: it supplies the copy used by Instantiate
 // and the table of methods callable by name.
-#define ENGINE_COMPONENT(T)                                                                    \
-public:                                                                                        \
-    std::unique_ptr<::engine::Component> CloneComponent() const override {                     \
-        return std::make_unique<T>(*this);                                                     \
-    }                                                                                          \
-    const ::engine::MessageTable* Messages() const override {                                 \
-        return ::engine::MessageTableFor<T>();                                                 \
-    }                                                                                          \
-    const char* TypeName() const override { return #T; }                                      \
-    ::engine::FrameMoments OverriddenMoments() const override {                               \
-        return ::engine::detail::MomentsOf<T>();                                               \
-    }                                                                                          \
-                                                                                               \
+#define ENGINE_COMPONENT(T)                                                                                     \
+public:                                                                                                         \
+    std::unique_ptr<::engine::Component> CloneComponent() const override { return std::make_unique<T>(*this); } \
+    const ::engine::MessageTable* Messages() const override { return ::engine::MessageTableFor<T>(); }          \
+    const char* TypeName() const override { return #T; }                                                        \
+    ::engine::FrameMoments OverriddenMoments() const override { return ::engine::detail::MomentsOf<T>(); }      \
+                                                                                                                \
 private:
 
 }  // namespace engine

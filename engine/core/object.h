@@ -55,11 +55,19 @@ public:
     Ref(const Ref& o) : h_(o.h_) { Remap(); }
     Ref(Ref&& o) noexcept = default;
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& o) : h_(o.handle()) { Remap(); }
+    Ref(const Ref<U>& o) : h_(o.handle()) {
+        Remap();
+    }
     Ref& operator=(const Ref& o) = default;
     Ref& operator=(Ref&& o) noexcept = default;
-    Ref& operator=(T* p) { h_ = p ? p->handle() : nullptr; return *this; }
-    Ref& operator=(std::nullptr_t) { h_.reset(); return *this; }
+    Ref& operator=(T* p) {
+        h_ = p ? p->handle() : nullptr;
+        return *this;
+    }
+    Ref& operator=(std::nullptr_t) {
+        h_.reset();
+        return *this;
+    }
 
     T* get() const { return h_ && h_->ptr ? static_cast<T*>(h_->ptr) : nullptr; }
     T* operator->() const { return get(); }
@@ -69,13 +77,17 @@ public:
     // Identity: two refs to the same object, alive or not.
     bool Same(const Ref& o) const { return h_ == o.h_; }
     template <class U>
-    bool operator==(const Ref<U>& o) const { return get() == o.get(); }
+    bool operator==(const Ref<U>& o) const {
+        return get() == o.get();
+    }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* p) const { return get() == p; }
     const HandlePtr& handle() const { return h_; }
     // Down-cast with a check.
     template <class U>
-    Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(get())); }
+    Ref<U> As() const {
+        return Ref<U>(dynamic_cast<U*>(get()));
+    }
     void Reset() { h_.reset(); }
 
 private:
@@ -87,6 +99,8 @@ private:
 };
 
 template <class T>
-Ref<T> MakeRef(T* p) { return Ref<T>(p); }
+Ref<T> MakeRef(T* p) {
+    return Ref<T>(p);
+}
 
 }  // namespace engine

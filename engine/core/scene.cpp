@@ -24,7 +24,9 @@ const SceneBuilder* SceneRegistry::Find(std::string_view name) {
 AsyncOperationPtr SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     return Engine::Current().LoadSceneAsync(name, mode);
 }
-AsyncOperationPtr SceneManager::UnloadSceneAsync(std::string_view name) { return Engine::Current().UnloadSceneAsync(name); }
+AsyncOperationPtr SceneManager::UnloadSceneAsync(std::string_view name) {
+    return Engine::Current().UnloadSceneAsync(name);
+}
 Scene* SceneManager::GetActiveScene() { return Engine::Current().activeScene(); }
 bool SceneManager::SetActiveScene(Scene* s) { return Engine::Current().SetActiveScene(s); }
 Scene* SceneManager::GetSceneByName(std::string_view name) { return Engine::Current().FindScene(name); }

@@ -68,7 +68,7 @@ struct SceneRegistrar {
 #define ENGINE_SCENE_CAT(a, b) ENGINE_SCENE_CAT2(a, b)
 // At namespace scope in scenes/: ENGINE_SCENE("Start", BuildStart);
 #define ENGINE_SCENE(name, fn) \
-    static ::engine::detail::SceneRegistrar ENGINE_SCENE_CAT(engineScene_, __LINE__){name, fn}
+    static ::engine::detail::SceneRegistrar ENGINE_SCENE_CAT(engineScene_, __LINE__) { name, fn }
 
 struct SceneManager {
     static AsyncOperationPtr LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

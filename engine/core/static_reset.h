@@ -19,7 +19,7 @@ struct StaticResetRegistrar {
 #define ENGINE_STATIC_RESET_CAT(a, b) ENGINE_STATIC_RESET_CAT2(a, b)
 // At namespace scope: ENGINE_STATIC_RESET([] { Global::deviceId.clear(); });
 #define ENGINE_STATIC_RESET(fn) \
-    static ::engine::detail::StaticResetRegistrar ENGINE_STATIC_RESET_CAT(engineStaticReset_, __LINE__){fn}
+    static ::engine::detail::StaticResetRegistrar ENGINE_STATIC_RESET_CAT(engineStaticReset_, __LINE__) { fn }
 
 // Inside a (non-template) class in a header: registered wherever the header is included, so the
 // linker cannot drop it the way it drops an unused object file of a static library.

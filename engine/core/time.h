@@ -5,7 +5,7 @@
 namespace engine {
 
 struct TimeState {
-    double time = 0;            // scaled game time since start
+    double time = 0;  // scaled game time since start
     double unscaledTime = 0;
     double realtimeSinceStartup = 0;  // also counts time spent paused
     double fixedTime = 0;

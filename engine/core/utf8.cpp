@@ -119,8 +119,10 @@ std::string Sanitize(std::string_view text) {
     out.reserve(text.size());
     while (!text.empty()) {
         const Decoded d = DecodeOne(text);
-        if (d.wellFormed) out.append(text.substr(0, d.length));
-        else Append(out, kReplacement);
+        if (d.wellFormed)
+            out.append(text.substr(0, d.length));
+        else
+            Append(out, kReplacement);
         text.remove_prefix(d.length);
     }
     return out;

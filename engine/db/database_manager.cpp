@@ -97,9 +97,7 @@ class StatementRow final : public RowReader {
 public:
     StatementRow(const SQLite::Statement& st, std::vector<int> fieldColumns)
         : st_(st), fieldColumns_(std::move(fieldColumns)) {}
-    int ColumnFor(std::size_t field) const override {
-        return field < fieldColumns_.size() ? fieldColumns_[field] : -1;
-    }
+    int ColumnFor(std::size_t field) const override { return field < fieldColumns_.size() ? fieldColumns_[field] : -1; }
     Cell Get(int column) const override {
         SQLite::Column c = st_.getColumn(column);
         Cell cell;
@@ -118,7 +116,8 @@ public:
                 break;
             case SQLITE_BLOB:
                 cell.type = Cell::Type::Blob;
-                cell.bytes = std::string_view(static_cast<const char*>(c.getBlob()), static_cast<std::size_t>(c.getBytes()));
+                cell.bytes =
+                    std::string_view(static_cast<const char*>(c.getBlob()), static_cast<std::size_t>(c.getBytes()));
                 break;
             default: cell.type = Cell::Type::Null; break;
         }
@@ -138,8 +137,8 @@ struct Refused {
 void Bind(SQLite::Statement& st, std::span<const Param> params) {
     int wanted = st.getBindParameterCount();
     if (wanted != static_cast<int>(params.size()))
-        throw Refused{"the statement takes " + std::to_string(wanted) + (wanted == 1 ? " parameter, " : " parameters, ") +
-                      std::to_string(params.size()) + " given"};
+        throw Refused{"the statement takes " + std::to_string(wanted) +
+                      (wanted == 1 ? " parameter, " : " parameters, ") + std::to_string(params.size()) + " given"};
     for (std::size_t i = 0; i < params.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
         const Param& p = params[i];
@@ -218,9 +217,7 @@ DatabaseManager* Transaction::Manager() const {
     return token ? token->db : nullptr;
 }
 
-bool Transaction::Owns(const DatabaseManager* db) const {
-    return db && serial_ != 0 && db->openSerial_ == serial_;
-}
+bool Transaction::Owns(const DatabaseManager* db) const { return db && serial_ != 0 && db->openSerial_ == serial_; }
 
 bool Transaction::active() const {
     DatabaseManager* db = Manager();
@@ -516,26 +513,27 @@ bool DatabaseManager::EndTransaction(bool commit) {
         if (open) {
             try {
                 db_->exec("ROLLBACK");
-            } catch (const SQLite::Exception&) {
-            }
+            } catch (const SQLite::Exception&) {}
         }
-        Fail(ErrorKind::Transaction, 0, "commit refused: a statement failed inside the transaction, so all of it was rolled back");
+        Fail(ErrorKind::Transaction, 0,
+             "commit refused: a statement failed inside the transaction, so all of it was rolled back");
         return false;
     }
     if (!open) {
-        Fail(ErrorKind::Transaction, 0, commit ? "commit without an open transaction" : "rollback without an open transaction");
+        Fail(ErrorKind::Transaction, 0,
+             commit ? "commit without an open transaction" : "rollback without an open transaction");
         return false;
     }
     try {
         db_->exec(commit ? "COMMIT" : "ROLLBACK");
         return true;
     } catch (const SQLite::Exception& e) {
-        Fail(KindOf(e.getExtendedErrorCode()), CodeOf(e), std::string(commit ? "commit" : "rollback") + " failed: " + e.what());
+        Fail(KindOf(e.getExtendedErrorCode()), CodeOf(e),
+             std::string(commit ? "commit" : "rollback") + " failed: " + e.what());
         if (InTransaction()) {
             try {
                 db_->exec("ROLLBACK");
-            } catch (const SQLite::Exception&) {
-            }
+            } catch (const SQLite::Exception&) {}
         }
         return false;
     }

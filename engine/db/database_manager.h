@@ -102,8 +102,8 @@ public:
 
     // Runs one statement that returns no rows; the value is the number of rows it changed.
     template <class... A>
-        requires(std::constructible_from<Param, const A&> && ...)
-    Result<int> Execute(std::string_view sql, const A&... params) {
+    requires(std::constructible_from<Param, const A&>&&...) Result<int> Execute(std::string_view sql,
+                                                                                const A&... params) {
         return Execute(sql, std::span<const Param>(ParamList(params...)));
     }
     Result<int> Execute(std::string_view sql, std::span<const Param> params);
@@ -113,8 +113,8 @@ public:
 
     // Every row of the result, each into a new record.
     template <Record T, class... A>
-        requires(std::constructible_from<Param, const A&> && ...)
-    Result<std::vector<T>> Query(std::string_view sql, const A&... params) {
+    requires(std::constructible_from<Param, const A&>&&...) Result<std::vector<T>> Query(std::string_view sql,
+                                                                                         const A&... params) {
         return Query<T>(sql, std::span<const Param>(ParamList(params...)));
     }
     template <Record T>
@@ -127,8 +127,8 @@ public:
 
     // The first row, or an empty optional when there is none.
     template <Record T, class... A>
-        requires(std::constructible_from<Param, const A&> && ...)
-    Result<std::optional<T>> QueryFirst(std::string_view sql, const A&... params) {
+    requires(std::constructible_from<Param, const A&>&&...) Result<std::optional<T>> QueryFirst(std::string_view sql,
+                                                                                                const A&... params) {
         return QueryFirst<T>(sql, std::span<const Param>(ParamList(params...)));
     }
     template <Record T>
@@ -179,8 +179,7 @@ private:
                             });
     }
     Result<int> RunQueryImpl(std::string_view sql, std::span<const Param> params,
-                             const std::vector<const char*>& fields, std::size_t limit, void* sinkState,
-                             RowSink sink);
+                             const std::vector<const char*>& fields, std::size_t limit, void* sinkState, RowSink sink);
     template <class Run>
     Result<int> RunStatement(std::string_view sql, std::span<const Param> params, Run&& run);
 

@@ -1,9 +1,9 @@
 #include "engine/db/file_io.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace engine::db {
 namespace {

@@ -23,16 +23,14 @@ public:
 
     // char is left out on purpose: a char argument is almost always meant as text.
     template <std::integral I>
-        requires(!std::same_as<I, bool> && !std::same_as<I, char>)
-    Param(I v) : value_(static_cast<std::int64_t>(v)) {
+    requires(!std::same_as<I, bool> && !std::same_as<I, char>) Param(I v) : value_(static_cast<std::int64_t>(v)) {
         static_assert(std::is_signed_v<I> || sizeof(I) < sizeof(std::int64_t),
                       "unsigned 64-bit values do not fit SQLite's integers");
     }
 
     // Enumerations are stored as their number, as the tables hold them.
     template <class E>
-        requires std::is_enum_v<E>
-    Param(E v) : Param(static_cast<std::underlying_type_t<E>>(v)) {}
+    requires std::is_enum_v<E> Param(E v) : Param(static_cast<std::underlying_type_t<E>>(v)) {}
 
     template <std::floating_point F>
     Param(F v) : value_(static_cast<double>(v)) {}

@@ -62,7 +62,7 @@ bool Assign(float& field, const Cell& cell, std::string& why);
 bool Assign(std::string& field, const Cell& cell, std::string& why);
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool Assign(E& field, const Cell& cell, std::string& why) {
     using U = std::underlying_type_t<E>;
     std::int64_t n = 0;
@@ -100,7 +100,9 @@ public:
 };
 
 template <class T>
-concept Record = std::is_default_constructible_v<T> && requires { T::DbColumns(); };
+concept Record = std::is_default_constructible_v<T> && requires {
+    T::DbColumns();
+};
 
 template <Record T>
 std::vector<const char*> FieldNames() {

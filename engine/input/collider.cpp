@@ -67,7 +67,8 @@ constexpr float kSamePlane = 1e-5f;
 // Nearest first; hits within kSamePlane of the nearest of their run are one plane, ordered by
 // depth, then latest created.
 void SortTopmost(std::vector<RayHit>& hits) {
-    std::stable_sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
     for (size_t i = 0; i < hits.size();) {
         size_t j = i + 1;
         while (j < hits.size() && hits[j].distance - hits[i].distance <= kSamePlane) ++j;

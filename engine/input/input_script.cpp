@@ -39,9 +39,12 @@ bool ParseCoord(std::string_view s, float& out) {
 }
 
 bool ParseKey(std::string_view s, Key& out) {
-    if (s == "back" || s == "escape") out = Key::Back;
-    else if (s == "menu") out = Key::Menu;
-    else return false;
+    if (s == "back" || s == "escape")
+        out = Key::Back;
+    else if (s == "menu")
+        out = Key::Menu;
+    else
+        return false;
     return true;
 }
 
@@ -189,7 +192,8 @@ ScriptParse ParseInputScript(std::string_view text) {
         result.script.events.clear();
         return result;
     }
-    std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
     result.ok = true;
     return result;
 }

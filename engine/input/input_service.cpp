@@ -11,8 +11,10 @@ namespace engine::input {
 InputService& InputService::Get() { return Engine::Current().GetService<InputService>(); }
 
 void InputService::OnPhase(FramePhase phase) {
-    if (phase == FramePhase::Input) Sample();
-    else if (phase == FramePhase::Touch) DispatchWidgetEvents();
+    if (phase == FramePhase::Input)
+        Sample();
+    else if (phase == FramePhase::Touch)
+        DispatchWidgetEvents();
 }
 
 void InputService::Install(InputScript script) {
@@ -35,9 +37,8 @@ void InputService::Sample() {
     // Held at the top rather than wrapped: a script can name no frame beyond it.
     if (framesSampled_ < std::numeric_limits<int>::max()) ++framesSampled_;
     float dt = Time::unscaledDeltaTime();
-    std::erase_if(touches_, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -61,9 +62,7 @@ void InputService::ApplyAndTell(const ScriptEvent& e) {
 }
 
 bool InputService::Apply(const ScriptEvent& e) {
-    auto where = [&] {
-        return e.line ? " (script line " + std::to_string(e.line) + ")" : std::string();
-    };
+    auto where = [&] { return e.line ? " (script line " + std::to_string(e.line) + ")" : std::string(); };
     switch (e.action) {
         case ScriptAction::Down: {
             if (Finger(e.finger)) {
@@ -81,7 +80,8 @@ bool InputService::Apply(const ScriptEvent& e) {
         case ScriptAction::Move:
         case ScriptAction::Up:
         case ScriptAction::Cancel: {
-            auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.finger; });
+            auto it =
+                std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.finger; });
             if (it == touches_.end() || it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled) {
                 Log::Warning("input: finger " + std::to_string(e.finger) + " is not down" + where());
                 return false;
@@ -90,9 +90,12 @@ bool InputService::Apply(const ScriptEvent& e) {
                 it->deltaPosition += e.position - it->position;
                 it->position = e.position;
             }
-            if (e.action == ScriptAction::Up) it->phase = TouchPhase::Ended;
-            else if (e.action == ScriptAction::Cancel) it->phase = TouchPhase::Canceled;
-            else if (it->phase != TouchPhase::Began && it->deltaPosition != Vector2{}) it->phase = TouchPhase::Moved;
+            if (e.action == ScriptAction::Up)
+                it->phase = TouchPhase::Ended;
+            else if (e.action == ScriptAction::Cancel)
+                it->phase = TouchPhase::Canceled;
+            else if (it->phase != TouchPhase::Began && it->deltaPosition != Vector2{})
+                it->phase = TouchPhase::Moved;
             return true;
         }
         case ScriptAction::KeyDown: {

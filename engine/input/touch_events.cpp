@@ -27,7 +27,8 @@ Under TopmostAt(InputService& in, Vector2 p) {
     std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth > b->depth; });
     for (Camera* c : cams) {
         if (!c->pixelRect().Contains(p)) continue;
-        if (auto hit = c->RayCast(Vector3(p))) return {Ref<GameObject>(hit->gameObject()), hit->collider, Ref<Camera>(c)};
+        if (auto hit = c->RayCast(Vector3(p)))
+            return {Ref<GameObject>(hit->gameObject()), hit->collider, Ref<Camera>(c)};
     }
     return {};
 }

@@ -71,7 +71,8 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
     if (day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
     if (fractionTicks < 0 || fractionTicks >= TicksPerSecond) return std::nullopt;
-    const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDaysFrom1970ToYear1;
+    const std::int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDaysFrom1970ToYear1;
     DateTime t;
     t.ticks = days * TicksPerDay + (std::int64_t{hour} * 3600 + minute * 60 + second) * TicksPerSecond + fractionTicks;
     return t;
@@ -131,7 +132,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view s) {
 std::string DateTime::ToString() const {
     char buf[48];
     const std::int64_t fraction = ticks % TicksPerSecond;
-    int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(), Second());
+    int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(),
+                          Second());
     std::string out(buf, static_cast<std::size_t>(n));
     if (fraction != 0) {
         n = std::snprintf(buf, sizeof buf, ".%07lld", static_cast<long long>(fraction));
@@ -151,7 +153,9 @@ std::string DateTime::ToString() const {
 }
 
 int DateTime::Year() const { return CivilFromDays(ticks / TicksPerDay - kDaysFrom1970ToYear1).year; }
-int DateTime::Month() const { return static_cast<int>(CivilFromDays(ticks / TicksPerDay - kDaysFrom1970ToYear1).month); }
+int DateTime::Month() const {
+    return static_cast<int>(CivilFromDays(ticks / TicksPerDay - kDaysFrom1970ToYear1).month);
+}
 int DateTime::Day() const { return static_cast<int>(CivilFromDays(ticks / TicksPerDay - kDaysFrom1970ToYear1).day); }
 int DateTime::Hour() const { return static_cast<int>(ticks % TicksPerDay / (3600 * TicksPerSecond)); }
 int DateTime::Minute() const { return static_cast<int>(ticks % (3600 * TicksPerSecond) / (60 * TicksPerSecond)); }

@@ -16,21 +16,23 @@ struct DateTime {
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
     static constexpr std::int64_t TicksPerDay = 86'400 * TicksPerSecond;
 
-    std::int64_t ticks = 0;                // the written clock time
-    std::optional<int> offsetMinutes;      // east of UTC, when the text gave a zone
+    std::int64_t ticks = 0;            // the written clock time
+    std::optional<int> offsetMinutes;  // east of UTC, when the text gave a zone
 
     // Accepts "yyyy-MM-dd", optionally followed by 'T' or ' ' and "HH:mm", ":ss", a fraction of up
     // to 7 digits (more are cut off), then "Z" or "+HH:mm" / "-HH:mm" / "+HHmm". '/' may stand for '-'
     // in the date. Every part is range-checked (no 30 February, no hour 24). Empty or invalid: nullopt.
     static std::optional<DateTime> Parse(std::string_view text);
-    static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                             int second = 0, std::int64_t fractionTicks = 0);
+    static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                             std::int64_t fractionTicks = 0);
 
     // "yyyy-MM-ddTHH:mm:ss", then ".fffffff" when there is a fraction, then the zone when known.
     std::string ToString() const;
 
     // The instant on UTC when the zone is known, the written time otherwise.
-    std::int64_t UtcTicks() const { return offsetMinutes ? ticks - std::int64_t{*offsetMinutes} * 60 * TicksPerSecond : ticks; }
+    std::int64_t UtcTicks() const {
+        return offsetMinutes ? ticks - std::int64_t{*offsetMinutes} * 60 * TicksPerSecond : ticks;
+    }
 
     int Year() const;
     int Month() const;

@@ -33,8 +33,16 @@ namespace engine::json {
 template <class T>
 class [[nodiscard]] Parsed {
 public:
-    static Parsed Success(T value) { Parsed p; p.value_.emplace(std::move(value)); return p; }
-    static Parsed Failure(std::string error) { Parsed p; p.error_ = std::move(error); return p; }
+    static Parsed Success(T value) {
+        Parsed p;
+        p.value_.emplace(std::move(value));
+        return p;
+    }
+    static Parsed Failure(std::string error) {
+        Parsed p;
+        p.error_ = std::move(error);
+        return p;
+    }
 
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -60,11 +68,16 @@ std::string TypeMismatch(const std::string& path, const char* expected, const nl
 std::string OutOfRange(const std::string& path, const nlohmann::json& got);
 std::string Dump(const nlohmann::ordered_json& j) noexcept;
 
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class> inline constexpr bool kUnsupported = false;
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class>
+inline constexpr bool kUnsupported = false;
 
 template <class T>
 bool ReadValue(const nlohmann::json& j, T& out, std::string& path, std::string& error);
@@ -82,7 +95,8 @@ bool ReadInteger(const nlohmann::json& j, Int& out, std::string& path, std::stri
         const auto v = j.get<std::int64_t>();
         if constexpr (std::is_unsigned_v<Int>) {
             if (v < 0) return error = OutOfRange(path, j), false;
-            if (static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(Lim::max())) return error = OutOfRange(path, j), false;
+            if (static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(Lim::max()))
+                return error = OutOfRange(path, j), false;
         } else {
             if (v < static_cast<std::int64_t>(Lim::min()) || v > static_cast<std::int64_t>(Lim::max()))
                 return error = OutOfRange(path, j), false;
@@ -147,7 +161,8 @@ bool ReadValue(const nlohmann::json& j, T& out, std::string& path, std::string& 
         if (!j.is_number()) return error = TypeMismatch(path, "number", j), false;
         const double d = j.get<double>();
         if constexpr (!std::is_same_v<T, double>) {
-            if (d > static_cast<double>(std::numeric_limits<T>::max()) || d < -static_cast<double>(std::numeric_limits<T>::max()))
+            if (d > static_cast<double>(std::numeric_limits<T>::max()) ||
+                d < -static_cast<double>(std::numeric_limits<T>::max()))
                 return error = OutOfRange(path, j), false;
         }
         out = static_cast<T>(d);
@@ -210,7 +225,9 @@ class FieldWriter {
 public:
     explicit FieldWriter(nlohmann::ordered_json& object) : object_(object) {}
     template <class F>
-    void operator()(const char* name, const F& field) { object_[name] = WriteValue(field); }
+    void operator()(const char* name, const F& field) {
+        object_[name] = WriteValue(field);
+    }
 
 private:
     nlohmann::ordered_json& object_;
@@ -250,7 +267,8 @@ bool ReadJson(const nlohmann::json& document, T& record, std::string* error = nu
     std::string message;
     try {
         if (!document.is_object()) {
-            message = std::string("reply is not a JSON object (it is ") + (document.is_discarded() ? "discarded" : document.type_name()) + ")";
+            message = std::string("reply is not a JSON object (it is ") +
+                      (document.is_discarded() ? "discarded" : document.type_name()) + ")";
         } else {
             T copy = record;
             std::string path;

@@ -22,28 +22,33 @@
 
 #define ENGINE_JSON_PARENS_ ()
 // Enough rescans for 256 fields.
-#define ENGINE_JSON_EXPAND_(...) ENGINE_JSON_EXPAND4_(ENGINE_JSON_EXPAND4_(ENGINE_JSON_EXPAND4_(ENGINE_JSON_EXPAND4_(__VA_ARGS__))))
-#define ENGINE_JSON_EXPAND4_(...) ENGINE_JSON_EXPAND3_(ENGINE_JSON_EXPAND3_(ENGINE_JSON_EXPAND3_(ENGINE_JSON_EXPAND3_(__VA_ARGS__))))
-#define ENGINE_JSON_EXPAND3_(...) ENGINE_JSON_EXPAND2_(ENGINE_JSON_EXPAND2_(ENGINE_JSON_EXPAND2_(ENGINE_JSON_EXPAND2_(__VA_ARGS__))))
-#define ENGINE_JSON_EXPAND2_(...) ENGINE_JSON_EXPAND1_(ENGINE_JSON_EXPAND1_(ENGINE_JSON_EXPAND1_(ENGINE_JSON_EXPAND1_(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND_(...) \
+    ENGINE_JSON_EXPAND4_(ENGINE_JSON_EXPAND4_(ENGINE_JSON_EXPAND4_(ENGINE_JSON_EXPAND4_(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND4_(...) \
+    ENGINE_JSON_EXPAND3_(ENGINE_JSON_EXPAND3_(ENGINE_JSON_EXPAND3_(ENGINE_JSON_EXPAND3_(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND3_(...) \
+    ENGINE_JSON_EXPAND2_(ENGINE_JSON_EXPAND2_(ENGINE_JSON_EXPAND2_(ENGINE_JSON_EXPAND2_(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND2_(...) \
+    ENGINE_JSON_EXPAND1_(ENGINE_JSON_EXPAND1_(ENGINE_JSON_EXPAND1_(ENGINE_JSON_EXPAND1_(__VA_ARGS__))))
 #define ENGINE_JSON_EXPAND1_(...) __VA_ARGS__
-#define ENGINE_JSON_FOR_EACH_(macro, ...) __VA_OPT__(ENGINE_JSON_EXPAND_(ENGINE_JSON_FOR_EACH_STEP_(macro, __VA_ARGS__)))
+#define ENGINE_JSON_FOR_EACH_(macro, ...) \
+    __VA_OPT__(ENGINE_JSON_EXPAND_(ENGINE_JSON_FOR_EACH_STEP_(macro, __VA_ARGS__)))
 #define ENGINE_JSON_FOR_EACH_STEP_(macro, first, ...) \
     macro(first) __VA_OPT__(ENGINE_JSON_FOR_EACH_AGAIN_ ENGINE_JSON_PARENS_(macro, __VA_ARGS__))
 #define ENGINE_JSON_FOR_EACH_AGAIN_() ENGINE_JSON_FOR_EACH_STEP_
 #define ENGINE_JSON_VISIT_(member) engineJsonVisitor_(#member, engineJsonSelf_.member);
 
-#define ENGINE_JSON_FIELDS(...)                                                            \
-    template <class EngineJsonVisitor_, class EngineJsonSelf_>                             \
+#define ENGINE_JSON_FIELDS(...)                                                                        \
+    template <class EngineJsonVisitor_, class EngineJsonSelf_>                                         \
     static void JsonFields(EngineJsonVisitor_& engineJsonVisitor_, EngineJsonSelf_& engineJsonSelf_) { \
-        ENGINE_JSON_FOR_EACH_(ENGINE_JSON_VISIT_, __VA_ARGS__)                             \
+        ENGINE_JSON_FOR_EACH_(ENGINE_JSON_VISIT_, __VA_ARGS__)                                         \
     }
 
-#define ENGINE_JSON_FIELDS_WITH_BASE(Base, ...)                                            \
-    template <class EngineJsonVisitor_, class EngineJsonSelf_>                             \
+#define ENGINE_JSON_FIELDS_WITH_BASE(Base, ...)                                                        \
+    template <class EngineJsonVisitor_, class EngineJsonSelf_>                                         \
     static void JsonFields(EngineJsonVisitor_& engineJsonVisitor_, EngineJsonSelf_& engineJsonSelf_) { \
-        Base::JsonFields(engineJsonVisitor_, engineJsonSelf_);                             \
-        ENGINE_JSON_FOR_EACH_(ENGINE_JSON_VISIT_, __VA_ARGS__)                             \
+        Base::JsonFields(engineJsonVisitor_, engineJsonSelf_);                                         \
+        ENGINE_JSON_FOR_EACH_(ENGINE_JSON_VISIT_, __VA_ARGS__)                                         \
     }
 
 namespace engine::json {
@@ -57,6 +62,8 @@ struct FieldProbe {
 }  // namespace detail
 
 template <class T>
-concept Record = std::default_initializable<T> && requires(T& t, detail::FieldProbe& probe) { T::JsonFields(probe, t); };
+concept Record = std::default_initializable<T> && requires(T& t, detail::FieldProbe& probe) {
+    T::JsonFields(probe, t);
+};
 
 }  // namespace engine::json

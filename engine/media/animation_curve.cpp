@@ -9,8 +9,10 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
     std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     for (auto& k : keys) {
         if (!std::isfinite(k.time) || !std::isfinite(k.value)) continue;
-        if (!keys_.empty() && keys_.back().time == k.time) keys_.back() = k;
-        else keys_.push_back(k);
+        if (!keys_.empty() && keys_.back().time == k.time)
+            keys_.back() = k;
+        else
+            keys_.push_back(k);
     }
 }
 
@@ -48,7 +50,8 @@ int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe(tim
 
 int AnimationCurve::AddKey(const Keyframe& key) {
     if (!std::isfinite(key.time) || !std::isfinite(key.value)) return -1;
-    auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float v) { return k.time < v; });
+    auto it =
+        std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float v) { return k.time < v; });
     if (it != keys_.end() && it->time == key.time) return -1;
     return static_cast<int>(keys_.insert(it, key) - keys_.begin());
 }

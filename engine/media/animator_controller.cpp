@@ -54,9 +54,12 @@ void AnimationClip::SampleAnimation(GameObject* root, float time) const {
             case ClipProperty::EulerY:
             case ClipProperty::EulerZ: {
                 Vector3 e = t->localEulerAngles();
-                if (b.property == ClipProperty::EulerX) e.x = v;
-                else if (b.property == ClipProperty::EulerY) e.y = v;
-                else e.z = v;
+                if (b.property == ClipProperty::EulerX)
+                    e.x = v;
+                else if (b.property == ClipProperty::EulerY)
+                    e.y = v;
+                else
+                    e.z = v;
                 t->SetLocalEulerAngles(e);
                 break;
             }
@@ -151,10 +154,10 @@ void MustBeObject(const json& v, const std::string& where) {
 
 ClipProperty PropertyOf(const std::string& s, const std::string& where) {
     static const std::pair<const char*, ClipProperty> names[] = {
-        {"localPosition.x", ClipProperty::PositionX},  {"localPosition.y", ClipProperty::PositionY},
-        {"localPosition.z", ClipProperty::PositionZ},  {"localScale.x", ClipProperty::ScaleX},
-        {"localScale.y", ClipProperty::ScaleY},        {"localScale.z", ClipProperty::ScaleZ},
-        {"localEulerAngles.x", ClipProperty::EulerX},  {"localEulerAngles.y", ClipProperty::EulerY},
+        {"localPosition.x", ClipProperty::PositionX}, {"localPosition.y", ClipProperty::PositionY},
+        {"localPosition.z", ClipProperty::PositionZ}, {"localScale.x", ClipProperty::ScaleX},
+        {"localScale.y", ClipProperty::ScaleY},       {"localScale.z", ClipProperty::ScaleZ},
+        {"localEulerAngles.x", ClipProperty::EulerX}, {"localEulerAngles.y", ClipProperty::EulerY},
         {"localEulerAngles.z", ClipProperty::EulerZ},
     };
     for (auto& [n, p] : names)
@@ -177,7 +180,8 @@ AnimationCurve CurveOf(const json& c, const std::string& where) {
     for (size_t i = 0; i < keys.size(); ++i) {
         const json& k = keys[i];
         std::string kw = where + " key " + std::to_string(i);
-        if (!k.is_array() || (k.size() != 2 && k.size() != 4)) throw Bad{kw + " must be [time, value] or [time, value, in, out]"};
+        if (!k.is_array() || (k.size() != 2 && k.size() != 4))
+            throw Bad{kw + " must be [time, value] or [time, value, in, out]"};
         for (auto& n : k)
             if (!n.is_number() || !std::isfinite(n.get<double>())) throw Bad{kw + " must hold finite numbers"};
         Raw r{k[0].get<float>(), k[1].get<float>(), k.size() == 4, 0, 0};
@@ -260,7 +264,9 @@ void Build(AnimatorController& ctl, const json& doc, std::vector<Object*>& made)
         p.type = TypeOf(Text(params[i], "type", w, "float"), w);
         switch (p.type) {
             case AnimatorController::ParameterType::Float: p.defaultFloat = Number(params[i], "default", w, 0); break;
-            case AnimatorController::ParameterType::Int: p.defaultInt = static_cast<int>(Number(params[i], "default", w, 0)); break;
+            case AnimatorController::ParameterType::Int:
+                p.defaultInt = static_cast<int>(Number(params[i], "default", w, 0));
+                break;
             default: p.defaultBool = Flag(params[i], "default", w, false); break;
         }
         ctl.AddParameter(std::move(p));

@@ -29,7 +29,9 @@ void AudioClip::Destroy(AudioClip* clip) {
 
 namespace {
 
-uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t U32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 uint16_t U16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 
 struct ClipFacts {
@@ -250,8 +252,10 @@ void AudioSource::Advance(float, float unscaledDt) {
     float len = clip->length();
     run_.time += step * std::fabs(pitch_);
     if (run_.time < len) return;
-    if (loop && len > 0) run_.time = std::fmod(run_.time, len);
-    else Stop();
+    if (loop && len > 0)
+        run_.time = std::fmod(run_.time, len);
+    else
+        Stop();
 }
 
 }  // namespace engine::media

@@ -132,8 +132,7 @@ ImageDecode DecodeJpeg(const uint8_t* data, size_t size, int maxDimension) {
     d.image.width = static_cast<int>(w);
     d.image.height = static_cast<int>(h);
     d.image.pixels.resize(w * h);
-    for (size_t i = 0; i < w * h; ++i)
-        d.image.pixels[i] = {s->rgb[i * 3], s->rgb[i * 3 + 1], s->rgb[i * 3 + 2], 255};
+    for (size_t i = 0; i < w * h; ++i) d.image.pixels[i] = {s->rgb[i * 3], s->rgb[i * 3 + 1], s->rgb[i * 3 + 2], 255};
     return d;
 }
 
@@ -144,7 +143,9 @@ bool IsPng(const uint8_t* data, size_t size) {
     return data && size >= 8 && std::memcmp(data, sig, 8) == 0;
 }
 
-bool IsJpeg(const uint8_t* data, size_t size) { return data && size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF; }
+bool IsJpeg(const uint8_t* data, size_t size) {
+    return data && size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
 
 ImageDecode DecodeImage(const uint8_t* data, size_t size, int maxDimension) {
     if (!data || size == 0) return Fail("no bytes to decode");
@@ -154,8 +155,7 @@ ImageDecode DecodeImage(const uint8_t* data, size_t size, int maxDimension) {
 }
 
 std::vector<uint8_t> EncodePng(const Image& image) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != size_t(image.width) * size_t(image.height))
+    if (image.width <= 0 || image.height <= 0 || image.pixels.size() != size_t(image.width) * size_t(image.height))
         return {};
     png_image img;
     std::memset(&img, 0, sizeof img);

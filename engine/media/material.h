@@ -24,7 +24,8 @@ public:
 
 private:
     Material() = default;
-    Material(const Material& o) : MediaAsset(), name(o.name), mainTexture(o.mainTexture), color(o.color), renderQueue(o.renderQueue) {}
+    Material(const Material& o)
+        : MediaAsset(), name(o.name), mainTexture(o.mainTexture), color(o.color), renderQueue(o.renderQueue) {}
 };
 
 // Shows its object with a material. The shared material may be used by many renderers;

@@ -52,9 +52,9 @@ private:
     struct Playback {
         State state = State::Stopped;
         float time = 0;
-        float elapsed = 0;    // since the emission started (within the cycle when looping)
+        float elapsed = 0;  // since the emission started (within the cycle when looping)
         float delayLeft = 0;
-        float aliveFor = 0;   // seconds until the last particle out dies
+        float aliveFor = 0;  // seconds until the last particle out dies
     };
     FreshOnCopy<Playback> run_;
 };

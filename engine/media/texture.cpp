@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/core/log.h"
-#include "engine/resources/assets.h"
 #include "engine/media/media_service.h"
+#include "engine/resources/assets.h"
 
 namespace engine::media {
 
@@ -23,7 +23,10 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01
 }  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format, bool mipmap)
-    : width_(ClampSize(width, "width")), height_(ClampSize(height, "height")), format_(format), mipmap_(mipmap),
+    : width_(ClampSize(width, "width")),
+      height_(ClampSize(height, "height")),
+      format_(format),
+      mipmap_(mipmap),
       pixels_(size_t(width_) * size_t(height_)) {}
 
 Texture* Texture::Create(int width, int height, TextureFormat format, bool mipmap) {
@@ -89,7 +92,8 @@ Image Texture::ToImage() const {
     img.height = height_;
     img.pixels.resize(pixels_.size());
     for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) img.pixels[size_t(y) * width_ + x] = pixels_[size_t(height_ - 1 - y) * width_ + x];
+        for (int x = 0; x < width_; ++x)
+            img.pixels[size_t(y) * width_ + x] = pixels_[size_t(height_ - 1 - y) * width_ + x];
     return img;
 }
 

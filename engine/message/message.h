@@ -50,13 +50,19 @@ public:
 private:
     template <class D>
     static constexpr ArgKind KindFor() {
-        if constexpr (std::is_same_v<D, std::string>) return ArgKind::Text;
-        else if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-        else if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
-        else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
-        else if constexpr (std::is_same_v<D, GameObject*> || std::is_same_v<D, Ref<GameObject>>) return ArgKind::GameObjectRef;
+        if constexpr (std::is_same_v<D, std::string>)
+            return ArgKind::Text;
+        else if constexpr (std::is_same_v<D, bool>)
+            return ArgKind::Bool;
+        else if constexpr (std::is_same_v<D, int>)
+            return ArgKind::Int;
+        else if constexpr (std::is_same_v<D, float>)
+            return ArgKind::Float;
+        else if constexpr (std::is_same_v<D, GameObject*> || std::is_same_v<D, Ref<GameObject>>)
+            return ArgKind::GameObjectRef;
         else {
-            static_assert(std::is_pointer_v<D>, "message argument must be text, int, float, bool, an object or a component");
+            static_assert(std::is_pointer_v<D>,
+                          "message argument must be text, int, float, bool, an object or a component");
             return ArgKind::ComponentRef;
         }
     }
@@ -82,7 +88,7 @@ private:
 // The table of a component class, built once from its static RegisterMessages(MessageTable&).
 template <class T>
 const MessageTable* MessageTableFor() {
-    if constexpr (requires(MessageTable& t) { T::RegisterMessages(t); }) {
+    if constexpr (requires(MessageTable & t) { T::RegisterMessages(t); }) {
         static const MessageTable table = [] {
             MessageTable t;
             T::RegisterMessages(t);

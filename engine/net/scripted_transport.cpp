@@ -29,7 +29,9 @@ ScriptedReply ScriptedReply::Never() {
     return r;
 }
 
-void ScriptedTransport::Route(std::string urlPart, ScriptedReply reply) { routes_.emplace_back(std::move(urlPart), std::move(reply)); }
+void ScriptedTransport::Route(std::string urlPart, ScriptedReply reply) {
+    routes_.emplace_back(std::move(urlPart), std::move(reply));
+}
 
 void ScriptedTransport::Queue(ScriptedReply reply) { queue_.push_back(std::move(reply)); }
 
@@ -55,7 +57,8 @@ void ScriptedTransport::Deliver(Exchange& exchange, const ScriptedReply& reply) 
 }
 
 void ScriptedTransport::Start(const std::shared_ptr<Exchange>& exchange) {
-    received_.push_back({exchange->method, exchange->url, exchange->fields, exchange->body, exchange->contentType, exchange->options});
+    received_.push_back(
+        {exchange->method, exchange->url, exchange->fields, exchange->body, exchange->contentType, exchange->options});
     ScriptedReply reply = Pick(exchange->url);
     if (reply.kind != ScriptedReply::Kind::Never && reply.atPoll <= 0) {
         Deliver(*exchange, reply);

@@ -20,9 +20,9 @@ struct ScriptedReply {
     Kind kind = Kind::Answer;
     // The poll after Start on which the request ends: 1 is the first poll, 0 ends it inside Start.
     int atPoll = 1;
-    long status = 200;   // Answer: an error status reads as an error, as from a real server
-    std::string body;    // Answer
-    std::string error;   // Fail: the transport error text
+    long status = 200;  // Answer: an error status reads as an error, as from a real server
+    std::string body;   // Answer
+    std::string error;  // Fail: the transport error text
 
     static ScriptedReply Answer(std::string body, long status = 200, int atPoll = 1);
     static ScriptedReply Fail(std::string error, int atPoll = 1);

@@ -42,7 +42,10 @@ std::string StatusText(long status) {
         case 507: reason = "Insufficient Storage"; break;
         case 511: reason = "Network Authentication Required"; break;
         default:
-            reason = status >= 500 ? "Server Error" : status >= 400 ? "Client Error" : status >= 300 ? "Redirection" : "OK";
+            reason = status >= 500   ? "Server Error"
+                     : status >= 400 ? "Client Error"
+                     : status >= 300 ? "Redirection"
+                                     : "OK";
             break;
     }
     return std::to_string(status) + " " + reason;

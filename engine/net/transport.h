@@ -39,9 +39,9 @@ struct Exchange {
     RequestOptions options;
 
     bool done = false;
-    long status = 0;     // HTTP status; 0 when none was received
-    std::string error;   // transport error, or the text of an HTTP error status; empty on success
-    std::string reply;   // the body received (kept with an HTTP error status too)
+    long status = 0;    // HTTP status; 0 when none was received
+    std::string error;  // transport error, or the text of an HTTP error status; empty on success
+    std::string reply;  // the body received (kept with an HTTP error status too)
     // Set when the Request was dropped before the end: the reply is thrown away on arrival.
     bool abandoned = false;
     // Set when the Request was given up (it reads as done at once): the transport ends the

@@ -74,7 +74,9 @@ bool Assets::Exists(std::string_view path) {
     return e.textAssets().count(key) || e.byteAssets().count(key) || PrefabBuilders().count(key) || Resolve(path);
 }
 
-void Assets::RegisterPrefab(const std::string& path, PrefabBuilder builder) { PrefabBuilders()[path] = std::move(builder); }
+void Assets::RegisterPrefab(const std::string& path, PrefabBuilder builder) {
+    PrefabBuilders()[path] = std::move(builder);
+}
 
 GameObject* Assets::LoadPrefab(std::string_view path) {
     Engine& e = Engine::Current();

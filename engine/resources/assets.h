@@ -37,6 +37,6 @@ struct PrefabRegistrar {
 #define ENGINE_PREFAB_CAT2(a, b) a##b
 #define ENGINE_PREFAB_CAT(a, b) ENGINE_PREFAB_CAT2(a, b)
 #define ENGINE_PREFAB(path, fn) \
-    static ::engine::detail::PrefabRegistrar ENGINE_PREFAB_CAT(enginePrefab_, __LINE__){path, fn}
+    static ::engine::detail::PrefabRegistrar ENGINE_PREFAB_CAT(enginePrefab_, __LINE__) { path, fn }
 
 }  // namespace engine

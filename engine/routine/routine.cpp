@@ -28,7 +28,9 @@ void Routine::WaitAwaiter::await_suspend(handle_type h) noexcept {
     task->wait = std::move(wait);
 }
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) { return MakeWait(detail::Wait::Kind::NextFrame); }
+Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {
+    return MakeWait(detail::Wait::Kind::NextFrame);
+}
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(Seconds s) {
     return MakeWait(detail::Wait::Kind::Seconds, Engine::Current().time().time + s.t);

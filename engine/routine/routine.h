@@ -32,9 +32,9 @@ using RoutineId = uint64_t;
 namespace detail {
 struct Wait {
     enum class Kind { None, NextFrame, Seconds, RealSeconds, Until, EndOfFrame } kind = Kind::None;
-    uint64_t frame = 0;    // frame count when armed
-    double until = 0;      // target time for the timed waits
-    uint64_t phase = 0;    // scheduler pass when armed (end-of-frame)
+    uint64_t frame = 0;  // frame count when armed
+    double until = 0;    // target time for the timed waits
+    uint64_t phase = 0;  // scheduler pass when armed (end-of-frame)
     std::function<bool()> pred;
 };
 struct Task;

@@ -84,7 +84,7 @@ struct AdCore {
         Record(kind, ad->unit_);
         if (ad->destroyed_ || ad->shown_) {
             PostFailedToShow(ad, AdError{kAdErrorAlreadyUsed, ad->destroyed_ ? "The ad has been destroyed."
-                                                                              : "The ad has already been shown."});
+                                                                             : "The ad has already been shown."});
             return false;
         }
         ad->shown_ = true;
@@ -116,8 +116,10 @@ struct AdCore {
             });
         };
         const AdFormatScript& fs = rewarded ? script.rewarded : script.interstitial;
-        if (fs.answerLoads) dispatch();
-        else heldLoads.push_back(std::move(dispatch));
+        if (fs.answerLoads)
+            dispatch();
+        else
+            heldLoads.push_back(std::move(dispatch));
     }
 };
 
@@ -179,8 +181,10 @@ void InterstitialAd::Show() {
     auto self = shared_from_this();
     const AdFormatScript& fs = core->script.interstitial;
     if (!core->Open(self, AdCallKind::ShowInterstitial, fs)) return;
-    if (fs.autoClose) core->PostEvent(self, &AdEvents::closed);
-    else core->openInterstitial = self;
+    if (fs.autoClose)
+        core->PostEvent(self, &AdEvents::closed);
+    else
+        core->openInterstitial = self;
 }
 
 void InterstitialAd::Destroy() {
@@ -275,8 +279,10 @@ void BannerView::LoadAd(const AdRequest&) {
             if (error && ev.failedToLoad) ev.failedToLoad(*error);
         });
     };
-    if (core->script.banner.answerLoads) dispatch();
-    else core->heldLoads.push_back(std::move(dispatch));
+    if (core->script.banner.answerLoads)
+        dispatch();
+    else
+        core->heldLoads.push_back(std::move(dispatch));
 }
 
 void BannerView::Destroy() {

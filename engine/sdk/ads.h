@@ -71,12 +71,12 @@ inline constexpr int kAdErrorNoFill = 3;
 inline constexpr int kAdErrorAlreadyUsed = 19;
 
 struct AdFormatScript {
-    bool fill = true;          // false: loads fail with loadError
-    bool answerLoads = true;   // false: loads wait for AdService::AnswerHeldLoads
+    bool fill = true;         // false: loads fail with loadError
+    bool answerLoads = true;  // false: loads wait for AdService::AnswerHeldLoads
     AdError loadError{kAdErrorNoFill, "No fill."};
-    bool showFails = false;    // true: a show reports failedToShow with showError
+    bool showFails = false;  // true: a show reports failedToShow with showError
     AdError showError{kAdErrorInternal, "The ad could not be shown."};
-    bool autoClose = true;     // false: a shown ad stays open until AdService::CloseShownAd
+    bool autoClose = true;  // false: a shown ad stays open until AdService::CloseShownAd
 };
 
 struct AdScript {

@@ -18,8 +18,10 @@ void CallbackWorker::Stop() {
     }
     wake_.notify_all();
     idle_.notify_all();
-    if (thread_.joinable() && std::this_thread::get_id() != thread_.get_id()) thread_.join();
-    else if (thread_.joinable()) thread_.detach();
+    if (thread_.joinable() && std::this_thread::get_id() != thread_.get_id())
+        thread_.join();
+    else if (thread_.joinable())
+        thread_.detach();
 }
 
 void CallbackWorker::Post(std::function<void()> fn) {

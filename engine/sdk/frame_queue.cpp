@@ -7,14 +7,18 @@
 
 namespace engine::sdk {
 
-void FrameQueue::After(int frames, std::function<void()> fn) { items_.push_back({frames < 1 ? 1 : frames, std::move(fn)}); }
+void FrameQueue::After(int frames, std::function<void()> fn) {
+    items_.push_back({frames < 1 ? 1 : frames, std::move(fn)});
+}
 
 void FrameQueue::Tick() {
     std::vector<std::function<void()>> due;
     std::vector<Item> keep;
     for (auto& it : items_) {
-        if (--it.frames <= 0) due.push_back(std::move(it.fn));
-        else keep.push_back(std::move(it));
+        if (--it.frames <= 0)
+            due.push_back(std::move(it.fn));
+        else
+            keep.push_back(std::move(it));
     }
     items_ = std::move(keep);
     for (auto& fn : due) {

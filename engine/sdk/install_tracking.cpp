@@ -14,7 +14,8 @@ bool InstallTracking::Init(const std::string& advertiserId, const std::string& c
     bool differs = (!s.trackingAdvertiserId.empty() && advertiserId != s.trackingAdvertiserId) ||
                    (!s.trackingConversionKey.empty() && conversionKey != s.trackingConversionKey);
     if (advertiserId.empty() || conversionKey.empty() || differs) {
-        Log::Warning("install tracking: not started: the advertiser id or conversion key is missing or not the configured one");
+        Log::Warning(
+            "install tracking: not started: the advertiser id or conversion key is missing or not the configured one");
         return false;
     }
     initialized_ = true;

@@ -201,7 +201,8 @@ void StoreController::InitiatePurchase(const ProductPtr& product) {
 void StoreController::ConfirmPendingPurchase(const ProductPtr& product) {
     auto core = core_.lock();
     if (!core) return;
-    AppendRecord(core->calls, {StoreCallKind::ConfirmPendingPurchase, product ? product->definition.id : std::string()});
+    AppendRecord(core->calls,
+                 {StoreCallKind::ConfirmPendingPurchase, product ? product->definition.id : std::string()});
     if (product)
         for (auto& t : core->transactions)
             if (!t.finished && t.id == product->transactionID) {
@@ -262,8 +263,10 @@ void Purchasing::Initialize(StoreListener* listener, const PurchaseConfiguration
         StoreListener* l = c->Listener();
         auto fail = [&](InitializationFailureReason r) {
             if (!l) return;
-            if (c->script.initializeFailureMessage.empty()) l->OnInitializeFailed(r);
-            else l->OnInitializeFailed(r, c->script.initializeFailureMessage);
+            if (c->script.initializeFailureMessage.empty())
+                l->OnInitializeFailed(r);
+            else
+                l->OnInitializeFailed(r, c->script.initializeFailureMessage);
         };
         if (c->script.initializeFailure) return fail(*c->script.initializeFailure);
         std::vector<ProductPtr> catalogue;

@@ -54,7 +54,7 @@ struct ProductDefinition {
 struct Product {
     ProductDefinition definition;
     bool availableToPurchase = true;
-    std::string receipt;        // set while a purchase of it is delivered; empty otherwise
+    std::string receipt;  // set while a purchase of it is delivered; empty otherwise
     std::string transactionID;
     std::string localizedPriceString;
     bool hasReceipt() const { return !receipt.empty(); }
@@ -115,7 +115,8 @@ private:
 class StoreListener {
 public:
     virtual ~StoreListener() = default;
-    virtual void OnInitialized(std::shared_ptr<StoreController> controller, std::shared_ptr<StoreExtensions> extensions) = 0;
+    virtual void OnInitialized(std::shared_ptr<StoreController> controller,
+                               std::shared_ptr<StoreExtensions> extensions) = 0;
     virtual void OnInitializeFailed(InitializationFailureReason reason) = 0;
     // Called instead of the one above only when the script gives a failure message.
     virtual void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) = 0;
@@ -139,16 +140,18 @@ struct PurchaseOutcome {
     static PurchaseOutcome Failed(PurchaseFailureReason r) { return {PurchaseOutcomeKind::Failed, r, false}; }
     static PurchaseOutcome Deferred() { return {PurchaseOutcomeKind::Deferred, PurchaseFailureReason::Unknown, false}; }
     static PurchaseOutcome NoAnswer() { return {PurchaseOutcomeKind::NoAnswer, PurchaseFailureReason::Unknown, false}; }
-    static PurchaseOutcome NoReceipt() { return {PurchaseOutcomeKind::Purchased, PurchaseFailureReason::Unknown, true}; }
+    static PurchaseOutcome NoReceipt() {
+        return {PurchaseOutcomeKind::Purchased, PurchaseFailureReason::Unknown, true};
+    }
 };
 
 struct StoreScript {
     std::optional<InitializationFailureReason> initializeFailure;
-    std::string initializeFailureMessage;   // non-empty: the two-argument failure report is used
-    int answerFrames = 1;                   // frames until the store answers anything; below 0: never
-    std::set<std::string> unknownProducts;  // missing from the store's catalogue
-    std::set<std::string> unavailableProducts;  // in the catalogue, not purchasable
-    PurchaseOutcome purchaseOutcome;            // for every purchase...
+    std::string initializeFailureMessage;             // non-empty: the two-argument failure report is used
+    int answerFrames = 1;                             // frames until the store answers anything; below 0: never
+    std::set<std::string> unknownProducts;            // missing from the store's catalogue
+    std::set<std::string> unavailableProducts;        // in the catalogue, not purchasable
+    PurchaseOutcome purchaseOutcome;                  // for every purchase...
     std::map<std::string, PurchaseOutcome> outcomes;  // ...unless its product id is listed here
     bool restoreSucceeds = true;
 };

@@ -8,8 +8,8 @@
 namespace engine::sdk {
 
 // The schemes the game opens: web pages, store pages, the support mail and the share apps.
-inline constexpr std::array<std::string_view, 6> kAllowedUrlSchemes = {"https", "http", "mailto", "market", "twitter",
-                                                                       "line"};
+inline constexpr std::array<std::string_view, 6> kAllowedUrlSchemes = {"https",  "http",    "mailto",
+                                                                       "market", "twitter", "line"};
 
 enum class UrlVerdict {
     Allowed,

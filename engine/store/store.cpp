@@ -1,14 +1,14 @@
 #include "engine/store/store.h"
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
+#include <sstream>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -29,7 +29,8 @@ void SetAside(const std::string& path, const std::string& why) {
     std::error_code ec;
     std::filesystem::remove(DamagedName(path, kDamagedCopies), ec);
     for (int n = kDamagedCopies - 1; n >= 1; --n) {
-        if (std::filesystem::exists(DamagedName(path, n), ec)) std::filesystem::rename(DamagedName(path, n), DamagedName(path, n + 1), ec);
+        if (std::filesystem::exists(DamagedName(path, n), ec))
+            std::filesystem::rename(DamagedName(path, n), DamagedName(path, n + 1), ec);
     }
     const std::string aside = DamagedName(path, 1);
     std::filesystem::rename(path, aside, ec);
@@ -37,7 +38,8 @@ void SetAside(const std::string& path, const std::string& why) {
                  " and the settings start empty");
 }
 bool FitsInt(const nlohmann::json& n) {
-    if (n.is_number_unsigned()) return n.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    if (n.is_number_unsigned())
+        return n.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
     const std::int64_t i = n.get<std::int64_t>();
     return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
 }
@@ -70,12 +72,15 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
                 values_[key] = static_cast<float>(d);
             else
                 Log::Warning("the settings value " + key + " is out of range and was dropped");
-        }
-        else if (v.contains("text") && v["text"].is_string()) values_[key] = v["text"].get<std::string>();
+        } else if (v.contains("text") && v["text"].is_string())
+            values_[key] = v["text"].get<std::string>();
     }
 }
 
-void SettingsStore::SetInt(const std::string& key, int v) { values_[key] = v; dirty_ = true; }
+void SettingsStore::SetInt(const std::string& key, int v) {
+    values_[key] = v;
+    dirty_ = true;
+}
 void SettingsStore::SetFloat(const std::string& key, float v) {
     if (!std::isfinite(v)) {
         Log::Warning("the settings value " + key + " is not a finite number and was not stored");
@@ -84,7 +89,10 @@ void SettingsStore::SetFloat(const std::string& key, float v) {
     values_[key] = v;
     dirty_ = true;
 }
-void SettingsStore::SetString(const std::string& key, const std::string& v) { values_[key] = v; dirty_ = true; }
+void SettingsStore::SetString(const std::string& key, const std::string& v) {
+    values_[key] = v;
+    dirty_ = true;
+}
 
 int SettingsStore::GetInt(const std::string& key, int def) const {
     auto it = values_.find(key);
@@ -106,14 +114,20 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
 }
 bool SettingsStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
 void SettingsStore::DeleteKey(const std::string& key) { dirty_ |= values_.erase(key) > 0; }
-void SettingsStore::DeleteAll() { values_.clear(); dirty_ = true; }
+void SettingsStore::DeleteAll() {
+    values_.clear();
+    dirty_ = true;
+}
 
 bool SettingsStore::Save() {
     nlohmann::json values = nlohmann::json::object();
     for (auto& [k, v] : values_) {
-        if (auto* i = std::get_if<int>(&v)) values[k] = {{"int", *i}};
-        else if (auto* f = std::get_if<float>(&v)) values[k] = {{"float", *f}};
-        else values[k] = {{"text", std::get<std::string>(v)}};
+        if (auto* i = std::get_if<int>(&v))
+            values[k] = {{"int", *i}};
+        else if (auto* f = std::get_if<float>(&v))
+            values[k] = {{"float", *f}};
+        else
+            values[k] = {{"text", std::get<std::string>(v)}};
     }
     nlohmann::json doc = {{"version", 1}, {"values", values}};
     // Text that is not valid UTF-8 is kept with replacement characters rather than failing the save.

@@ -366,8 +366,7 @@ void StopAll() {
 
 int Count(GameObject* go) {
     int n = 0;
-    if (auto* svc = Existing(); svc && go)
-        svc->ForEachLive([&](Record& r) { n += r.go.get() == go; });
+    if (auto* svc = Existing(); svc && go) svc->ForEachLive([&](Record& r) { n += r.go.get() == go; });
     return n;
 }
 
@@ -382,8 +381,7 @@ bool IsRunning(GameObject* go) { return Count(go) > 0; }
 
 bool IsRunning(TweenId id) {
     bool found = false;
-    if (auto* svc = Existing())
-        svc->ForEachLive([&](Record& r) { found = found || r.id == id; });
+    if (auto* svc = Existing()) svc->ForEachLive([&](Record& r) { found = found || r.id == id; });
     return found;
 }
 

@@ -39,17 +39,17 @@ public:
 struct Settings {
     // Per-axis values: the goal of a "to" tween, the start of a "from" tween. Unset axes keep theirs.
     std::optional<float> x{}, y{}, z{};
-    float time = 1.0f;      // seconds of scaled time; 0 jumps to the end at the next advance
-    float delay = 0.0f;     // seconds of scaled time before the tween starts
+    float time = 1.0f;   // seconds of scaled time; 0 jumps to the end at the next advance
+    float delay = 0.0f;  // seconds of scaled time before the tween starts
     Ease ease = Ease::OutExpo;
-    bool isLocal = false;   // move and rotate: local coordinates instead of world ones
+    bool isLocal = false;  // move and rotate: local coordinates instead of world ones
     // MoveTo: the points visited in order after the current position (world or local as isLocal);
     // when given, x, y and z are ignored. The easing runs over the whole path, by length.
     std::vector<Vector3> path{};
-    std::optional<Color> color{}; // colour tweens: the colour
-    std::optional<float> alpha{}; // colour tweens: the alpha alone (wins over color's alpha)
-    bool includeChildren = true;  // colour tweens: also the object's descendants
-    float from = 0, to = 0;       // value tweens
+    std::optional<Color> color{};  // colour tweens: the colour
+    std::optional<float> alpha{};  // colour tweens: the alpha alone (wins over color's alpha)
+    bool includeChildren = true;   // colour tweens: also the object's descendants
+    float from = 0, to = 0;        // value tweens
     // Completion by name: sent (no receiver required) to onCompleteTarget, or to the tweened object.
     std::string onComplete{};
     Ref<GameObject> onCompleteTarget{};

@@ -11,7 +11,7 @@ namespace engine::ui {
 
 struct AtlasSprite {
     std::string name;
-    int width = 0;   // pixels
+    int width = 0;  // pixels
     int height = 0;
     // Borders of a sliced picture, in pixels.
     int borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;

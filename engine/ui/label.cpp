@@ -80,9 +80,7 @@ void Label::Refresh() const {
         case Overflow::ClampContent: {
             layout_ = LayoutText(chars, fontSize_, spacingX_, spacingY_, w, maxLineCount_, multiLine_);
             int n = 0;
-            while (n < static_cast<int>(layout_.lines.size()) &&
-                   (n + 1) * fontSize_ + n * spacingY_ <= h + 0.01f)
-                ++n;
+            while (n < static_cast<int>(layout_.lines.size()) && (n + 1) * fontSize_ + n * spacingY_ <= h + 0.01f) ++n;
             if (n < static_cast<int>(layout_.lines.size())) {
                 layout_.lines.resize(n);
                 float mw = 0;
@@ -96,8 +94,7 @@ void Label::Refresh() const {
                 layout_ = LayoutText(chars, s, spacingX_, spacingY_, w, 0, multiLine_);
                 bool linesFit = maxLineCount_ == 0 || static_cast<int>(layout_.lines.size()) <= maxLineCount_;
                 if (linesFit && layout_.size.y <= h + 0.01f && layout_.size.x <= w + 0.01f) break;
-                if (s == 1)
-                    layout_ = LayoutText(chars, s, spacingX_, spacingY_, w, maxLineCount_, multiLine_);
+                if (s == 1) layout_ = LayoutText(chars, s, spacingX_, spacingY_, w, maxLineCount_, multiLine_);
             }
             break;
         }

@@ -23,8 +23,6 @@ bool Panel::IsVisible(Vector3 worldPos) const {
     return p.x >= r.x - r.z / 2 && p.x <= r.x + r.z / 2 && p.y >= r.y - r.w / 2 && p.y <= r.y + r.w / 2;
 }
 
-Panel* Panel::Find(const Transform* t) {
-    return t ? t->gameObject()->GetComponentInParent<Panel>() : nullptr;
-}
+Panel* Panel::Find(const Transform* t) { return t ? t->gameObject()->GetComponentInParent<Panel>() : nullptr; }
 
 }  // namespace engine::ui

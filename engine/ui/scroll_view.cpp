@@ -212,8 +212,7 @@ void ScrollView::OnLateFrame() {
     MoveRelative(AxisFilter(momentum_ * dt));
     momentum_ *= std::exp(-kMomentumDamping * dt);
     Panel* p = panel();
-    if (restrictWithinPanel && p && p->hasClipping())
-        RestrictWithinBounds(dragEffect != DragEffect::MomentumAndSpring);
+    if (restrictWithinPanel && p && p->hasClipping()) RestrictWithinBounds(dragEffect != DragEffect::MomentumAndSpring);
 }
 
 // ---- DragScrollView ----

@@ -45,8 +45,8 @@ size_t MarkupAt(const std::u32string& s, size_t i, std::vector<Color>& stack) {
         if (stack.size() > 1) stack.pop_back();
         return len + 2;
     }
-    static const std::u32string styles[] = {U"b", U"/b", U"i", U"/i", U"u", U"/u", U"s", U"/s",
-                                            U"sub", U"/sub", U"sup", U"/sup", U"/url", U"c", U"/c"};
+    static const std::u32string styles[] = {U"b",   U"/b",   U"i",   U"/i",   U"u",    U"/u", U"s", U"/s",
+                                            U"sub", U"/sub", U"sup", U"/sup", U"/url", U"c",  U"/c"};
     for (auto& st : styles)
         if (tag == st) return len + 2;
     if (tag.rfind(U"url=", 0) == 0) return len + 2;
@@ -54,8 +54,10 @@ size_t MarkupAt(const std::u32string& s, size_t i, std::vector<Color>& stack) {
         Color c = stack.back();
         float keepAlpha = c.a;
         if (ParseHexColor(s, i + 1, len, c)) {
-            if (len == 6) c.a = keepAlpha;
-            else c.a *= stack.front().a;
+            if (len == 6)
+                c.a = keepAlpha;
+            else
+                c.a *= stack.front().a;
             stack.push_back(c);
             return len + 2;
         }
@@ -107,8 +109,8 @@ void Measure(PrintedLine& line, int spacingX) {
 
 }  // namespace
 
-TextLayout LayoutText(const std::vector<StyledChar>& chars, int fontSize, int spacingX, int spacingY,
-                      float maxWidth, int maxLines, bool multiLine) {
+TextLayout LayoutText(const std::vector<StyledChar>& chars, int fontSize, int spacingX, int spacingY, float maxWidth,
+                      int maxLines, bool multiLine) {
     TextLayout out;
     out.fontSize = fontSize;
     out.spacingY = spacingY;

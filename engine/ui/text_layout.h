@@ -50,7 +50,7 @@ float GlyphAdvance(char32_t c, int fontSize);
 
 // Breaks the text into lines no wider than maxWidth (no limit when it is 0 or less), at spaces when
 // a line has one, else between characters; keeps at most maxLines lines (0: any number).
-TextLayout LayoutText(const std::vector<StyledChar>& chars, int fontSize, int spacingX, int spacingY,
-                      float maxWidth, int maxLines, bool multiLine);
+TextLayout LayoutText(const std::vector<StyledChar>& chars, int fontSize, int spacingX, int spacingY, float maxWidth,
+                      int maxLines, bool multiLine);
 
 }  // namespace engine::ui

@@ -42,9 +42,13 @@ public:
         Paramater(R::drawable icon, std::string title, std::string message, std::optional<Button> positiveButton,
                   std::optional<Button> neutralButton, std::optional<Button> negativeButton,
                   std::optional<std::vector<std::any>> params)
-            : icon(icon), title(std::move(title)), message(std::move(message)),
-              positiveButton(std::move(positiveButton)), neutralButton(std::move(neutralButton)),
-              negativeButton(std::move(negativeButton)), params(std::move(params)) {}
+            : icon(icon),
+              title(std::move(title)),
+              message(std::move(message)),
+              positiveButton(std::move(positiveButton)),
+              neutralButton(std::move(neutralButton)),
+              negativeButton(std::move(negativeButton)),
+              params(std::move(params)) {}
         R::drawable Icon() const { return icon; }
         const std::string& Title() const { return title; }
         const std::string& Message() const { return message; }
@@ -62,10 +66,9 @@ public:
                      const std::string& positiveText, engine::GameObject* positiveSceneObject,
                      const std::string& positiveMethod, const std::string& positiveValue,
                      const std::string& neutralText, engine::GameObject* neutralSceneObject,
-                     const std::string& neutralMethod, const std::string& neutralValue,
-                     const std::string& negativeText, engine::GameObject* negativeSceneObject,
-                     const std::string& negativeMethod, const std::string& negativeValue,
-                     const std::optional<std::vector<std::any>>& params);
+                     const std::string& neutralMethod, const std::string& neutralValue, const std::string& negativeText,
+                     engine::GameObject* negativeSceneObject, const std::string& negativeMethod,
+                     const std::string& negativeValue, const std::optional<std::vector<std::any>>& params);
 
     // The parameters as one text: each element after the first preceded by "_", an absent one as
     // "_" alone.

@@ -17,9 +17,8 @@ void AppExitDialog::Open(const std::string& positiveText, const std::string& pos
                          const std::string& neutralURL) {
     if (!GetPlugin()) return;
     foundation::android::RegisterReceiver(positiveSceneObject, positivelMethod);
-    CallStaticAction("Open",
-                     {id, positiveText, positiveSceneObject, positivelMethod, parameter, neutralText, negativeText,
-                      neutralURL});
+    CallStaticAction("Open", {id, positiveText, positiveSceneObject, positivelMethod, parameter, neutralText,
+                              negativeText, neutralURL});
 }
 
 }  // namespace Brightvale::Android

@@ -13,9 +13,9 @@ void DialogManager::OpenDialog(const std::string& title, const std::string& text
     foundation::android::RegisterReceiver(positiveSceneObject, positiveMethod);
     foundation::android::RegisterReceiver(neutralSceneObject, neutralMethod);
     foundation::android::RegisterReceiver(negativeSceneObject, negativeMethod);
-    CallStaticAction("openDialog", {title, text, positiveText, positiveSceneObject, positiveMethod, neutralText,
-                                    neutralSceneObject, neutralMethod, negativeText, negativeSceneObject,
-                                    negativeMethod, icon, parameter});
+    CallStaticAction("openDialog",
+                     {title, text, positiveText, positiveSceneObject, positiveMethod, neutralText, neutralSceneObject,
+                      neutralMethod, negativeText, negativeSceneObject, negativeMethod, icon, parameter});
 }
 
 void DialogManager::CloseDialog() { CallStaticAction("closeDialog"); }

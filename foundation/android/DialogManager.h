@@ -17,8 +17,8 @@ public:
                     const std::string& positiveSceneObject, const std::string& positiveMethod,
                     const std::string& neutralText, const std::string& neutralSceneObject,
                     const std::string& neutralMethod, const std::string& negativeText,
-                    const std::string& negativeSceneObject, const std::string& negativeMethod,
-                    const std::string& icon, const std::string& parameter);
+                    const std::string& negativeSceneObject, const std::string& negativeMethod, const std::string& icon,
+                    const std::string& parameter);
     void CloseDialog();
     void CloseAllDialog();
 };

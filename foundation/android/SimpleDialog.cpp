@@ -15,9 +15,9 @@ bool HasManager(DialogManager* instance) {
 }  // namespace
 
 void SimpleDialog::Open() {
-    Open(DialogManager::Instance(), title, text, positiveText, positiveSceneObject.get(), positiveMethod,
-         neutralText, neutralSceneObject.get(), neutralMethod, negativeText, negativeSceneObject.get(),
-         negativeMethod, std::to_string(static_cast<int>(icon)), parameter);
+    Open(DialogManager::Instance(), title, text, positiveText, positiveSceneObject.get(), positiveMethod, neutralText,
+         neutralSceneObject.get(), neutralMethod, negativeText, negativeSceneObject.get(), negativeMethod,
+         std::to_string(static_cast<int>(icon)), parameter);
 }
 
 void SimpleDialog::Close() { Close(DialogManager::Instance()); }

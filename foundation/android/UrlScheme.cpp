@@ -10,9 +10,12 @@ std::string UrlScheme::EscapeAdd(const std::string& add) {
     std::string out;
     out.reserve(escaped.size());
     for (char c : escaped) {
-        if (c == ' ') out += "%20";
-        else if (c == '#') out += "%23";
-        else out += c;
+        if (c == ' ')
+            out += "%20";
+        else if (c == '#')
+            out += "%23";
+        else
+            out += c;
     }
     return out;
 }

@@ -33,8 +33,10 @@ public:
     static engine::android::AndroidClass GetPlugin() {
         if (!plugin) {
             auto found = engine::android::AndroidClass::TryFind(PluginClassName());
-            if (found) plugin = found.value();
-            else Debug::Log(Brightvale::Basic::String::Append({PluginClassName(), "は存在しません。"}));
+            if (found)
+                plugin = found.value();
+            else
+                Debug::Log(Brightvale::Basic::String::Append({PluginClassName(), "は存在しません。"}));
         }
         return plugin;
     }
@@ -44,8 +46,10 @@ public:
         className = name;
         plugin = engine::android::AndroidClass();
         auto found = engine::android::AndroidClass::TryFind(name);
-        if (found) plugin = found.value();
-        else Debug::Log(Brightvale::Basic::String::Append({className, "は存在しません。"}));
+        if (found)
+            plugin = found.value();
+        else
+            Debug::Log(Brightvale::Basic::String::Append({className, "は存在しません。"}));
         return plugin;
     }
 

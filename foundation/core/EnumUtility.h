@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/enum_names.h"
 #include "engine/core/engine.h"
+#include "engine/core/enum_names.h"
 #include "foundation/core/Debug.h"
 
 namespace Brightvale::Basic {

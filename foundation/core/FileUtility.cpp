@@ -70,9 +70,8 @@ std::optional<std::string> TextFilePath(const std::string& path) {
 namespace Brivo {
 
 std::unique_ptr<std::fstream> FileCustom::Create(const std::string& path, bool force) {
-    return CreateWith(path, force, [](const std::string& title, const std::string&, const std::string&) {
-        Debug::Log(title);
-    });
+    return CreateWith(path, force,
+                      [](const std::string& title, const std::string&, const std::string&) { Debug::Log(title); });
 }
 
 }  // namespace Brivo
@@ -81,8 +80,9 @@ namespace BV {
 
 std::unique_ptr<std::fstream> FileExtensions::CreateFile(const std::string& path, bool force) {
     return CreateWith(path, force, [](const std::string& title, const std::string& p, const std::string& reason) {
-        Debug::LogError(title + "\nPath : " + p + "\nException : " + reason +
-                        "\nストレージの書き込み権限が許可されていないか、外部ストレージへの書き込みが有効になっていない可能性があります。");
+        Debug::LogError(
+            title + "\nPath : " + p + "\nException : " + reason +
+            "\nストレージの書き込み権限が許可されていないか、外部ストレージへの書き込みが有効になっていない可能性があります。");
     });
 }
 

@@ -35,7 +35,9 @@ engine::Object* Resources::EngineLoad(std::string_view path, const std::type_inf
     return nullptr;
 }
 
-engine::Object* Resources::Load(std::string_view path, bool checkLoadStop) { return Load(path, typeid(void), checkLoadStop); }
+engine::Object* Resources::Load(std::string_view path, bool checkLoadStop) {
+    return Load(path, typeid(void), checkLoadStop);
+}
 
 engine::Object* Resources::Load(std::string_view path, const std::type_info& type, bool checkLoadStop) {
     auto& cache = Cache();

@@ -72,7 +72,9 @@ void SceneObjectCustom::Destroy(engine::GameObject* sceneObject) {
 }
 void SceneObjectCustom::Destroy(engine::GameObject* sceneObject, float time) { MarkedDestroy(sceneObject, time, true); }
 engine::GameObject* SceneObjectCustom::CreateFromResources(std::string_view path) { return FromResources(path); }
-engine::GameObject* SceneObjectCustom::Clone(engine::GameObject* sceneObject) { return CloneUnder(sceneObject, nullptr); }
+engine::GameObject* SceneObjectCustom::Clone(engine::GameObject* sceneObject) {
+    return CloneUnder(sceneObject, nullptr);
+}
 engine::GameObject* SceneObjectCustom::Clone(engine::GameObject* sceneObject, engine::GameObject* parent) {
     return CloneUnder(sceneObject, parent);
 }

@@ -71,8 +71,12 @@ public:
     static engine::GameObject* CreateFromResources(std::string_view path);
     static void Destroy(engine::GameObject* sceneObject) { Destroy(sceneObject, 0); }
     // The marked destroy of Brivo::SceneObjectCustom.
-    static void Destroy(engine::GameObject* sceneObject, float time) { Brivo::SceneObjectCustom::Destroy(sceneObject, time); }
-    static engine::GameObject* Clone(engine::GameObject* sceneObject) { return Brivo::SceneObjectCustom::Clone(sceneObject); }
+    static void Destroy(engine::GameObject* sceneObject, float time) {
+        Brivo::SceneObjectCustom::Destroy(sceneObject, time);
+    }
+    static engine::GameObject* Clone(engine::GameObject* sceneObject) {
+        return Brivo::SceneObjectCustom::Clone(sceneObject);
+    }
     static engine::GameObject* Clone(engine::GameObject* sceneObject, engine::Transform* parent) {
         return Brivo::SceneObjectCustom::Clone(sceneObject, parent);
     }

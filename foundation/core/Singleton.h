@@ -26,7 +26,8 @@ public:
 
     // The registered object, or nothing (with a debug line). Never searches or creates one.
     static T* Instance() {
-        if (!instance) Debug::Log(Brightvale::Basic::String::Append({foundation::ShortTypeName<T>(), " is not exist."}));
+        if (!instance)
+            Debug::Log(Brightvale::Basic::String::Append({foundation::ShortTypeName<T>(), " is not exist."}));
         return instance.get();
     }
 

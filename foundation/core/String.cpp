@@ -14,11 +14,16 @@ std::string Chars(std::string_view s, size_t first, size_t count) {
 size_t CharCount(std::string_view s) { return engine::utf8::Count(s); }
 
 bool IsText(const std::any& a, std::string_view& out) {
-    if (auto* s = std::any_cast<std::string>(&a)) out = *s;
-    else if (auto* v = std::any_cast<std::string_view>(&a)) out = *v;
-    else if (auto* c = std::any_cast<const char*>(&a); c && *c) out = *c;
-    else if (auto* m = std::any_cast<char*>(&a); m && *m) out = *m;
-    else return false;
+    if (auto* s = std::any_cast<std::string>(&a))
+        out = *s;
+    else if (auto* v = std::any_cast<std::string_view>(&a))
+        out = *v;
+    else if (auto* c = std::any_cast<const char*>(&a); c && *c)
+        out = *c;
+    else if (auto* m = std::any_cast<char*>(&a); m && *m)
+        out = *m;
+    else
+        return false;
     return true;
 }
 
@@ -92,7 +97,9 @@ namespace {
 using Basic = Brightvale::Basic::String;
 }  // namespace
 
-std::string StringCustom::SubstringLeft(std::string_view text, int length) { return Basic::SubstringLeft(text, length); }
+std::string StringCustom::SubstringLeft(std::string_view text, int length) {
+    return Basic::SubstringLeft(text, length);
+}
 std::string StringCustom::SubstringRight(std::string_view text, int length) {
     return Basic::SubstringRight(text, length);
 }
@@ -103,9 +110,7 @@ std::string StringCustom::SubstringMiddle(std::string_view text, int start, int 
     return Basic::SubstringMiddle(text, start, length);
 }
 bool StringCustom::CompareLikeSize(std::string_view a, std::string_view b) { return Basic::CompareLikeSize(a, b); }
-bool StringCustom::HasString(std::string_view target, std::string_view word) {
-    return Basic::HasString(target, word);
-}
+bool StringCustom::HasString(std::string_view target, std::string_view word) { return Basic::HasString(target, word); }
 
 std::string StringCustom::Append(std::initializer_list<std::string_view> texts) { return Basic::Append(texts); }
 std::string StringCustom::Append(const std::vector<std::string>& texts) { return Basic::Append(texts); }

@@ -7,7 +7,9 @@ namespace Brightvale::Basic {
 
 class Transform {
 public:
-    static void SetPosition(engine::Transform& t, float x, float y, float z) { t.localPosition = engine::Vector3(x, y, z); }
+    static void SetPosition(engine::Transform& t, float x, float y, float z) {
+        t.localPosition = engine::Vector3(x, y, z);
+    }
     static void SetPositionX(engine::Transform& t, float x) { t.localPosition.x = x; }
     static void SetPositionY(engine::Transform& t, float y) { t.localPosition.y = y; }
     static void SetPositionZ(engine::Transform& t, float z) { t.localPosition.z = z; }

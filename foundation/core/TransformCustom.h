@@ -10,17 +10,17 @@ public:
     // The shared scratch vector every operation writes through (main thread only).
     static inline engine::Vector3 vector3;
 
-#define BRIVO_TRANSFORM_PROPERTY(Name, GET, SET)                                                             \
-    static void Set##Name(engine::Transform& t, float x, float y, float z) { Apply(t, x, y, z, GET, SET); }   \
-    static void Set##Name##X(engine::Transform& t, float x) { Axis(t, 0, x, false, GET, SET); }               \
-    static void Set##Name##Y(engine::Transform& t, float y) { Axis(t, 1, y, false, GET, SET); }               \
-    static void Set##Name##Z(engine::Transform& t, float z) { Axis(t, 2, z, false, GET, SET); }               \
-    static void Add##Name(engine::Transform& t, float x, float y, float z) {                                  \
-        engine::Vector3 v = GET(t);                                                                           \
-        Apply(t, v.x + x, v.y + y, v.z + z, GET, SET);                                                        \
-    }                                                                                                         \
-    static void Add##Name##X(engine::Transform& t, float x) { Axis(t, 0, x, true, GET, SET); }                \
-    static void Add##Name##Y(engine::Transform& t, float y) { Axis(t, 1, y, true, GET, SET); }                \
+#define BRIVO_TRANSFORM_PROPERTY(Name, GET, SET)                                                            \
+    static void Set##Name(engine::Transform& t, float x, float y, float z) { Apply(t, x, y, z, GET, SET); } \
+    static void Set##Name##X(engine::Transform& t, float x) { Axis(t, 0, x, false, GET, SET); }             \
+    static void Set##Name##Y(engine::Transform& t, float y) { Axis(t, 1, y, false, GET, SET); }             \
+    static void Set##Name##Z(engine::Transform& t, float z) { Axis(t, 2, z, false, GET, SET); }             \
+    static void Add##Name(engine::Transform& t, float x, float y, float z) {                                \
+        engine::Vector3 v = GET(t);                                                                         \
+        Apply(t, v.x + x, v.y + y, v.z + z, GET, SET);                                                      \
+    }                                                                                                       \
+    static void Add##Name##X(engine::Transform& t, float x) { Axis(t, 0, x, true, GET, SET); }              \
+    static void Add##Name##Y(engine::Transform& t, float y) { Axis(t, 1, y, true, GET, SET); }              \
     static void Add##Name##Z(engine::Transform& t, float z) { Axis(t, 2, z, true, GET, SET); }
 
     BRIVO_TRANSFORM_PROPERTY(Position, GetPosition, SetPositionValue)

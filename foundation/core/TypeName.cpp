@@ -1,7 +1,7 @@
 #include "foundation/core/TypeName.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+#include <cstdlib>
 #include <memory>
 
 namespace foundation::detail {

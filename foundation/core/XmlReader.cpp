@@ -1,7 +1,7 @@
 #include "foundation/core/XmlReader.h"
 
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/utf8.h"
 
@@ -83,11 +83,16 @@ private:
         auto semi = s_.find(';', pos_);
         if (semi == std::string_view::npos || semi - pos_ > 12) Fail("unterminated entity");
         std::string_view ent = s_.substr(pos_ + 1, semi - pos_ - 1);
-        if (ent == "lt") out += '<';
-        else if (ent == "gt") out += '>';
-        else if (ent == "amp") out += '&';
-        else if (ent == "quot") out += '"';
-        else if (ent == "apos") out += '\'';
+        if (ent == "lt")
+            out += '<';
+        else if (ent == "gt")
+            out += '>';
+        else if (ent == "amp")
+            out += '&';
+        else if (ent == "quot")
+            out += '"';
+        else if (ent == "apos")
+            out += '\'';
         else if (ent.size() > 1 && ent[0] == '#') {
             bool hex = ent[1] == 'x' || ent[1] == 'X';
             std::string_view digits = ent.substr(hex ? 2 : 1);
@@ -197,7 +202,8 @@ const std::string* XmlElement::Attribute(std::string_view localName) const {
 
 bool XmlElement::IsNil() const {
     for (const auto& [n, v] : attributes)
-        if (n.size() > 4 && LocalName(n) == "nil" && n != "nil") return xml_detail::Trim(v) == "true" || xml_detail::Trim(v) == "1";
+        if (n.size() > 4 && LocalName(n) == "nil" && n != "nil")
+            return xml_detail::Trim(v) == "true" || xml_detail::Trim(v) == "1";
     return false;
 }
 

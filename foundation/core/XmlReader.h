@@ -67,8 +67,7 @@ void ReadValue(const XmlElement& e, F& field) {
     } else if constexpr (std::is_same_v<F, bool>) {
         field = ParseBool(e.text, e.name);
     } else if constexpr (std::is_integral_v<F> || std::is_enum_v<F>) {
-        using I =
-            typename std::conditional_t<std::is_enum_v<F>, std::underlying_type<F>, std::type_identity<F>>::type;
+        using I = typename std::conditional_t<std::is_enum_v<F>, std::underlying_type<F>, std::type_identity<F>>::type;
         std::string_view t = Trim(e.text);
         I v{};
         auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);

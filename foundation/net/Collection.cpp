@@ -67,7 +67,8 @@ std::optional<TextDictionary> Collection::CollectionToDictionary(const std::vect
     return table;
 }
 
-TextDictionary* Collection::CollectionToDictionary(std::optional<TextDictionary>& table, const std::vector<std::string>& text) {
+TextDictionary* Collection::CollectionToDictionary(std::optional<TextDictionary>& table,
+                                                   const std::vector<std::string>& text) {
     if (text.empty()) return nullptr;
     if (!table) table.emplace();
     if (text.size() % 2 != 0) {

@@ -50,9 +50,13 @@ class Collection {
 public:
     // --- emptiness ---
     template <class T>
-    static bool IsNullOrEmpty(const std::vector<T>& collection) { return collection.empty(); }
+    static bool IsNullOrEmpty(const std::vector<T>& collection) {
+        return collection.empty();
+    }
     template <class T>
-    static bool IsNullOrEmpty(const std::vector<T>* collection) { return !collection || collection->empty(); }
+    static bool IsNullOrEmpty(const std::vector<T>* collection) {
+        return !collection || collection->empty();
+    }
     template <class T>
     static bool IsNullOrEmpty(const std::optional<std::vector<T>>& collection) {
         return !collection || collection->empty();
@@ -60,13 +64,17 @@ public:
 
     // Missing, `index` outside the list, or a missing element there.
     template <class T>
-    static bool IsNullOrEmpty(const std::vector<T>& collection, int index) { return ElementMissing(&collection, index); }
+    static bool IsNullOrEmpty(const std::vector<T>& collection, int index) {
+        return ElementMissing(&collection, index);
+    }
     template <class T>
     static bool IsNullOrEmpty(const std::optional<std::vector<T>>& collection, int index) {
         return !collection || ElementMissing(&*collection, index);
     }
     template <class T>
-    static bool IsNullOrExist(const std::vector<T>& collection, int index) { return ElementMissing(&collection, index); }
+    static bool IsNullOrExist(const std::vector<T>& collection, int index) {
+        return ElementMissing(&collection, index);
+    }
     template <class T>
     static bool IsNullOrExist(const std::optional<std::vector<T>>& collection, int index) {
         return !collection || ElementMissing(&*collection, index);
@@ -87,7 +95,8 @@ public:
     // `list` unchanged for an empty `collection`; otherwise `list` (a new one when missing) with every
     // element of `collection` that is not missing appended, in order.
     template <class T>
-    static std::optional<std::vector<T>> AddCollection(std::optional<std::vector<T>> list, const std::vector<T>& collection) {
+    static std::optional<std::vector<T>> AddCollection(std::optional<std::vector<T>> list,
+                                                       const std::vector<T>& collection) {
         if (collection.empty()) return list;
         if (!list) list.emplace();
         for (const T& item : collection)
@@ -96,7 +105,9 @@ public:
     }
 
     template <class T>
-    static const std::vector<T>& ToCollection(const std::vector<T>& type) { return type; }
+    static const std::vector<T>& ToCollection(const std::vector<T>& type) {
+        return type;
+    }
     // Nothing for an empty array, else a new list of its elements.
     template <class T>
     static std::optional<std::vector<T>> ToList(const std::vector<T>& type) {
@@ -112,7 +123,8 @@ public:
     static std::optional<TextDictionary> CollectionToDictionary(const std::vector<std::string>& text);
     // Adds the pairs, in order, to `table` (made when missing) and returns it. Nothing, with `table`
     // untouched, for an empty array; an odd length logs an error and gives nothing.
-    static TextDictionary* CollectionToDictionary(std::optional<TextDictionary>& table, const std::vector<std::string>& text);
+    static TextDictionary* CollectionToDictionary(std::optional<TextDictionary>& table,
+                                                  const std::vector<std::string>& text);
 
     // A null pointer or handle, an empty optional or any; values and texts are never missing.
     template <class T>
@@ -129,10 +141,14 @@ public:
     }
 
 private:
-    template <class T> struct IsHandle : std::false_type {};
-    template <class T> struct IsHandle<engine::Ref<T>> : std::true_type {};
-    template <class T> struct IsHandle<std::shared_ptr<T>> : std::true_type {};
-    template <class T, class D> struct IsHandle<std::unique_ptr<T, D>> : std::true_type {};
+    template <class T>
+    struct IsHandle : std::false_type {};
+    template <class T>
+    struct IsHandle<engine::Ref<T>> : std::true_type {};
+    template <class T>
+    struct IsHandle<std::shared_ptr<T>> : std::true_type {};
+    template <class T, class D>
+    struct IsHandle<std::unique_ptr<T, D>> : std::true_type {};
 
     template <class T>
     static bool ElementMissing(const std::vector<T>* collection, int index) {

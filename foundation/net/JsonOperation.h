@@ -25,20 +25,20 @@ public:
     // spent paused counts and setting the phone's clock neither hastens nor stalls it.
     static constexpr float TimeLimit = 30.0f;
 
-    using Base::request;
-    using Base::form;
-    using Base::url;
-    using Base::post;
-    using Base::mode;
-    using Base::json;
-    using Base::success;
+    using Base::addJudge;
     using Base::failure;
     using Base::finally;
-    using Base::addJudge;
+    using Base::form;
     using Base::isComplete;
     using Base::isRegister;
+    using Base::json;
+    using Base::mode;
+    using Base::post;
+    using Base::request;
     using Base::send;
     using Base::status;
+    using Base::success;
+    using Base::url;
 
     // Used by JsonManager::Connect. An empty manager or url leaves the operation empty.
     JsonOperation(engine::Ref<JsonManager> manager, std::string url, Callback success, Callback failure,

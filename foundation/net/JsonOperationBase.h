@@ -36,7 +36,13 @@ namespace foundation::net {
 enum class OperationMode : int { None = 0, Connect = 1, Success = 2, Failure = 3 };
 // Only Pending, WebError and TimeOut are ever set; a rejected reply stays Pending.
 enum class OperationStatus : int {
-    Pending = 0, Error = 1, WebError = 2, Maintenance = 3, ServerError = 4, DeficitJson = 5, TimeOut = 6
+    Pending = 0,
+    Error = 1,
+    WebError = 2,
+    Maintenance = 3,
+    ServerError = 4,
+    DeficitJson = 5,
+    TimeOut = 6
 };
 
 // Held by shared_ptr: the caller keeps it as long as it wants the reply, the running routine until
@@ -132,10 +138,11 @@ public:
             .timeLimit = op->WatchLimit(),
             .onDone = [op] { op->JudgeReply(); },
             .onTimeOut = [op] { op->TimedOut(); },
-            .onEnd = [op] {
-                op->isComplete = true;
-                op->ActionListExecute(op->finally);
-            },
+            .onEnd =
+                [op] {
+                    op->isComplete = true;
+                    op->ActionListExecute(op->finally);
+                },
         });
     }
 
@@ -160,7 +167,8 @@ protected:
 
     // Adds the fields to `post` (a name already held is the caller's mistake: the first value
     // stays) and builds `form` from all of its entries.
-    static void MergeFields(std::optional<engine::net::Form>& form, std::optional<Brightvale::Basic::TextDictionary>& post,
+    static void MergeFields(std::optional<engine::net::Form>& form,
+                            std::optional<Brightvale::Basic::TextDictionary>& post,
                             const std::vector<TextPair>& fields) {
         if (!post) post.emplace();
         for (const auto& [name, value] : fields)

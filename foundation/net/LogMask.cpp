@@ -10,7 +10,7 @@ namespace {
 
 // Form fields (main, older, store and referrer clients) and the reply keys that echo them.
 constexpr std::array<std::string_view, 8> kSecretNames = {
-    "device_id",     "deviceId",      "generate_id",         "change_code",
+    "device_id",       "deviceId",      "generate_id",         "change_code",
     "invitation_code", "resistered_id", "newDeviceChangeCode", "invitationCode",
 };
 
@@ -105,8 +105,10 @@ std::string MaskSecretsInText(std::string_view text) {
         // The key's own closing quote (escaped or not), then ':' or '='.
         std::size_t j = nameEnd;
         while (j < text.size() && text[j] == '\\') ++j;
-        if (j < text.size() && text[j] == '"') ++j;
-        else j = nameEnd;
+        if (j < text.size() && text[j] == '"')
+            ++j;
+        else
+            j = nameEnd;
         while (j < text.size() && IsSpace(text[j])) ++j;
         if (j >= text.size() || (text[j] != ':' && text[j] != '=')) {
             i = nameEnd - 1;

@@ -44,10 +44,10 @@ Service::Operation Service::UpdateUserStatus(Callback success, Callback failure,
                                  "user_state03", std::to_string(eventStars), "user_state04", std::to_string(star),
                                  "user_state05", std::to_string(level), "user_state07", std::to_string(tapPoints)});
     if (eventId > 0) fields.insert(fields.end(), {"user_state08", std::to_string(eventId)});
-    fields.insert(fields.end(), {"user_state10", std::to_string(diamondNum), "user_state11", std::to_string(coinNum),
-                                 "user_achieve", userAchieve, "user_event", userEvent, "user_difficult", userDifficult,
-                                 "user_items", userItems, "push_flag", notificationFlag ? "1" : "0", "comment",
-                                 comment});
+    fields.insert(fields.end(),
+                  {"user_state10", std::to_string(diamondNum), "user_state11", std::to_string(coinNum), "user_achieve",
+                   userAchieve, "user_event", userEvent, "user_difficult", userDifficult, "user_items", userItems,
+                   "push_flag", notificationFlag ? "1" : "0", "comment", comment});
     if (catId > 0) fields.insert(fields.end(), {"icon_id", std::to_string(catId)});
     // The bed's id; the player level travels in "user_state05".
     if (bedId > 0) fields.insert(fields.end(), {"user_level", std::to_string(bedId)});

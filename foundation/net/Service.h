@@ -18,8 +18,8 @@ public:
     // "user_state08" only for an eventId above 0, "icon_id" and "user_level" only above 0.
     static Operation UpdateUserStatus(Callback success, Callback failure, Callback finally, const std::string& appVer,
                                       const std::string& deviceId, const std::string& country,
-                                      const std::string& userName, int stage, double playTime, int eventStars,
-                                      int star, int level, int tapPoints, int eventId, int diamondNum, int coinNum,
+                                      const std::string& userName, int stage, double playTime, int eventStars, int star,
+                                      int level, int tapPoints, int eventId, int diamondNum, int coinNum,
                                       const std::string& userAchieve, const std::string& userEvent,
                                       const std::string& userDifficult, const std::string& userItems,
                                       bool notificationFlag, const std::string& comment, int catId, int bedId);

@@ -12,45 +12,45 @@ namespace Brightvale::Runtime::Web::Json {
 namespace {
 
 // In the order the table is filled.
-#define BB_URL_TABLE(X)                                               \
-    X(UpdateUserStatus, "/user/updateUserStatus")                     \
-    X(InsertUserLogin, "/history/insertUserLogin")                    \
-    X(InsertUserAction, "/history/insertUserAction")                  \
-    X(InsertUserAction2, "/history/insertUserAction2")                \
-    X(InsertUserAction2_2, "/history/insertUserAction2_2")            \
-    X(LoadAdStatus, "/user/loadAdStatus")                             \
-    X(LoadAdStatusById, "/user/loadAdStatusById")                     \
-    X(LoadIncentiveFlgResource, "/user/loadIncentiveFlgResource")     \
-    X(UtilFlags, "/user/checkUtil")                                   \
-    X(InsertUserItems, "/history/insertUserItems")                    \
-    X(RequestPresentList, "/user/requestPresentList")                 \
-    X(RequestPresentHistory, "/user/requestPresentHistory")           \
-    X(RequestPresentItem, "/user/requestPresentItem")                 \
-    X(LoadCurrentEvent, "/battle/LoadCurrentEvent")                   \
-    X(LoadEventRewards, "/battle/LoadEventRewards")                   \
-    X(LoadEventUserRank, "/battle/LoadEventUserRank")                 \
-    X(InsertEventUserScore, "/battle/insertEventUserScore")           \
-    X(LoadUserStatusJoin, "/user/loadUserStatusJoin")                 \
-    X(UpdateJoinStatus, "/user/updateJoinStatus")                     \
-    X(DeviceLoadChangeCode, "/device/loadChangeCode")                 \
-    X(DeviceExecuteDeviceChange, "/device/executeDeviceChange")       \
-    X(LoadProductInfo, "/user/loadProductInfo")                       \
-    X(UpdateUserScore2, "/battle/updateUserScore2")                   \
-    X(LoadUserRank2, "/battle/loadUserRank2")                         \
-    X(UpdateUserOuchiInfo, "/friend/updateUserOuchiInfo")             \
-    X(LoadUserOuchiInfo, "/friend/loadUserOuchiInfo")                 \
-    X(LoadOuchiUserList, "/friend/loadOuchiUserList")                 \
-    X(LoadNadeEsaRank, "/battle/loadNadeEsaRank")                     \
-    X(LoadAdTable, "/ad/loadAdTable")                                 \
-    X(Tweet, "/twitter/tweet")                                        \
-    X(SendMessage, "/line/sendMessage")                               \
+#define BB_URL_TABLE(X)                                           \
+    X(UpdateUserStatus, "/user/updateUserStatus")                 \
+    X(InsertUserLogin, "/history/insertUserLogin")                \
+    X(InsertUserAction, "/history/insertUserAction")              \
+    X(InsertUserAction2, "/history/insertUserAction2")            \
+    X(InsertUserAction2_2, "/history/insertUserAction2_2")        \
+    X(LoadAdStatus, "/user/loadAdStatus")                         \
+    X(LoadAdStatusById, "/user/loadAdStatusById")                 \
+    X(LoadIncentiveFlgResource, "/user/loadIncentiveFlgResource") \
+    X(UtilFlags, "/user/checkUtil")                               \
+    X(InsertUserItems, "/history/insertUserItems")                \
+    X(RequestPresentList, "/user/requestPresentList")             \
+    X(RequestPresentHistory, "/user/requestPresentHistory")       \
+    X(RequestPresentItem, "/user/requestPresentItem")             \
+    X(LoadCurrentEvent, "/battle/LoadCurrentEvent")               \
+    X(LoadEventRewards, "/battle/LoadEventRewards")               \
+    X(LoadEventUserRank, "/battle/LoadEventUserRank")             \
+    X(InsertEventUserScore, "/battle/insertEventUserScore")       \
+    X(LoadUserStatusJoin, "/user/loadUserStatusJoin")             \
+    X(UpdateJoinStatus, "/user/updateJoinStatus")                 \
+    X(DeviceLoadChangeCode, "/device/loadChangeCode")             \
+    X(DeviceExecuteDeviceChange, "/device/executeDeviceChange")   \
+    X(LoadProductInfo, "/user/loadProductInfo")                   \
+    X(UpdateUserScore2, "/battle/updateUserScore2")               \
+    X(LoadUserRank2, "/battle/loadUserRank2")                     \
+    X(UpdateUserOuchiInfo, "/friend/updateUserOuchiInfo")         \
+    X(LoadUserOuchiInfo, "/friend/loadUserOuchiInfo")             \
+    X(LoadOuchiUserList, "/friend/loadOuchiUserList")             \
+    X(LoadNadeEsaRank, "/battle/loadNadeEsaRank")                 \
+    X(LoadAdTable, "/ad/loadAdTable")                             \
+    X(Tweet, "/twitter/tweet")                                    \
+    X(SendMessage, "/line/sendMessage")                           \
     X(RemoveAccount, "/user/RemoveAccount")
 
 enum Entry : std::size_t {
 #define BB_URL_ENUM(name, path) k##name,
     BB_URL_TABLE(BB_URL_ENUM)
 #undef BB_URL_ENUM
-    kEntryCount
+        kEntryCount
 };
 
 constexpr std::array<const char*, kEntryCount> kPaths = {
@@ -90,7 +90,9 @@ std::string URL::AWSMain() {
 
 std::string URL::LoadMstSale() { return AWSMain() + "/user/loadMstSale2"; }
 std::string URL::Referrer() { return AWSMain() + "/InstallReferrer/Register"; }
-std::string URL::Purchase(std::string_view add) { return Brightvale::Basic::String::Append({AWSMain(), "/Purchase/", add}); }
+std::string URL::Purchase(std::string_view add) {
+    return Brightvale::Basic::String::Append({AWSMain(), "/Purchase/", add});
+}
 
 #define BB_URL_GETTER(name, path) \
     const std::string& URL::name() { return Address(k##name); }

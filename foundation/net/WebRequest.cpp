@@ -118,8 +118,10 @@ void DebugLogExchange(const engine::net::Request* request, const std::vector<Tex
     }
     // An address or an error text may hold a secret too (a query, a server's echo).
     Debug::Log(MaskSecretsInText(request->url()));
-    if (!request->error().empty()) Debug::Log(MaskSecretsInText(request->error()));
-    else Debug::Log(MaskSecretsInText(request->text()));
+    if (!request->error().empty())
+        Debug::Log(MaskSecretsInText(request->error()));
+    else
+        Debug::Log(MaskSecretsInText(request->text()));
     for (const auto& [name, value] : fields) Debug::Log(String::Append({name, " : ", MaskField(name, value)}));
 }
 
@@ -127,8 +129,10 @@ std::string ExchangeText(const engine::net::Request* request, const std::vector<
     std::string out = String::Append({"Url : ", request ? MaskSecretsInText(request->url()) : std::string()});
     for (const auto& [name, value] : fields) out += String::Append({"\nPost ", name, " : ", MaskField(name, value)});
     if (!request) return out;
-    if (request->error().empty()) out += String::Append({"\ntext : ", MaskSecretsInText(request->text())});
-    else out += String::Append({"\nerorr : ", MaskSecretsInText(request->error())});
+    if (request->error().empty())
+        out += String::Append({"\ntext : ", MaskSecretsInText(request->text())});
+    else
+        out += String::Append({"\nerorr : ", MaskSecretsInText(request->error())});
     return out;
 }
 

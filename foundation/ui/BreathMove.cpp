@@ -26,8 +26,10 @@ void BreathMove::UpdateWait() {
 
 void BreathMove::UpdateMove() {
     constexpr float pi = std::numbers::pi_v<float>;
-    if (curve < pi) curve += engine::Time::deltaTime();
-    else curve = -pi;
+    if (curve < pi)
+        curve += engine::Time::deltaTime();
+    else
+        curve = -pi;
     engine::Transform& t = transform();
     engine::Vector3 p = t.localPosition, s = t.localScale, r = t.localEulerAngles();
     if (Apply(0, p, posDef, posMoveRadius, posMoveSpeed)) t.localPosition = p;
@@ -40,7 +42,8 @@ bool BreathMove::Apply(int first, engine::Vector3& value, engine::Vector3 def, e
     // Writing back an untouched rotation would round it through a quaternion.
     bool moves = false;
     float* v[3] = {&value.x, &value.y, &value.z};
-    const float d[3] = {def.x, def.y, def.z}, rad[3] = {radius.x, radius.y, radius.z}, sp[3] = {speed.x, speed.y, speed.z};
+    const float d[3] = {def.x, def.y, def.z}, rad[3] = {radius.x, radius.y, radius.z},
+                sp[3] = {speed.x, speed.y, speed.z};
     for (int a = 0; a < 3; ++a) {
         ValueFunc f = valueFuncs[first + a];
         if (!f) continue;

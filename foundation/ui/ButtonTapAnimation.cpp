@@ -8,8 +8,10 @@ void ButtonTapAnimation::RegisterMessages(engine::MessageTable& t) {
 }
 
 void ButtonTapAnimation::OnPress(bool isDown) {
-    if (isDown) DownAnimation();
-    else TapAnimation();
+    if (isDown)
+        DownAnimation();
+    else
+        TapAnimation();
 }
 
 void ButtonTapAnimation::DownAnimation() {

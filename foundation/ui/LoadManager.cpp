@@ -26,8 +26,7 @@ void LoadManager::NewFade(engine::Color from, engine::Color to) {
 
 void LoadManager::OnFrame() {
     switch (mode) {
-        case Mode::None:
-            break;
+        case Mode::None: break;
         case Mode::FadeInSet:
             NewFade(kBlack, kClear);
             mode = Mode::FadeIn;

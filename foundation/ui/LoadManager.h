@@ -11,7 +11,15 @@ class SceneManager;
 class LoadManager : public engine::Behaviour {
     ENGINE_COMPONENT(LoadManager)
 public:
-    enum class Mode : int { None = 0, FadeInSet = 1, FadeIn = 2, FinishFadeIn = 3, FadeOutSet = 4, FadeOut = 5, FinishFadeOut = 6 };
+    enum class Mode : int {
+        None = 0,
+        FadeInSet = 1,
+        FadeIn = 2,
+        FinishFadeIn = 3,
+        FadeOutSet = 4,
+        FadeOut = 5,
+        FinishFadeOut = 6
+    };
 
     // One running fade of the sprite's colour.
     class Fade {

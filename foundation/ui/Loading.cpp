@@ -27,7 +27,8 @@ void Loading::Show(bool force, bool background, const std::string& spriteName) {
         depth = p->depth();
         if (force) p->SetDepth(ForceDepth);
     }
-    if (backgroundSprite && Shown(backgroundSprite) != background) backgroundSprite->gameObject()->SetActive(background);
+    if (backgroundSprite && Shown(backgroundSprite) != background)
+        backgroundSprite->gameObject()->SetActive(background);
 }
 
 void Loading::Hide() {

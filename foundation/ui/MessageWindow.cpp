@@ -85,8 +85,11 @@ void MessageWindow::Slide(engine::GameObject* go, engine::Vector3 from, engine::
 
 void MessageWindow::StartOpenTween(engine::GameObject* go) {
     using engine::tween::Ease;
-    engine::tween::Settings s{.time = tweenTime, .ease = Ease::OutBack, .isLocal = true,
-                              .onComplete = "OpenTweenComplete", .onCompleteTarget = gameObject()};
+    engine::tween::Settings s{.time = tweenTime,
+                              .ease = Ease::OutBack,
+                              .isLocal = true,
+                              .onComplete = "OpenTweenComplete",
+                              .onCompleteTarget = gameObject()};
     engine::Vector3 offset = SlideOffset(openTweenType);
     switch (openTweenType) {
         case TweenType::Scale:
@@ -96,9 +99,7 @@ void MessageWindow::StartOpenTween(engine::GameObject* go) {
         case TweenType::Slide_Right:
         case TweenType::Slide_Up:
         case TweenType::Slide_Left:
-        case TweenType::Slide_Down:
-            Slide(go, defaultPosition + offset, defaultPosition, offset.x != 0, s);
-            break;
+        case TweenType::Slide_Down: Slide(go, defaultPosition + offset, defaultPosition, offset.x != 0, s); break;
         case TweenType::OpenY:
             go->transform().localScale = {1, kFlat, 1};
             s.y = 1.0f;
@@ -114,8 +115,11 @@ void MessageWindow::StartOpenTween(engine::GameObject* go) {
 
 void MessageWindow::StartCloseTween(engine::GameObject* go) {
     using engine::tween::Ease;
-    engine::tween::Settings s{.time = tweenTime, .ease = Ease::InBack, .isLocal = true,
-                              .onComplete = "CloseTweenComplete", .onCompleteTarget = gameObject()};
+    engine::tween::Settings s{.time = tweenTime,
+                              .ease = Ease::InBack,
+                              .isLocal = true,
+                              .onComplete = "CloseTweenComplete",
+                              .onCompleteTarget = gameObject()};
     engine::Vector3 offset = SlideOffset(closeTweenType);
     switch (closeTweenType) {
         case TweenType::Scale:
@@ -125,17 +129,13 @@ void MessageWindow::StartCloseTween(engine::GameObject* go) {
         case TweenType::Slide_Right:
         case TweenType::Slide_Up:
         case TweenType::Slide_Left:
-        case TweenType::Slide_Down:
-            Slide(go, defaultPosition, defaultPosition + offset, offset.x != 0, s);
-            break;
+        case TweenType::Slide_Down: Slide(go, defaultPosition, defaultPosition + offset, offset.x != 0, s); break;
         case TweenType::OpenY:
             s.y = kFlat;
             s.ease = Ease::Linear;
             engine::tween::ScaleTo(go, s);
             break;
-        default:
-            CloseTweenComplete();
-            break;
+        default: CloseTweenComplete(); break;
     }
 }
 
@@ -164,7 +164,6 @@ void MessageWindow::CloseTweenComplete() {
     ResolveWindow()->SetActive(false);
     SetDisplayFillter(false);
 }
-
 
 std::string MessageWindow::text() const { return textMesh ? textMesh->text() : std::string(); }
 

@@ -17,7 +17,15 @@
 class MessageWindow : public engine::Behaviour {
     ENGINE_COMPONENT(MessageWindow)
 public:
-    enum class TweenType : int { None = 0, Scale = 1, Slide_Right = 2, Slide_Up = 3, Slide_Left = 4, Slide_Down = 5, OpenY = 6 };
+    enum class TweenType : int {
+        None = 0,
+        Scale = 1,
+        Slide_Right = 2,
+        Slide_Up = 3,
+        Slide_Left = 4,
+        Slide_Down = 5,
+        OpenY = 6
+    };
 
     // Slide distances in the virtual pixels of the 480 x 800 layout.
     static constexpr float OutScreenX = 480.0f;

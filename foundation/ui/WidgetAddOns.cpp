@@ -70,8 +70,8 @@ void WidgetLabelLocalization::Set(CountryCode c) {
 void WidgetSpriteCollider::Set() {
     if (!sprite || !collider) return;
     engine::Vector2 drawn = WidgetUtility::DrawingSize(sprite.get());
-    bool same = !first && sprite->pivot() == oldPivot && rate == oldRate &&
-                collider->size.x == drawn.x * rate.x && collider->size.y == drawn.y * rate.y;
+    bool same = !first && sprite->pivot() == oldPivot && rate == oldRate && collider->size.x == drawn.x * rate.x &&
+                collider->size.y == drawn.y * rate.y;
     if (!same) {
         engine::ui::Vector4 d = sprite->drawingDimensions();
         collider->center = engine::Vector3((d.x + d.z) / 2, (d.y + d.w) / 2, 0);

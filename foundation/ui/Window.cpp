@@ -58,7 +58,6 @@ void Window::CloseTweenFinish() {
     tweenFinish = true;
 }
 
-
 void Window::SendFinish(std::string SendSceneObject::*method) {
     for (const SendSceneObject& s : sendSceneObjects)
         if (!(s.*method).empty())

@@ -1,11 +1,11 @@
 #pragma once
 // What the engine fuzz targets share: a quiet engine on a temporary data folder, made afresh for
 // each input so that nothing one input leaves behind changes the next.
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"

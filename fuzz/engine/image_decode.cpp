@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> png = EncodePng(img);
     if (png.empty()) fuzzsupport::Broken("a decoded picture encodes");
     ImageDecode back = DecodeImage(png, kCap);
-    if (!back.ok || back.image.width != img.width || back.image.height != img.height ||
-        back.image.pixels != img.pixels)
+    if (!back.ok || back.image.width != img.width || back.image.height != img.height || back.image.pixels != img.pixels)
         fuzzsupport::Broken("the PNG round trip keeps every pixel");
     return 0;
 }

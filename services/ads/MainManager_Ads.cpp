@@ -2,8 +2,8 @@
 // the video-ad offer object.
 #include <string>
 
-#include "app/MainManager.h"
 #include "app/DiamondShop.h"
+#include "app/MainManager.h"
 #include "engine/core/engine.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/Global.h"
@@ -31,8 +31,7 @@ void MainManager::OnAdsInitialized(const engine::sdk::InitializationStatus& stat
                 Debug::Log("Adapter: " + name + " is initialized.");
                 AdmobInitializedCount.fetch_add(1);
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 }
@@ -42,11 +41,10 @@ void MainManager::ForceAdsReadyAfterDelay() {
 }
 
 void MainManager::InitAdvertisement() {
-    auto operation = JsonManager::Create(URL::LoadAdStatus(),
-                                         RequestCallback(this, &MainManager::LoadAdvertisementFlagSuccess),
-                                         RequestCallback(this, &MainManager::LoadAdvertisementFlagFailure),
-                                         RequestCallback(),
-                                         {"device_id", Global::deviceId, "country_code", Global::country});
+    auto operation =
+        JsonManager::Create(URL::LoadAdStatus(), RequestCallback(this, &MainManager::LoadAdvertisementFlagSuccess),
+                            RequestCallback(this, &MainManager::LoadAdvertisementFlagFailure), RequestCallback(),
+                            {"device_id", Global::deviceId, "country_code", Global::country});
     if (operation) operation->Start();
 }
 

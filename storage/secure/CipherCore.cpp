@@ -40,8 +40,7 @@ std::optional<Bytes> AesCbcDecrypt(const Bytes& cipher, const uint8_t* key, cons
 Bytes Pbkdf2Sha1(std::string_view password, const Bytes& salt, int iterations, size_t length) {
     Bytes out(length);
     if (PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt.data(),
-                               static_cast<int>(salt.size()), iterations, static_cast<int>(length),
-                               out.data()) != 1)
+                               static_cast<int>(salt.size()), iterations, static_cast<int>(length), out.data()) != 1)
         throw std::runtime_error("key derivation failed");
     return out;
 }
@@ -56,13 +55,13 @@ std::string Base64Encode(const Bytes& bytes) {
 std::optional<Bytes> Base64Decode(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
     for (char c : text) {
-        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-                  c == '/' || c == '=';
+        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' ||
+                  c == '=';
         if (!ok) return std::nullopt;
     }
     Bytes out(text.size() / 4 * 3);
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                            static_cast<int>(text.size()));
+    int n =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (n < 0) return std::nullopt;
     // EVP_DecodeBlock counts the padding as zero bytes: take them off.
     size_t pad = 0;

@@ -22,7 +22,8 @@ Bytes DeriveKeyAndIv(std::string_view password) {
 
 std::string Security::EncryptString(std::string_view sourceString, std::string_view password) {
     Bytes keyIv = DeriveKeyAndIv(password);
-    Bytes cipher = storage::secure::AesCbcEncrypt(storage::secure::ToBytes(sourceString), keyIv.data(), keyIv.data() + 32);
+    Bytes cipher =
+        storage::secure::AesCbcEncrypt(storage::secure::ToBytes(sourceString), keyIv.data(), keyIv.data() + 32);
     return storage::secure::Base64Encode(cipher);
 }
 

@@ -138,7 +138,8 @@ engine::Vector2 ZDatabase::ReadEncVector2(const std::string& fieldName) const {
 }
 engine::Vector3 ZDatabase::ReadEncVector3(const std::string& fieldName) const {
     auto z = ReadCipherFloat(Key(PrefixV3, fieldName));
-    if (!z || !ReadCipher(Key(PrefixV1, fieldName)) || !ReadCipher(Key(PrefixV2, fieldName))) return engine::Vector3::zero();
+    if (!z || !ReadCipher(Key(PrefixV1, fieldName)) || !ReadCipher(Key(PrefixV2, fieldName)))
+        return engine::Vector3::zero();
     auto xy = ReadEncVector2(fieldName);
     return {xy.x, xy.y, *z};
 }
@@ -184,7 +185,9 @@ void ZDatabase::Write(const std::string& fieldName, engine::Vector4 value) {
 void ZDatabase::Write(const std::string& fieldName, const Bytes& value) {
     Write(fieldName, std::string_view(storage::secure::Base64Encode(value)));
 }
-void ZDatabase::Write(const std::string& fieldName, const Guid& value) { Write(fieldName, std::string_view(value.ToString())); }
+void ZDatabase::Write(const std::string& fieldName, const Guid& value) {
+    Write(fieldName, std::string_view(value.ToString()));
+}
 void ZDatabase::Write(const std::string& fieldName, const engine::media::Texture& value) {
     Settings::SetString(fieldName, storage::secure::Base64Encode(value.EncodeToPNG()));
     Settings::SetInt(Key(PrefixT2DWidth, fieldName), value.width());
@@ -193,7 +196,9 @@ void ZDatabase::Write(const std::string& fieldName, const engine::media::Texture
 }
 
 std::string ZDatabase::ReadString(const std::string& fieldName) { return Settings::GetString(fieldName, ""); }
-int ZDatabase::ReadInt(const std::string& fieldName, int defaultValue) { return Settings::GetInt(fieldName, defaultValue); }
+int ZDatabase::ReadInt(const std::string& fieldName, int defaultValue) {
+    return Settings::GetInt(fieldName, defaultValue);
+}
 float ZDatabase::ReadFloat(const std::string& fieldName, float defaultValue) {
     return Settings::GetFloat(fieldName, defaultValue);
 }

@@ -48,9 +48,7 @@ protected:
             main->soundList.push_back(i == missing ? nullptr : MakeSource("se" + std::to_string(i), 2));
     }
 
-    engine::media::AudioSource* track(MainManager::BgmType t) {
-        return main->bgmList[static_cast<size_t>(t)].get();
-    }
+    engine::media::AudioSource* track(MainManager::BgmType t) { return main->bgmList[static_cast<size_t>(t)].get(); }
     engine::media::AudioSource* effect(MainManager::SoundType t) {
         return main->soundList[static_cast<size_t>(t)].get();
     }

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/DiamondShop.h"
 #include "app/Header.h"
 #include "app/Heart.h"
 #include "app/MainManager.h"
 #include "app/NoLifeWindow.h"
-#include "app/DiamondShop.h"
 #include "engine/store/store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -219,9 +219,9 @@ TEST_F(HeaderTest, WithoutAStarredStageTheWayOnIsHidden) {
     DiamondShop::DifficultStageButtonActive = true;
     Header* h = Build(0);
     Frames(1);
-    for (GameObject* go : {h->sceneMoveButton.get(), h->eventButton.get(), h->weeklyEventButton.get(),
-                           h->achieveButton.get(), h->difficultButton.get(), h->eventSwitchButton.get(),
-                           h->furnitureShopButton.get()})
+    for (GameObject* go :
+         {h->sceneMoveButton.get(), h->eventButton.get(), h->weeklyEventButton.get(), h->achieveButton.get(),
+          h->difficultButton.get(), h->eventSwitchButton.get(), h->furnitureShopButton.get()})
         EXPECT_FALSE(go->activeSelf()) << go->name;
 }
 
@@ -316,12 +316,13 @@ TEST_P(DifficultButtonTest, ShowsByModeSwitchAndLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DifficultButtonTest,
-    ::testing::Values(DifficultCase{"NormalOn", WorldManager::Mode::Normal, true, 0, 1, true, false, "difficult", true},
-                      DifficultCase{"NormalOff", WorldManager::Mode::Normal, false, 0, 1, false, false, "difficult", true},
-                      DifficultCase{"NewUserLocked", WorldManager::Mode::Normal, true, 1, 17, true, true, "difficult", false},
-                      DifficultCase{"NewUserLevel18", WorldManager::Mode::Normal, true, 1, 18, true, false, "difficult", true},
-                      DifficultCase{"InDifficult", WorldManager::Mode::Difficult, false, 0, 1, true, false, "normal", false},
-                      DifficultCase{"InEvent", WorldManager::Mode::Event1, true, 0, 1, false, false, "normal", false}),
+    ::testing::Values(
+        DifficultCase{"NormalOn", WorldManager::Mode::Normal, true, 0, 1, true, false, "difficult", true},
+        DifficultCase{"NormalOff", WorldManager::Mode::Normal, false, 0, 1, false, false, "difficult", true},
+        DifficultCase{"NewUserLocked", WorldManager::Mode::Normal, true, 1, 17, true, true, "difficult", false},
+        DifficultCase{"NewUserLevel18", WorldManager::Mode::Normal, true, 1, 18, true, false, "difficult", true},
+        DifficultCase{"InDifficult", WorldManager::Mode::Difficult, false, 0, 1, true, false, "normal", false},
+        DifficultCase{"InEvent", WorldManager::Mode::Event1, true, 0, 1, false, false, "normal", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HeaderTest, AnEventRequestIsUsedUpEvenWhenTheNoLifeWindowBlocksIt) {

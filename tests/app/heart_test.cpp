@@ -160,10 +160,11 @@ TEST_P(BuyHeartTest, BoughtLivesDropInOneAfterAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BuyHeartTest,
-                         ::testing::Values(BuyCase{"Cage", 5, 5}, BuyCase{"StageSelect000", 5, 5}, BuyCase{"Cage", 3, 3},
-                                           BuyCase{"Stage", 5, 0}),
+                         ::testing::Values(BuyCase{"Cage", 5, 5}, BuyCase{"StageSelect000", 5, 5},
+                                           BuyCase{"Cage", 3, 3}, BuyCase{"Stage", 5, 0}),
                          [](const auto& info) {
-                             return std::string(info.param.scene) + "_" + std::to_string(info.param.dropIcons) + "Icons";
+                             return std::string(info.param.scene) + "_" + std::to_string(info.param.dropIcons) +
+                                    "Icons";
                          });
 
 }  // namespace

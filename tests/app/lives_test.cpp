@@ -58,18 +58,17 @@ TEST_P(TimeAwayTest, LivesComeBackForTheWholeSecondsAway) {
     Expect(record);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TimeAwayTest,
-    ::testing::Values(LivesCase{"TwoOfFiveAway3000s", 2, 0, 600, 3000, 4, 1200},
-                      LivesCase{"EmptyAwayTenHours", 0, 0, 1800, 36000, 5, 1800},
-                      LivesCase{"AboveTheCapAwayAnHour", 8, 0, 1800, 3600, 8, 1800},
-                      LivesCase{"ExactlyToTheCap", 3, 0, 100, 3700, 5, 0},
-                      LivesCase{"ExtraSlotsRaiseTheCap", 5, 2, 900, 6000, 7, 1800},
-                      LivesCase{"JustUnderASecond", 2, 0, 0.5f, 0.9999999, 2, 0.5f},
-                      LivesCase{"ClockSetBack", 2, 0, 600, -3600, 2, 600},
-                      // A stored timer below 0 regenerates even with no time away.
-                      LivesCase{"NegativeTimerNoTimeAway", 1, 0, -10, 0, 2, 1790}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TimeAwayTest,
+                         ::testing::Values(LivesCase{"TwoOfFiveAway3000s", 2, 0, 600, 3000, 4, 1200},
+                                           LivesCase{"EmptyAwayTenHours", 0, 0, 1800, 36000, 5, 1800},
+                                           LivesCase{"AboveTheCapAwayAnHour", 8, 0, 1800, 3600, 8, 1800},
+                                           LivesCase{"ExactlyToTheCap", 3, 0, 100, 3700, 5, 0},
+                                           LivesCase{"ExtraSlotsRaiseTheCap", 5, 2, 900, 6000, 7, 1800},
+                                           LivesCase{"JustUnderASecond", 2, 0, 0.5f, 0.9999999, 2, 0.5f},
+                                           LivesCase{"ClockSetBack", 2, 0, 600, -3600, 2, 600},
+                                           // A stored timer below 0 regenerates even with no time away.
+                                           LivesCase{"NegativeTimerNoTimeAway", 1, 0, -10, 0, 2, 1790}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LivesTest, OneAndAHalfSecondsAwayTakeOneSecondOffEachTimer) {
     auto run = Build();
@@ -145,15 +144,14 @@ TEST_P(RegenerationTest, OneFrame) {
     Expect(record);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RegenerationTest,
-    ::testing::Values(LivesCase{"Running", 3, 0, 10, 0.5f, 3, 9.5f},
-                      // The 0.03 s below 0 are dropped and the life that reaches the cap holds it.
-                      LivesCase{"LastLifeOfAnExtraSlot", 6, 2, 0.02f, 0.05f, 7, 1800},
-                      LivesCase{"ReachingZeroIsNoLifeYet", 2, 0, 0.5f, 0.5f, 2, 0},
-                      LivesCase{"AtTheCapTheTimerIsHeld", 5, 0, 12, 0.5f, 5, 1800},
-                      LivesCase{"AboveTheCap", 9, 0, 300, 0.5f, 9, 1800}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RegenerationTest,
+                         ::testing::Values(LivesCase{"Running", 3, 0, 10, 0.5f, 3, 9.5f},
+                                           // The 0.03 s below 0 are dropped and the life that reaches the cap holds it.
+                                           LivesCase{"LastLifeOfAnExtraSlot", 6, 2, 0.02f, 0.05f, 7, 1800},
+                                           LivesCase{"ReachingZeroIsNoLifeYet", 2, 0, 0.5f, 0.5f, 2, 0},
+                                           LivesCase{"AtTheCapTheTimerIsHeld", 5, 0, 12, 0.5f, 5, 1800},
+                                           LivesCase{"AboveTheCap", 9, 0, 300, 0.5f, 9, 1800}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LivesTest, TheLastLifeStopsTheTimerOnTheNextFrames) {
     auto run = Build();

@@ -102,11 +102,15 @@ protected:
     std::unique_ptr<test_support::LocalHttpServer> server;
 };
 
-const std::vector<Items> kSix{Items::Heart, Items::Diamond2, Items::Coin1, Items::Continue, Items::Coin2, Items::Diamond1};
+const std::vector<Items> kSix{Items::Heart,    Items::Diamond2, Items::Coin1,
+                              Items::Continue, Items::Coin2,    Items::Diamond1};
 
 TEST_F(LoginBonusTest, ANewDayGrantsTodaysCellAndHandsTheRouletteOver) {
-    server->On(kPath, test_support::ServerReply::Json(Reply(
-                          1, 1, ",\"roulette_list\":[{\"id\":1,\"r_id\":2,\"name\":\"gem\",\"weight\":5,\"e_cat\":1,\"e_id\":3,\"e_vol\":4}]")));
+    server->On(
+        kPath,
+        test_support::ServerReply::Json(Reply(
+            1, 1,
+            ",\"roulette_list\":[{\"id\":1,\"r_id\":2,\"name\":\"gem\",\"weight\":5,\"e_cat\":1,\"e_id\":3,\"e_vol\":4}]")));
     record().continueLoginTotal = 7;
     record().totalLoginDay = 20;
     record().diamondPoint = 10;

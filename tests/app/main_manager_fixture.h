@@ -39,9 +39,7 @@ protected:
     scenes::RunObjects Build(scenes::RunObjectsOptions options = {}) { return scenes::BuildRunObjects(options); }
 
     // One frame that brings the real time since start to `seconds`.
-    void StepTo(double seconds) {
-        eng().Step(static_cast<float>(seconds - eng().time().realtimeSinceStartup));
-    }
+    void StepTo(double seconds) { eng().Step(static_cast<float>(seconds - eng().time().realtimeSinceStartup)); }
 
     // Frames without time until `done` holds (the network needs a few polls).
     bool FramesUntil(const std::function<bool()>& done, int maxFrames = 5000) {

@@ -148,9 +148,9 @@ TEST_F(MainManagerTest, QuitSendsTheLogInRecordThenQuitsWithoutWaiting) {
     EXPECT_TRUE(probe->quitSeen);
     // Started before the quit moment, unanswered: the quit did not wait for it.
     EXPECT_EQ(probe->inFlightAtQuit, inFlightBefore + 1);
-    EXPECT_DOUBLE_EQ(run.save->data.playTime,
-                     std::stod(run.orm->GetDataStr(static_cast<int>(SaveData::tbl_data_str_index::playTime))
-                                   .Data.value_or("0")));
+    EXPECT_DOUBLE_EQ(
+        run.save->data.playTime,
+        std::stod(run.orm->GetDataStr(static_cast<int>(SaveData::tbl_data_str_index::playTime)).Data.value_or("0")));
     ASSERT_TRUE(WaitForPosts(kLogin, 1));
     EXPECT_EQ(Field(Posts(kLogin)[0], "total_playtime"), "5");
 }

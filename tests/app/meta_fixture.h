@@ -33,8 +33,10 @@ protected:
     ~MetaTest() override {
         for (const char* name : {"StageSelect000", "Cage", "Stage"}) {
             auto it = saved_.find(name);
-            if (it != saved_.end()) engine::SceneRegistry::Register(name, it->second);
-            else engine::SceneRegistry::Unregister(name);
+            if (it != saved_.end())
+                engine::SceneRegistry::Register(name, it->second);
+            else
+                engine::SceneRegistry::Unregister(name);
         }
     }
 

@@ -122,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChoiceCase{"VersionNotNewer", Type::TitleVerCheck, List(Notice(R"("dispType":3,"intervalType":105)")), 200,
                    nullptr, false, 4},
-        ChoiceCase{"NewsNewer", Type::TitleNews, List(Notice(R"("dispType":4,"intervalType":106)")), 200, nullptr,
-                   true, -1},
+        ChoiceCase{"NewsNewer", Type::TitleNews, List(Notice(R"("dispType":4,"intervalType":106)")), 200, nullptr, true,
+                   -1},
         ChoiceCase{"NewsHiddenForDays", Type::TitleNews, List(Notice(R"("dispType":4,"intervalType":106)")), 200,
                    [](scenes::RunObjects&) { MainManager::NewsLaterDay(1); }, false, 0},
         ChoiceCase{"RatingNotThisLogIn", Type::TitleRate, List(Notice(R"("intervalVolume":3)")), 200,
@@ -147,10 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [](scenes::RunObjects& r) { r.save->data.incentiveParam = "10"; }, false, -1},
         ChoiceCase{"RatingBeyondTheStagesPlayed", Type::TitleRate, List(Notice(R"("intervalType":2)")), 200, nullptr,
                    false, -1},
-        ChoiceCase{"SkippedRatingThenTheNextApplies", Type::TitleRate,
-                   List(Notice(R"("activeFlg":0)") + "," + Notice(R"("intervalVolume":4)") + ",null," +
-                        Notice(R"("id":9)")),
-                   200, [](scenes::RunObjects& r) { LogIn(r, 7); }, true, -1},
+        ChoiceCase{
+            "SkippedRatingThenTheNextApplies", Type::TitleRate,
+            List(Notice(R"("activeFlg":0)") + "," + Notice(R"("intervalVolume":4)") + ",null," + Notice(R"("id":9)")),
+            200, [](scenes::RunObjects& r) { LogIn(r, 7); }, true, -1},
         ChoiceCase{"VersionEmptyList", Type::TitleVerCheck, kEmpty, 200, nullptr, false, 4},
         ChoiceCase{"StageStartEmptyList", Type::StageStartRate, kEmpty, 200, nullptr, false, -1},
         ChoiceCase{"VersionServerError", Type::TitleVerCheck, List(Notice(R"("dispType":3,"intervalType":999)")), 500,
@@ -183,9 +183,9 @@ TEST_F(NoticesTest, TheStartUpChainAsksEachTypeOnceWithTheCountryInLowerCase) {
 // ---- Showing ----
 
 TEST_F(NoticesTest, TheWindowShowsTheNoticeWithItsButtonsAndTheNewsCheckBox) {
-    StartWithFailedVersionCheck({{4, test_support::ServerReply::Json(List(
-                                         Notice(R"("dispType":4,"intervalType":106,"title":"News","message":"Hi",)"
-                                                R"("textOk":"Read","textNg":"Close")")))}});
+    StartWithFailedVersionCheck({{4, test_support::ServerReply::Json(
+                                         List(Notice(R"("dispType":4,"intervalType":106,"title":"News","message":"Hi",)"
+                                                     R"("textOk":"Read","textNg":"Close")")))}});
     run.main->informationBackground->SetHeight(180);  // as placed elsewhere in a scene
     run.main->InitInformationDailog();
     engine::Settings::SetInt(MainManager::settingLanguageKey, MainManager::languageEnglish);
@@ -209,8 +209,8 @@ TEST_F(NoticesTest, TheWindowShowsTheNoticeWithItsButtonsAndTheNewsCheckBox) {
 }
 
 TEST_F(NoticesTest, AVersionNoticeUsesTheVersionActionAndAHiddenButtonCentresTheOther) {
-    Serve({{3, test_support::ServerReply::Json(List(
-                   Notice(R"("dispType":3,"intervalType":106,"textCode":1,"textNg":"Never shown")")))}});
+    Serve({{3, test_support::ServerReply::Json(
+                   List(Notice(R"("dispType":3,"intervalType":106,"textCode":1,"textNg":"Never shown")")))}});
     run = Build();
     StepTo(0.5);
     ASSERT_TRUE(NextReply());
@@ -238,8 +238,8 @@ TEST_F(NoticesTest, WithBothButtonsHiddenNoWindowOpens) {
 // ---- Answers ----
 
 TEST_F(NoticesTest, OkGrantsTheRewardMarksItTakenAndSavesAtOnce) {
-    StartWithFailedVersionCheck({{0, test_support::ServerReply::Json(List(
-                                         Notice(R"("id":3,"isOneTimeOnly":-1,"incentiveType":3,"incentiveVolume":3)")))}});
+    StartWithFailedVersionCheck({{0, test_support::ServerReply::Json(List(Notice(
+                                         R"("id":3,"isOneTimeOnly":-1,"incentiveType":3,"incentiveVolume":3)")))}});
     run.save->data.chancePoint = 1;
     Ask(Type::TitleRate);
     ASSERT_TRUE(windowOpen());
@@ -315,9 +315,8 @@ TEST_F(NoticesTest, UntickedOrNotNewsLeavesTheNewsDaysAlone) {
 }
 
 TEST_F(NoticesTest, NgCountsARefusalOfAOneTimeNoticeOnly) {
-    StartWithFailedVersionCheck(
-        {{0, test_support::ServerReply::Json(List(Notice(R"("id":6,"isOneTimeOnly":-1)")))},
-         {1, test_support::ServerReply::Json(List(Notice(R"("id":7)")))}});
+    StartWithFailedVersionCheck({{0, test_support::ServerReply::Json(List(Notice(R"("id":6,"isOneTimeOnly":-1)")))},
+                                 {1, test_support::ServerReply::Json(List(Notice(R"("id":7)")))}});
     Ask(Type::TitleRate);
     engine::SendMessage(ng(), "OnClick", engine::MessageArg{}, engine::SendOptions::DontRequireReceiver);
     EXPECT_EQ(run.save->GetDialogNo(6), 1);
@@ -333,8 +332,12 @@ struct UrlCase {
 
 TEST_F(NoticesTest, OkOpensOnlyAWebAddress) {
     StartWithFailedVersionCheck({});
-    const UrlCase cases[] = {{"javascript:x", false},   {"https://example.org", true}, {"HTTP://example.org/a", true},
-                             {"market://details", false}, {"", false},                 {"file:///etc/passwd", false}};
+    const UrlCase cases[] = {{"javascript:x", false},
+                             {"https://example.org", true},
+                             {"HTTP://example.org/a", true},
+                             {"market://details", false},
+                             {"", false},
+                             {"file:///etc/passwd", false}};
     for (const UrlCase& c : cases) {
         SCOPED_TRACE(c.url);
         run.main->incentiveFlag = MainManager::IncentiveFlag{};

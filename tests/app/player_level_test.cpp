@@ -59,7 +59,8 @@ protected:
         engine::db::DatabaseManager* db = run.mst->Database();
         ASSERT_TRUE(db->Execute("DELETE FROM mst_level").ok());
         for (const LevelRow& r : rows)
-            ASSERT_TRUE(db->Execute("INSERT INTO mst_level VALUES (?, ?, ?, ?)", r.id, r.star, r.item_type, r.item_num).ok());
+            ASSERT_TRUE(
+                db->Execute("INSERT INTO mst_level VALUES (?, ?, ?, ?)", r.id, r.star, r.item_type, r.item_num).ok());
     }
     // The star total, held by one normal stage; the level follows it as a load would set it.
     void SetStars(int stars) {

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(DS::ResultSocial1URLiOS, "only");
                       EXPECT_EQ(DS::ResultSocial2URLiOS, "");
                   }},
-        EntryCase{"BannerOffThenClosedForAPayer", Entry(126, R"("volume":1)") + "," + Entry(120), 
+        EntryCase{"BannerOffThenClosedForAPayer", Entry(126, R"("volume":1)") + "," + Entry(120),
                   [](scenes::RunObjects& r) {
                       r.save->data.isPurchase = 1;
                       engine::Settings::SetInt(DS::BannerNoDispAdUserKey, 1);
@@ -180,8 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { EXPECT_TRUE(DS::BannerDisp()); }},
         EntryCase{"BannerByPriceInTaiwan", Entry(126, R"("volume":0,"priceJp":1)"), nullptr, "TW",
                   [] { EXPECT_FALSE(DS::BannerDisp()); }},
-        EntryCase{"BannerByNumberElsewhere", Entry(126, R"("volume":1,"price":"0","descriptionJp":"1")"), nullptr,
-                  "US",
+        EntryCase{"BannerByNumberElsewhere", Entry(126, R"("volume":1,"price":"0","descriptionJp":"1")"), nullptr, "US",
                   [] {
                       EXPECT_EQ(engine::Settings::GetInt(DS::BannerDispKey, -1), 0);
                       EXPECT_EQ(engine::Settings::GetInt(DS::BannerNoDispAdUserKey, -1), 1);
@@ -197,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { EXPECT_TRUE(DS::VisitButtonActive); }},
         EntryCase{"VisitNewerVersion", Entry(112, R"("volume":106)"), nullptr, "",
                   [] { EXPECT_FALSE(DS::VisitButtonActive); }},
-        EntryCase{"FacebookEveryVersion", Entry(119, R"("volume":0)"), nullptr, "", [] { EXPECT_TRUE(DS::FacebookFlag); }},
+        EntryCase{"FacebookEveryVersion", Entry(119, R"("volume":0)"), nullptr, "",
+                  [] { EXPECT_TRUE(DS::FacebookFlag); }},
         EntryCase{"VideoPercentageNotANumber", Entry(118, R"("volume":1,"priceJp":3,"price":"abc")"), nullptr, "",
                   [] {
                       EXPECT_EQ(DS::VideoAdsPercentage, 100);
@@ -229,10 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
                   Entry(101, R"("volume":0)") + "," +
                       Entry(107, R"("priceJp":120,"price":"0.99","descriptionJp":"dj","description":"de","volume":3)") +
                       "," + Entry(110) + "," + Entry(111, R"("volume":1)") + "," +
-                      Entry(114, R"("volume":40,"priceJp":2)") + "," + Entry(115, R"("volume":60,"priceJp":4)") +
-                      "," + Entry(116, R"("volume":1)") + "," + Entry(121, R"("volume":30,"priceJp":1)") + "," +
-                      Entry(122, R"("descriptionJp":"help@example.org")") + "," + Entry(123, R"("volume":8)") +
-                      "," + Entry(124, R"("volume":9)") + "," + Entry(125, R"("volume":11)") + "," +
+                      Entry(114, R"("volume":40,"priceJp":2)") + "," + Entry(115, R"("volume":60,"priceJp":4)") + "," +
+                      Entry(116, R"("volume":1)") + "," + Entry(121, R"("volume":30,"priceJp":1)") + "," +
+                      Entry(122, R"("descriptionJp":"help@example.org")") + "," + Entry(123, R"("volume":8)") + "," +
+                      Entry(124, R"("volume":9)") + "," + Entry(125, R"("volume":11)") + "," +
                       Entry(101, R"("volume":1)"),
                   nullptr, "",
                   [] {
@@ -323,10 +323,10 @@ struct VideoCase {
 TEST_F(VideoAdsTest, IsOnOfferByScheduleWhileLivesAreShort) {
     using T = DiamondShop::VideoAdsType;
     const VideoCase cases[] = {
-        {T::Daily, 5, 1, 0, true, 100, false},  {T::AnyTime, 5, 1, 0, true, 100, false},
-        {T::Daily, 4, 1, 0, false, 100, true},  {T::Daily, 4, 1, 1, true, 100, false},
-        {T::Daily, 4, 1, 0, true, 0, false},    {T::AnyTime, 0, 1, 9, false, 1, true},
-        {T::Start, 4, 1, 0, true, 100, true},   {T::Start, 4, 1, 0, false, 100, false},
+        {T::Daily, 5, 1, 0, true, 100, false}, {T::AnyTime, 5, 1, 0, true, 100, false},
+        {T::Daily, 4, 1, 0, false, 100, true}, {T::Daily, 4, 1, 1, true, 100, false},
+        {T::Daily, 4, 1, 0, true, 0, false},   {T::AnyTime, 0, 1, 9, false, 1, true},
+        {T::Start, 4, 1, 0, true, 100, true},  {T::Start, 4, 1, 0, false, 100, false},
         {T::None, 1, 1, 0, true, 100, false},
     };
     for (const VideoCase& c : cases) {
@@ -375,12 +375,24 @@ struct NumberCase {
 };
 
 TEST(DiamondShopWholeNumber, TakesAnOptionalSignAndDigitsWithinRange) {
-    const NumberCase cases[] = {{"12", 12},          {"-3", -3},          {"+4", 4},
-                                {"0", 0},            {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
-                                {"2147483648", {}},  {"", {}},            {"abc", {}},
-                                {"1.5", {}},         {"+-1", {}},         {"--1", {}},
-                                {"+", {}},           {"-", {}},           {" 1", {}},
-                                {"1 ", {}},          {"1e3", {}},         {"０", {}}};
+    const NumberCase cases[] = {{"12", 12},
+                                {"-3", -3},
+                                {"+4", 4},
+                                {"0", 0},
+                                {"2147483647", 2147483647},
+                                {"-2147483648", -2147483647 - 1},
+                                {"2147483648", {}},
+                                {"", {}},
+                                {"abc", {}},
+                                {"1.5", {}},
+                                {"+-1", {}},
+                                {"--1", {}},
+                                {"+", {}},
+                                {"-", {}},
+                                {" 1", {}},
+                                {"1 ", {}},
+                                {"1e3", {}},
+                                {"０", {}}};
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(DiamondShop::ReadWholeNumber(c.text), c.value);

@@ -170,8 +170,8 @@ TEST_F(TalkEventScript, TheTableHoldsEveryKeyOnce) {
     for (const auto& d : table) keys.insert({d.stageNumber, d.clearEventFlag});
     EXPECT_EQ(keys.size(), 55u);
     std::set<std::pair<int, bool>> expected;
-    for (int s : {1, 20, 40, 60, 80, 100, 101, 120, 140, 160, 180, 200, 201, 220, 240, 260, 280, 300, 301, 320, 340,
-                  360, 380, 400, 401, 420, 440, 460, 480, 500})
+    for (int s : {1,   20,  40,  60,  80,  100, 101, 120, 140, 160, 180, 200, 201, 220, 240,
+                  260, 280, 300, 301, 320, 340, 360, 380, 400, 401, 420, 440, 460, 480, 500})
         expected.insert({s, false});
     for (int s = 20; s <= 500; s += 20) expected.insert({s, true});
     EXPECT_EQ(keys, expected);

@@ -94,7 +94,8 @@ TEST_F(BurrowbayRunTest, ARunThatMakesItsCapturesExitsZeroAndReplacesTheOldPictu
 TEST_F(BurrowbayRunTest, ACaptureThatCannotBeWrittenExitsOneWithTheReasonAndKeepsTheOldFile) {
     std::ofstream(dir / "plain") << "a file, not a folder";
     EXPECT_EQ(Run({"--frames", "2", "--capture", "2:" + (dir / "plain" / "a.png").string()}), 1);
-    EXPECT_NE(err().find("the capture of frame 2 to " + (dir / "plain" / "a.png").string() + " failed"), std::string::npos)
+    EXPECT_NE(err().find("the capture of frame 2 to " + (dir / "plain" / "a.png").string() + " failed"),
+              std::string::npos)
         << err();
 
     // The picture is written beside the old one and moved over it only when complete.
@@ -127,8 +128,9 @@ TEST_F(BurrowbayRunTest, BadCommandLinesExitTwoBeforeAnythingStarts) {
 TEST_F(BurrowbayRunTest, AnUnwritableDataFolderExitsOneWithTheReason) {
     std::ofstream(dir / "plain") << "a file, not a folder";
     EXPECT_EQ(Wait(Start({"--data-dir", (dir / "plain" / "data").string(), "--frames", "1"})), 1);
-    EXPECT_NE(err().find("burrowbay: the data folder " + (dir / "plain" / "data").string() + " cannot be created or written"),
-              std::string::npos)
+    EXPECT_NE(
+        err().find("burrowbay: the data folder " + (dir / "plain" / "data").string() + " cannot be created or written"),
+        std::string::npos)
         << err();
 }
 

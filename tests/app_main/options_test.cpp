@@ -17,7 +17,8 @@ app::ParseResult Parse(std::vector<std::string> args) {
 
 TEST(OptionsTest, FlagsTakeTheirValueSeparateOrAfterAnEqualsSign) {
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--frames", "120", "--seed", "18446744073709551615", "--data-dir", "/tmp/d=x", "--capture", "60:shots/a:b.png"},
+             {"--frames", "120", "--seed", "18446744073709551615", "--data-dir", "/tmp/d=x", "--capture",
+              "60:shots/a:b.png"},
              {"--frames=120", "--seed=18446744073709551615", "--data-dir=/tmp/d=x", "--capture=60:shots/a:b.png", "--"},
          }) {
         const auto r = Parse(args);
@@ -94,7 +95,8 @@ TEST(OptionsTest, ServerMustBeAPlainWebAddressAndTheRefusalNeverRepeatsIt) {
 
 TEST(OptionsTest, HelpDescribesEveryFlag) {
     const std::string usage = app::Usage();
-    for (const char* flag : {"--data-dir", "--server", "--frames", "--seed", "--script", "--capture", "--version", "--help"})
+    for (const char* flag :
+         {"--data-dir", "--server", "--frames", "--seed", "--script", "--capture", "--version", "--help"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

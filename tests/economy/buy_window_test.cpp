@@ -11,9 +11,9 @@
 namespace economytest {
 namespace {
 
-const std::vector<std::string> kReportFields{"device_id",   "item_category", "item_id",      "coin_type",
-                                             "coin_usage",  "coin_before",   "coin_after",   "user_state01",
-                                             "user_state02", "user_state03", "app_ver"};
+const std::vector<std::string> kReportFields{"device_id",    "item_category", "item_id",    "coin_type",
+                                             "coin_usage",   "coin_before",   "coin_after", "user_state01",
+                                             "user_state02", "user_state03",  "app_ver"};
 
 std::string Value(const Form& form, const std::string& name) {
     for (const auto& [key, value] : form)
@@ -239,8 +239,9 @@ TEST_F(BuyWindowTest, APurchaseWhoseCreditFindsNoReceiverTakesNothing) {
 TEST_F(BuyWindowTest, PriceCaptionsFollowTheButtonLanguage) {
     const int row = static_cast<int>(ItemType::CatCapacity12);
     EXPECT_EQ(BuyDiamondButton::GetPriceButtonText(row, BuyDiamondButton::CurrencyType::Diamond), "ダイヤ200個と交換");
-    EXPECT_EQ(BuyDiamondButton::GetPriceButtonText(static_cast<int>(ItemType::Bed3), BuyDiamondButton::CurrencyType::Coin),
-              "コイン700個と交換");
+    EXPECT_EQ(
+        BuyDiamondButton::GetPriceButtonText(static_cast<int>(ItemType::Bed3), BuyDiamondButton::CurrencyType::Coin),
+        "コイン700個と交換");
     engine::Settings::SetInt(MainManager::settingButtonLanguageKey, MainManager::languageEnglish);
     EXPECT_EQ(BuyDiamondButton::GetPriceButtonText(row, BuyDiamondButton::CurrencyType::Diamond), "200 Diamond");
 }

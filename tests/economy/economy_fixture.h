@@ -55,8 +55,10 @@ protected:
         ASSERT_NE(window.get(), nullptr);
         plusShop = engine::GameObject::Create("DiamondShop")->AddComponent<ShopOpener>();
         coinShop = engine::GameObject::Create("CoinShop")->AddComponent<ShopOpener>();
-        window->plusButton->GetComponent<TouchMessage>()->sendObjects.push_back({plusShop->gameObject(), "OpenShop", ""});
-        window->coinButton->GetComponent<TouchMessage>()->sendObjects.push_back({coinShop->gameObject(), "OpenShop", ""});
+        window->plusButton->GetComponent<TouchMessage>()->sendObjects.push_back(
+            {plusShop->gameObject(), "OpenShop", ""});
+        window->coinButton->GetComponent<TouchMessage>()->sendObjects.push_back(
+            {coinShop->gameObject(), "OpenShop", ""});
         eng().Step(0.0f);
     }
 
@@ -89,7 +91,9 @@ protected:
     }
 
     // The owned rows of a kind and number.
-    std::vector<Tbl_User_Item> Rows(Kind kind, int itemNo) { return orm().GetDataItemList(kind, itemNo).value_or(std::vector<Tbl_User_Item>{}); }
+    std::vector<Tbl_User_Item> Rows(Kind kind, int itemNo) {
+        return orm().GetDataItemList(kind, itemNo).value_or(std::vector<Tbl_User_Item>{});
+    }
     static std::vector<int> Identities(const std::vector<Tbl_User_Item>& rows) {
         std::vector<int> out;
         for (const auto& r : rows) out.push_back(r.state03);

@@ -116,7 +116,8 @@ TEST_F(ItemGrantTest, AStageUnlockRaisesAndAppendsTheFirstStagesStars) {
     EXPECT_EQ(Grant(Category::StageUnlock, 1, 3), 0);
     EXPECT_EQ(data().stageStars, (std::vector<int>{3, 1, 1}));
     EXPECT_EQ(WorldManager::worldMode, WorldManager::Mode::Normal);
-    for (int stage = 1; stage <= 3; ++stage) EXPECT_EQ(orm().GetStage(0, stage).Stage_Data, data().stageStars[stage - 1]);
+    for (int stage = 1; stage <= 3; ++stage)
+        EXPECT_EQ(orm().GetStage(0, stage).Stage_Data, data().stageStars[stage - 1]);
 }
 
 TEST_F(ItemGrantTest, AStageUnlockStopsAtTheLastStageAndThreeStars) {

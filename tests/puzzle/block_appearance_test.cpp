@@ -302,7 +302,7 @@ TEST_F(BlockAppearanceTest, OneAxisLockTurnsAQuarterPerChangeAndLimitsSwaps) {
     EXPECT_TRUE(b->Lock2SwapSuccessCheck(At(1, 1)));
     EXPECT_FALSE(b->Lock2SwapSuccessCheck(At(0, 0)));
     EXPECT_FALSE(Block::Lock2SwapSuccessCheck(b, At(2, 0)));
-    EXPECT_TRUE(Block::Lock2SwapSuccessCheck(At(0, 0), At(0, 1)) ) << "no lock: any partner";
+    EXPECT_TRUE(Block::Lock2SwapSuccessCheck(At(0, 0), At(0, 1))) << "no lock: any partner";
     b->SetLock2AngleType(3);
     EXPECT_TRUE(Block::Lock2SwapSuccessCheck(At(0, 0), b));
     EXPECT_FALSE(Block::Lock2SwapSuccessCheck(At(1, 1), b));

@@ -70,13 +70,49 @@ TEST_F(BlockEffectTest, EachKindFreesItselfAfterItsLifetime) {
         float seconds;
     };
     const std::vector<Case> cases = {
-        {"Damage", [](BlockManager* m, Block* b) { m->damageEffect->Create(b); return m->damageEffect->effectList.back()->gameObject(); }, 2.0f},
-        {"Nine", [](BlockManager* m, Block* b) { m->nineReleaseEffect->Create(b); return m->nineReleaseEffect->effectList.back()->gameObject(); }, 1.5f},
-        {"Line", [](BlockManager* m, Block* b) { m->lineXReleaseEffect->Create(b); return m->lineXReleaseEffect->effectList.back()->gameObject(); }, 4.0f},
-        {"Rainbow", [](BlockManager* m, Block* b) { m->rainbowBlockEffect->Create(b); return m->rainbowBlockEffect->effectList.back()->gameObject(); }, 13.0f / 3},
-        {"TimeBomb", [](BlockManager* m, Block* b) { m->timeBombBlockEffect->Create(b, b); return m->timeBombBlockEffect->effectList.back()->gameObject(); }, 13.0f / 3},
-        {"Release", [](BlockManager*, Block* b) { ReleaseEffect::Create(b); return ReleaseEffect::effectList.back()->gameObject(); }, 2.0f},
-        {"TypeChange", [](BlockManager*, Block* b) { b->changeType = 0; TypeChangeEffect::Create(b); return TypeChangeEffect::effectList.back()->gameObject(); }, 1.0f},
+        {"Damage",
+         [](BlockManager* m, Block* b) {
+             m->damageEffect->Create(b);
+             return m->damageEffect->effectList.back()->gameObject();
+         },
+         2.0f},
+        {"Nine",
+         [](BlockManager* m, Block* b) {
+             m->nineReleaseEffect->Create(b);
+             return m->nineReleaseEffect->effectList.back()->gameObject();
+         },
+         1.5f},
+        {"Line",
+         [](BlockManager* m, Block* b) {
+             m->lineXReleaseEffect->Create(b);
+             return m->lineXReleaseEffect->effectList.back()->gameObject();
+         },
+         4.0f},
+        {"Rainbow",
+         [](BlockManager* m, Block* b) {
+             m->rainbowBlockEffect->Create(b);
+             return m->rainbowBlockEffect->effectList.back()->gameObject();
+         },
+         13.0f / 3},
+        {"TimeBomb",
+         [](BlockManager* m, Block* b) {
+             m->timeBombBlockEffect->Create(b, b);
+             return m->timeBombBlockEffect->effectList.back()->gameObject();
+         },
+         13.0f / 3},
+        {"Release",
+         [](BlockManager*, Block* b) {
+             ReleaseEffect::Create(b);
+             return ReleaseEffect::effectList.back()->gameObject();
+         },
+         2.0f},
+        {"TypeChange",
+         [](BlockManager*, Block* b) {
+             b->changeType = 0;
+             TypeChangeEffect::Create(b);
+             return TypeChangeEffect::effectList.back()->gameObject();
+         },
+         1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -134,8 +170,10 @@ TEST_F(BlockEffectTest, KindChangeShowsTheNewKindsPictureOrNothing) {
 
 TEST_F(BlockEffectTest, FinishActionRunsOnceOnTheKindTheTargetHasAtTheEnd) {
     Block* b = At(0, 0);
-    board->Attribute(static_cast<int>(Type::Normal))->releaseTweenStartMethodListBlock = engine::MethodRef<void(Block*)>(&CountStart);
-    board->Attribute(static_cast<int>(Type::Hinder))->releaseTweenFinishMethodListBlock = engine::MethodRef<void(Block*)>(&CountFinish);
+    board->Attribute(static_cast<int>(Type::Normal))->releaseTweenStartMethodListBlock =
+        engine::MethodRef<void(Block*)>(&CountStart);
+    board->Attribute(static_cast<int>(Type::Hinder))->releaseTweenFinishMethodListBlock =
+        engine::MethodRef<void(Block*)>(&CountFinish);
     ReleaseEffect::Create(b);
     EXPECT_EQ(startCalls, 1);
     b->SetType(static_cast<int>(Type::Hinder));
@@ -144,8 +182,10 @@ TEST_F(BlockEffectTest, FinishActionRunsOnceOnTheKindTheTargetHasAtTheEnd) {
 }
 
 TEST_F(BlockEffectTest, WithoutAnyReleaseObjectNeitherActionRuns) {
-    board->Attribute(static_cast<int>(Type::Normal))->releaseTweenStartMethodListBlock = engine::MethodRef<void(Block*)>(&CountStart);
-    board->Attribute(static_cast<int>(Type::Normal))->releaseTweenFinishMethodListBlock = engine::MethodRef<void(Block*)>(&CountFinish);
+    board->Attribute(static_cast<int>(Type::Normal))->releaseTweenStartMethodListBlock =
+        engine::MethodRef<void(Block*)>(&CountStart);
+    board->Attribute(static_cast<int>(Type::Normal))->releaseTweenFinishMethodListBlock =
+        engine::MethodRef<void(Block*)>(&CountFinish);
     engine::DestroyImmediate(board->releaseEffect->gameObject());
     ReleaseEffect::original = nullptr;
     ReleaseEffect::effectList.clear();
@@ -292,7 +332,8 @@ TEST_F(BoardQueryTest, SetSpecialBlockConvertsOneNormalBlock) {
         if (b->releaseFlag) {
             ++changing;
             const auto k = static_cast<Type>(b->changeType);
-            EXPECT_TRUE(k == Type::Bomb || k == Type::LineXRelease || k == Type::LineYRelease || k == Type::SameColorRelease);
+            EXPECT_TRUE(k == Type::Bomb || k == Type::LineXRelease || k == Type::LineYRelease ||
+                        k == Type::SameColorRelease);
         }
     EXPECT_EQ(changing, 1);
     EXPECT_FALSE(board->CheckFree(false)) << "the change runs as a release";

@@ -238,11 +238,13 @@ TEST_F(BlockMotionTest, LoopPlatePlaysFourFramesForwardAndRests) {
     EXPECT_EQ(frames(40), std::vector<std::string>{"block_37_1"}) << "rests on frame 0 with life";
 
     b->SetPlateLife(0);
-    EXPECT_EQ(frames(60), (std::vector<std::string>{"block_37_1", "block_37_2", "block_37_3", "block_37_4", "block_37_5"}));
+    EXPECT_EQ(frames(60),
+              (std::vector<std::string>{"block_37_1", "block_37_2", "block_37_3", "block_37_4", "block_37_5"}));
     EXPECT_EQ(b->loopAnimeIndex, 4);
 
     b->plateLife = 1;  // gains its life back
-    EXPECT_EQ(frames(60), (std::vector<std::string>{"block_37_5", "block_37_6", "block_37_7", "block_37_8", "block_37_1"}));
+    EXPECT_EQ(frames(60),
+              (std::vector<std::string>{"block_37_5", "block_37_6", "block_37_7", "block_37_8", "block_37_1"}));
 }
 
 TEST_F(BlockMotionTest, StoppedEmitterTakesTheKindsOrColoursMaterial) {

@@ -20,7 +20,7 @@ class BoardChecksTest : public BoardTest {};
 struct RunCase {
     const char* name;
     std::vector<std::string> grid;
-    int x, y;  // the centre
+    int x, y;                                        // the centre
     std::function<void(BoardTest&, Block*)> change;  // applied to the cell next to the centre
     bool run;
 };
@@ -106,7 +106,8 @@ TEST_F(BoardChecksTest, ReachCellIsKeptOnceAndOnlyWhereItCanMatchAndMove) {
     board->reachColorList.clear();
     board->CheckSameCheckAndSwapPossibleBlockAdd(3, 0, 0);
     board->CheckSameCheckAndSwapPossibleBlockAdd(4, 0, 0);  // already offered
-    for (auto [x, y] : {std::pair{1, 0}, {2, 0}, {0, 1}, {1, 1}, {5, 5}}) board->CheckSameCheckAndSwapPossibleBlockAdd(2, x, y);
+    for (auto [x, y] : {std::pair{1, 0}, {2, 0}, {0, 1}, {1, 1}, {5, 5}})
+        board->CheckSameCheckAndSwapPossibleBlockAdd(2, x, y);
     board->CheckSameCheckAndSwapPossibleBlockAdd(1, 2, 1);
     ASSERT_EQ(board->reachBlockList.size(), 2u);
     EXPECT_EQ(board->reachBlockList[0].get(), At(0, 0));
@@ -137,8 +138,8 @@ struct CellState {
     bool operator==(const CellState&) const = default;
 };
 CellState StateOf(Block* b) {
-    return {b->blockColor,   b->type,     b->lifePoint,  b->timeBombCount,          b->changeType,
-            b->status(),     b->releaseFlag, b->blockPos(), b->transform().localScale, b->sprite->spriteName()};
+    return {b->blockColor, b->type,        b->lifePoint,  b->timeBombCount,          b->changeType,
+            b->status(),   b->releaseFlag, b->blockPos(), b->transform().localScale, b->sprite->spriteName()};
 }
 
 TEST_P(SwapSuccessTest, DecidesAndLeavesBothCellsAsTheyWere) {
@@ -155,18 +156,17 @@ TEST_P(SwapSuccessTest, DecidesAndLeavesBothCellsAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Swaps, SwapSuccessTest,
-    ::testing::Values(
-        SwapCase{"makes a row", {"0000"}, {"1101"}, 2, 0, 3, 0, true},
-        SwapCase{"makes a column", {"00", "00", "00"}, {"20", "20", "02"}, 0, 2, 1, 2, true},
-        SwapCase{"makes nothing", {"0000"}, {"1201"}, 2, 0, 3, 0, false},
-        SwapCase{"slow block with anything", {"0k"}, {"1"}, 0, 0, 1, 0, true},
-        SwapCase{"door and its key", {"扉鍵"}, {}, 0, 0, 1, 0, true},
-        SwapCase{"door and a plain block", {"扉0"}, {"1"}, 0, 0, 1, 0, false},
-        SwapCase{"a fixed lock", {"0006"}, {"1101"}, 2, 0, 3, 0, false},
-        SwapCase{"under a reborn lock", {"000="}, {"1101"}, 2, 0, 3, 0, false},
-        SwapCase{"one-axis lock across its axis", {"000x"}, {"1101"}, 2, 0, 3, 0, false},
-        SwapCase{"one-axis lock along its axis", {"000y"}, {"1101"}, 2, 0, 3, 0, true},
-        SwapCase{"the tutorial's colour 9", {"0000"}, {"1191"}, 2, 0, 3, 0, true}));
+    ::testing::Values(SwapCase{"makes a row", {"0000"}, {"1101"}, 2, 0, 3, 0, true},
+                      SwapCase{"makes a column", {"00", "00", "00"}, {"20", "20", "02"}, 0, 2, 1, 2, true},
+                      SwapCase{"makes nothing", {"0000"}, {"1201"}, 2, 0, 3, 0, false},
+                      SwapCase{"slow block with anything", {"0k"}, {"1"}, 0, 0, 1, 0, true},
+                      SwapCase{"door and its key", {"扉鍵"}, {}, 0, 0, 1, 0, true},
+                      SwapCase{"door and a plain block", {"扉0"}, {"1"}, 0, 0, 1, 0, false},
+                      SwapCase{"a fixed lock", {"0006"}, {"1101"}, 2, 0, 3, 0, false},
+                      SwapCase{"under a reborn lock", {"000="}, {"1101"}, 2, 0, 3, 0, false},
+                      SwapCase{"one-axis lock across its axis", {"000x"}, {"1101"}, 2, 0, 3, 0, false},
+                      SwapCase{"one-axis lock along its axis", {"000y"}, {"1101"}, 2, 0, 3, 0, true},
+                      SwapCase{"the tutorial's colour 9", {"0000"}, {"1191"}, 2, 0, 3, 0, true}));
 
 TEST_F(BoardChecksTest, RainbowCaseUsesTheListedPair) {
     // The table's rainbow case needs the kind itself: set it after the build.

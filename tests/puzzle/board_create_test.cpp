@@ -10,8 +10,8 @@
 #include "engine/core/random.h"
 #include "foundation/core/Debug.h"
 #include "stage/StageModeManager.h"
-#include "storage/SaveData.h"
 #include "stage_tables/WeekdayEventStageData.h"
+#include "storage/SaveData.h"
 #include "tests/puzzle/board_fixture.h"
 
 namespace {
@@ -155,14 +155,13 @@ using C = CodeCase;
 INSTANTIATE_TEST_SUITE_P(
     Codes, LayoutCodeTest,
     ::testing::Values(
-        C("0"), C("1", Type::Normal, 1).With(Plate()), C("2", Type::Normal, 2).With(Plate()),
-        C("3", Type::Hinder), C("4", Type::Hinder, 1).With(Plate()), C("5", Type::Hinder, 2).With(Plate()),
-        C("6", Type::Lock), C("7", Type::Lock, 1).With(Plate()), C("8", Type::Lock, 2).With(Plate()),
-        C("d", Type::Hinder2), C("e", Type::Hinder2, 1).With(Plate()), C("f", Type::Hinder2, 2).With(Plate()),
-        C(" ", Type::Empty), C("!", Type::RestTouchTimeBomb3), C("#", Type::RestTouchTimeBomb5),
-        C("$", Type::RestTouchTimeBomb7), C("%", Type::EatCreateBlock), C("&", Type::RandomRelease),
-        C("*", Type::Hide), C("=").Reborn(), C("(", Type::Normal, 1).Reborn().With(Plate()),
-        C("[", Type::Normal, 2).Reborn().With(Plate()),
+        C("0"), C("1", Type::Normal, 1).With(Plate()), C("2", Type::Normal, 2).With(Plate()), C("3", Type::Hinder),
+        C("4", Type::Hinder, 1).With(Plate()), C("5", Type::Hinder, 2).With(Plate()), C("6", Type::Lock),
+        C("7", Type::Lock, 1).With(Plate()), C("8", Type::Lock, 2).With(Plate()), C("d", Type::Hinder2),
+        C("e", Type::Hinder2, 1).With(Plate()), C("f", Type::Hinder2, 2).With(Plate()), C(" ", Type::Empty),
+        C("!", Type::RestTouchTimeBomb3), C("#", Type::RestTouchTimeBomb5), C("$", Type::RestTouchTimeBomb7),
+        C("%", Type::EatCreateBlock), C("&", Type::RandomRelease), C("*", Type::Hide), C("=").Reborn(),
+        C("(", Type::Normal, 1).Reborn().With(Plate()), C("[", Type::Normal, 2).Reborn().With(Plate()),
         C("a", Type::Clear).Color(0).With({.clearA = 1, .clearExist = 1}),
         C("b", Type::Clear).Color(1).With({.clearB = 1, .clearExist = 1}),
         C("c", Type::Clear).Color(2).With({.clearC = 1, .clearExist = 1}), C("g", Type::Wall),
@@ -172,11 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
         C("p", Type::Enemy2_Boss).With(Boss()), C("q", Type::ColorEnemy).With(Enemy()),
         C("r", Type::ColorEnemy2).With(Enemy()), C("s", Type::ColorEnemyBoss1).With(Enemy()),
         C("t", Type::ColorEnemyBoss2).With(Enemy()), C("u", Type::ColorEnemyBoss3).With(Enemy()),
-        C("v", Type::ColorEnemyBoss4).With(Enemy()), C("w", Type::ColorEnemyBoss5).With(Enemy()),
-        C("x").Lock2(1), C("y").Lock2(0), C("z", Type::EatBlock), C("扉", Type::LockDoor),
-        C("鍵", Type::LockDoorKey), C("石", Type::Stone), C("岩", Type::Stone, 1).With(Plate()),
-        C("回", Type::Normal, 1).Loop().With({.loopPlate = 1}),
-        C("堅", Type::Hinder2, 1).Loop().With({.loopPlate = 1}),
+        C("v", Type::ColorEnemyBoss4).With(Enemy()), C("w", Type::ColorEnemyBoss5).With(Enemy()), C("x").Lock2(1),
+        C("y").Lock2(0), C("z", Type::EatBlock), C("扉", Type::LockDoor), C("鍵", Type::LockDoorKey),
+        C("石", Type::Stone), C("岩", Type::Stone, 1).With(Plate()),
+        C("回", Type::Normal, 1).Loop().With({.loopPlate = 1}), C("堅", Type::Hinder2, 1).Loop().With({.loopPlate = 1}),
         C("鎖", Type::Lock, 1).Loop().With({.loopPlate = 1}), C("障", Type::Hinder, 1).Loop().With({.loopPlate = 1}),
         C("り", Type::Ribbon1).With({.ribbon = 1}), C("リ", Type::Ribbon2).With({.ribbon = 1}),
         C("種", Type::Seed).With({.flowerNeed = 1}), C("色", Type::Seed).With({.flowerNeed = 1}),
@@ -250,28 +248,27 @@ TEST_P(GimmickCodeTest, AsksItsConcernAndLeavesThePlainCell) {
 
 using LockType = LockDoor::LockType;
 using FieldType = LockDoor::FieldType;
-INSTANTIATE_TEST_SUITE_P(
-    Codes, GimmickCodeTest,
-    ::testing::Values(GimmickCase{"←", Line(true, 1)}, GimmickCase{"↑", Line(false, 1)},
-                      GimmickCase{"→", Line(true, -1)}, GimmickCase{"↓", Line(false, -1)},
-                      GimmickCase{"■", Ring(true, 1)}, GimmickCase{"□", Ring(false, 1)},
-                      GimmickCase{"◆", Ring(true, 2)}, GimmickCase{"◇", Ring(false, 2)},
-                      GimmickCase{"▲", Ring(true, 3)}, GimmickCase{"△", Ring(false, 3)},
-                      GimmickCase{"▼", Ring(true, 4)}, GimmickCase{"▽", Ring(false, 4)},
-                      GimmickCase{"①", Hole(1, Type::EatBlock, "block_33_2")},
-                      GimmickCase{"②", Hole(2, Type::EatBlock, "block_33_2")},
-                      GimmickCase{"③", Hole(3, Type::Normal, "block_33_1")},
-                      GimmickCase{"④", Hole(4, Type::Normal, "block_33_1")},
-                      GimmickCase{"⑤", Hole(5, Type::Normal, "block_33_1")},
-                      GimmickCase{"⑥", Hole(1, Type::Hinder, "block_33_4")},
-                      GimmickCase{"⑦", Hole(2, Type::Hinder, "block_33_4")},
-                      GimmickCase{"⑧", Hole(2, Type::RestTouchTimeBomb5, "block_33_3")},
-                      GimmickCase{"く", Door(0, LockType::Key, FieldType::Cross4)},
-                      GimmickCase{"し", Door(0, LockType::Key, FieldType::Square2)},
-                      GimmickCase{"す", Door(3000, LockType::Score, FieldType::Square2)},
-                      GimmickCase{"ク", Door(0, LockType::Key, FieldType::Cross3)},
-                      GimmickCase{"シ", Door(0, LockType::Key, FieldType::Square3)},
-                      GimmickCase{"ス", Door(1500, LockType::Score, FieldType::Cross4)}));
+INSTANTIATE_TEST_SUITE_P(Codes, GimmickCodeTest,
+                         ::testing::Values(GimmickCase{"←", Line(true, 1)}, GimmickCase{"↑", Line(false, 1)},
+                                           GimmickCase{"→", Line(true, -1)}, GimmickCase{"↓", Line(false, -1)},
+                                           GimmickCase{"■", Ring(true, 1)}, GimmickCase{"□", Ring(false, 1)},
+                                           GimmickCase{"◆", Ring(true, 2)}, GimmickCase{"◇", Ring(false, 2)},
+                                           GimmickCase{"▲", Ring(true, 3)}, GimmickCase{"△", Ring(false, 3)},
+                                           GimmickCase{"▼", Ring(true, 4)}, GimmickCase{"▽", Ring(false, 4)},
+                                           GimmickCase{"①", Hole(1, Type::EatBlock, "block_33_2")},
+                                           GimmickCase{"②", Hole(2, Type::EatBlock, "block_33_2")},
+                                           GimmickCase{"③", Hole(3, Type::Normal, "block_33_1")},
+                                           GimmickCase{"④", Hole(4, Type::Normal, "block_33_1")},
+                                           GimmickCase{"⑤", Hole(5, Type::Normal, "block_33_1")},
+                                           GimmickCase{"⑥", Hole(1, Type::Hinder, "block_33_4")},
+                                           GimmickCase{"⑦", Hole(2, Type::Hinder, "block_33_4")},
+                                           GimmickCase{"⑧", Hole(2, Type::RestTouchTimeBomb5, "block_33_3")},
+                                           GimmickCase{"く", Door(0, LockType::Key, FieldType::Cross4)},
+                                           GimmickCase{"し", Door(0, LockType::Key, FieldType::Square2)},
+                                           GimmickCase{"す", Door(3000, LockType::Score, FieldType::Square2)},
+                                           GimmickCase{"ク", Door(0, LockType::Key, FieldType::Cross3)},
+                                           GimmickCase{"シ", Door(0, LockType::Key, FieldType::Square3)},
+                                           GimmickCase{"ス", Door(1500, LockType::Score, FieldType::Cross4)}));
 
 TEST_F(BoardCreateTest, ColourSeedDrawsItsColourAndMarksTheFlowerBox) {
     engine::GameObject* flow = engine::GameObject::Create("Stage", root);
@@ -308,12 +305,12 @@ TEST_F(BoardCreateTest, DecoderTakesWellFormedCharactersAndOneCellPerIllFormedSe
     const std::vector<Case> cases = {
         {"0g ", U"0g ", 0},
         {"①鍵x", U"①鍵x", 0},
-        {"\xE7\x9F", U"\uFFFD", 1},                    // a character cut short
-        {"\xC0\xB0", U"\uFFFD\uFFFD", 2},              // overlong "0"
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD", 3},    // a surrogate
+        {"\xE7\x9F", U"\uFFFD", 1},                            // a character cut short
+        {"\xC0\xB0", U"\uFFFD\uFFFD", 2},                      // overlong "0"
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD", 3},            // a surrogate
         {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD", 4},  // past U+10FFFF
         {"\x80k", U"\uFFFDk", 1},
-        {"\xF0\x9F\x98\x80", U"\U0001F600", 0},        // outside the 16-bit range: still one cell
+        {"\xF0\x9F\x98\x80", U"\U0001F600", 0},  // outside the 16-bit range: still one cell
         {"", U"", 0},
     };
     for (const Case& c : cases) {
@@ -338,7 +335,8 @@ TEST_F(BoardCreateTest, CellsAreCentredNamedAndCheckered) {
             EXPECT_EQ(b->indexX, x);
             EXPECT_EQ(b->indexY, y);
             EXPECT_TRUE(b->gameObject()->activeSelf());
-            auto* square = b->background->transform().Find("Background")->gameObject()->GetComponent<engine::ui::Sprite>();
+            auto* square =
+                b->background->transform().Find("Background")->gameObject()->GetComponent<engine::ui::Sprite>();
             EXPECT_EQ(square->spriteName(), (x + y) % 2 == 0 ? "bg_block" : "bg_block_2") << x << "," << y;
         }
     EXPECT_FALSE(board->blockBase->gameObject()->activeSelf()) << "the template is hidden";
@@ -359,8 +357,7 @@ TEST_F(BoardCreateTest, NoRunOnAnyBoardOverManySeeds) {
                 ASSERT_EQ(FindRun(), "") << "seed " << seed << ", " << colors << " colours";
                 board->Init();  // the stage flow's build re-colours
                 ASSERT_EQ(FindRun(), "") << "rebuilt, seed " << seed << ", " << colors << " colours";
-                for (const engine::Ref<Block>& b : board->blocks)
-                    ASSERT_LT(b->blockColor, colors) << "seed " << seed;
+                for (const engine::Ref<Block>& b : board->blocks) ASSERT_LT(b->blockColor, colors) << "seed " << seed;
             }
 }
 
@@ -368,8 +365,9 @@ TEST_F(BoardCreateTest, TutorialColoursAndSpecialStartsOnEveryBuild) {
     StageData::tutorialStageData = {{1, {0, 1, 2, 7, 8, 9, 10, 11, 3}, {9, 1, 0}}};
     BuildLayout({"000", "000", "000"}, {}, 4);
     const std::vector<std::pair<Type, int>> expected = {
-        {Type::Normal, 0}, {Type::Normal, 1}, {Type::Normal, 2}, {Type::LineYRelease, 0}, {Type::LineXRelease, 1},
-        {Type::Normal, 9}, {Type::SameColorRelease, 0}, {Type::Bomb, 2}, {Type::Normal, 3}};
+        {Type::Normal, 0},           {Type::Normal, 1},       {Type::Normal, 2},
+        {Type::LineYRelease, 0},     {Type::LineXRelease, 1}, {Type::Normal, 9},
+        {Type::SameColorRelease, 0}, {Type::Bomb, 2},         {Type::Normal, 3}};
     auto check = [&](const char* when) {
         for (int i = 0; i < 9; ++i) {
             Block* b = At(i % 3, i / 3);
@@ -511,7 +509,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"layout short", With(kGood, F::Blocks, "0g"), 1, "the layout has 2 cells for a board of 6"},
         BadCase{"layout long", With(kGood, F::Blocks, "0000000g"), 1, "the layout has 8 cells for a board of 6"},
         BadCase{"unknown code", With(kGood, F::Blocks, "00Z000"), 1, "unknown layout code \"Z\" U+005A at column 2"},
-        BadCase{"bytes that are not UTF-8", With(kGood, F::Blocks, "00\xFF" "000"), 1, "not UTF-8"},
+        BadCase{"bytes that are not UTF-8",
+                With(kGood, F::Blocks,
+                     "00\xFF"
+                     "000"),
+                1, "not UTF-8"},
         BadCase{"stage past the table", kGood, 2, "stage 2 has no record"},
         BadCase{"stage 0", kGood, 0, "stage 0 has no record"},
         BadCase{"table cut short", std::vector<std::string>(kGood.begin(), kGood.begin() + 9), 1,
@@ -619,7 +621,8 @@ TEST_F(BoardCreateTest, InitResetsTheTurnMachinery) {
     board->Init();
     EXPECT_FALSE(board->stopFlag || board->swapEndFlag || board->judgeFlag || board->releaseFlag);
     EXPECT_FALSE(board->catchBlock || board->swapBlock || board->hintBlockA);
-    EXPECT_EQ(board->fallTotal + board->comboCount + board->releaseTotal + board->releaseFinish + board->releaseScore, 0);
+    EXPECT_EQ(board->fallTotal + board->comboCount + board->releaseTotal + board->releaseFinish + board->releaseScore,
+              0);
     EXPECT_TRUE(board->cantSameCheckFlag);
     EXPECT_EQ(board->hintTimer, 0);
     EXPECT_EQ(At(2, 0)->sprite->transform().localScale, engine::Vector3(1, 1, 1)) << "the hint block's picture";

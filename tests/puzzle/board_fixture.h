@@ -17,7 +17,6 @@
 #include "engine/ui/sprite.h"
 #include "puzzle/Block.h"
 #include "puzzle/BlockManager.h"
-#include "stage/BlackHole.h"
 #include "puzzle/DamageEffect.h"
 #include "puzzle/LineReleaseEffect.h"
 #include "puzzle/NineReleaseEffect.h"
@@ -25,6 +24,7 @@
 #include "puzzle/ReleaseEffect.h"
 #include "puzzle/TimeBombBlockEffect.h"
 #include "puzzle/TypeChangeEffect.h"
+#include "stage/BlackHole.h"
 #include "stage/BossGauge.h"
 #include "stage/LockDoor.h"
 #include "stage/StageData.h"
@@ -70,7 +70,8 @@ protected:
 
         // Burst materials by colour (index 5 the eaters'), then the kinds' own, each named after
         // the field that holds it.
-        for (int c = 0; c < 6; ++c) board->particleMaterials.push_back(MakeMaterial("particleMaterials" + std::to_string(c)));
+        for (int c = 0; c < 6; ++c)
+            board->particleMaterials.push_back(MakeMaterial("particleMaterials" + std::to_string(c)));
         board->sameColorReleaseParticeMaterial = MakeMaterial("sameColorReleaseParticeMaterial");
         board->plateExplosionMaterial = MakeMaterial("plateExplosionMaterial");
         board->hinderExplosionMaterial = MakeMaterial("hinderExplosionMaterial");
@@ -229,7 +230,7 @@ private:
         board->blockTotalX = width;
         board->blockTotalY = height;
         if (!board->firstCreate) ResetBoard();
-        Step(1);  // the board's first frame: the first build
+        Step(1);                                // the board's first frame: the first build
         if (board->firstCreate) board->Init();  // its first frame had already run
         if (restoreColors) board->blockColorTotal = *restoreColors;
         for (size_t y = 0; y < colorRows.size(); ++y) {

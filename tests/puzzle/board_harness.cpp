@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cinttypes>
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <set>
 #include <string_view>
 
 #include "engine/core/scene.h"
 #include "engine/ui/sprite.h"
-#include "stage/BlackHole.h"
-#include "stage/LockDoor.h"
 #include "puzzle/DamageEffect.h"
 #include "puzzle/LineReleaseEffect.h"
 #include "puzzle/NineReleaseEffect.h"
@@ -20,17 +18,19 @@
 #include "puzzle/ReleaseEffect.h"
 #include "puzzle/TimeBombBlockEffect.h"
 #include "puzzle/TypeChangeEffect.h"
+#include "stage/BlackHole.h"
+#include "stage/LockDoor.h"
 #include "stage/StageData.h"
 #include "stage/StageDataExtra.h"
-#include "stage/WorldManager.h"
 #include "stage/StageModeManager.h"
+#include "stage/WorldManager.h"
 
 namespace puzzletest {
 namespace {
 
 // What the board writes when a watchdog fires or it repairs a counter.
 constexpr std::string_view kWatchdogPrefixes[] = {
-    "fallTotal = ",     "swapTotal = ",    "fallWaitTime > ", "releaseWaitTime > ",
+    "fallTotal = ",     "swapTotal = ",    "fallWaitTime > ",       "releaseWaitTime > ",
     "releaseFinish = ", "releaseTotal = ", "refill did not settle",
 };
 
@@ -70,9 +70,7 @@ void ScoreKeeper::Attach(BlockManager& board) {
     }));
 }
 
-std::string ToString(const Swap& s) {
-    return Where(s.x, s.y) + "<->" + Where(s.x + s.dx, s.y + s.dy);
-}
+std::string ToString(const Swap& s) { return Where(s.x, s.y) + "<->" + Where(s.x + s.dx, s.y + s.dy); }
 
 bool AtRest(const BlockManager& board) {
     if (board.fallTotal != 0 || board.swapTotal != 0 || board.releaseTotal != 0 || board.releaseFinish != 0)
@@ -144,8 +142,8 @@ std::vector<Swap> SpecialSwaps(BlockManager& board) {
 }
 
 std::vector<std::string> SpecialsRows() {
-    return {"000000000", "0石0000&00", "000000000", "000岩岩0000", "000000000", "0&00000石0",
-            "000000000", "00石000岩00", "000000000", "0000&0000", "000000000"};
+    return {"000000000", "0石0000&00",  "000000000", "000岩岩0000", "000000000", "0&00000石0",
+            "000000000", "00石000岩00", "000000000", "0000&0000",   "000000000"};
 }
 
 std::vector<std::string> EnemiesRows() {
@@ -167,8 +165,8 @@ bool StartSwap(BlockManager& board, const Swap& swap) {
     return true;
 }
 
-TurnResult PlayTurn(engine::Engine& eng, BlockManager& board, const ScoreKeeper& score, const Swap& swap,
-                    int maxFrames, float dt, const std::function<void()>& eachFrame) {
+TurnResult PlayTurn(engine::Engine& eng, BlockManager& board, const ScoreKeeper& score, const Swap& swap, int maxFrames,
+                    float dt, const std::function<void()>& eachFrame) {
     TurnResult r;
     Block* a = Cell(board, swap.x, swap.y);
     Block* b = Cell(board, swap.x + swap.dx, swap.y + swap.dy);
@@ -331,7 +329,8 @@ std::vector<std::string> GimmickViolations(const BlockManager& board) {
         const BlackHole* hole = board.blackHoleList[i].get();
         if (!hole) continue;
         const engine::Vector3 at = hole->transform().localPosition;
-        if (std::fabs(at.x) > BlockManager::WallX - half + kSlack || std::fabs(at.y) > BlockManager::WallY - half + kSlack)
+        if (std::fabs(at.x) > BlockManager::WallX - half + kSlack ||
+            std::fabs(at.y) > BlockManager::WallY - half + kSlack)
             out.push_back("black hole " + std::to_string(i) + " outside the walls at " + std::to_string(at.x) + "," +
                           std::to_string(at.y));
     }
@@ -342,8 +341,8 @@ std::vector<std::string> GimmickViolations(const BlockManager& board) {
             if (!b) continue;
             if (b->catchForgive || b->swapPossibleCustom || b->fallFlagCustom || !b->releasePossibleStop ||
                 !b->sideReleaseFlagStop || !b->sameCheckFlagStop)
-                out.push_back("cell " + Where(b->indexX, b->indexY) + " under the closed door " + door->gameObject()->name +
-                              " is not locked");
+                out.push_back("cell " + Where(b->indexX, b->indexY) + " under the closed door " +
+                              door->gameObject()->name + " is not locked");
         }
     }
     return out;
@@ -371,7 +370,8 @@ std::string BoardState(const BlockManager& board, long long score) {
                    b->fallFlagCustom ? 1 : 0, b->swapPossibleCustom ? 1 : 0, static_cast<int>(b->status()),
                    b->releaseFlag ? 1 : 0, b->changeType, b->changeTypeTemp, b->timeBombCount, b->colorFlower,
                    b->lockDoorFlag ? 1 : 0, b->catchForgive ? 1 : 0, b->releasePossibleStop ? 1 : 0,
-                   b->sideReleaseFlagStop ? 1 : 0, b->sameCheckFlagStop ? 1 : 0, Quantized(at.x), Quantized(at.y), Quantized(off.x), Quantized(off.y));
+                   b->sideReleaseFlagStop ? 1 : 0, b->sameCheckFlagStop ? 1 : 0, Quantized(at.x), Quantized(at.y),
+                   Quantized(off.x), Quantized(off.y));
         }
     Append(out,
            "fall %d swap %d release %d/%d releaseScore %d combo %d judge %d released %d changed %d\n"
@@ -412,10 +412,14 @@ std::vector<std::string> ColorRows(const BlockManager& board) {
         for (int x = 0; x < board.blocks.GetLength(1); ++x) {
             const Block* b = board.blocks(y, x).get();
             const BlockAttribute* attr = b ? board.Attribute(b->type) : nullptr;
-            if (!attr || attr->emptyFlag) row += ' ';
-            else if (!InRuns(board, b)) row += '#';
-            else if (b->blockColor >= 0 && b->blockColor <= 9) row += static_cast<char>('0' + b->blockColor);
-            else row += '?';
+            if (!attr || attr->emptyFlag)
+                row += ' ';
+            else if (!InRuns(board, b))
+                row += '#';
+            else if (b->blockColor >= 0 && b->blockColor <= 9)
+                row += static_cast<char>('0' + b->blockColor);
+            else
+                row += '?';
         }
         rows.push_back(row);
     }
@@ -423,7 +427,7 @@ std::vector<std::string> ColorRows(const BlockManager& board) {
 }
 
 std::vector<std::string> WorkshopRows() {
-    return {"←00000000", "000000000", "00■000000", "000000000", "0000000③0", "000000000",
+    return {"←00000000",  "000000000",   "00■000000", "000000000",  "0000000③0", "000000000",
             "し00000000", "0扉鍵000000", "000000000", "000000す00", "000000000"};
 }
 

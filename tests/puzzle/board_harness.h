@@ -84,8 +84,8 @@ struct TurnResult {
     int waves = 0;          // wave ends in the turn
 };
 // Plays one swap and runs the board to rest. score counts the waves (it must be attached).
-TurnResult PlayTurn(engine::Engine& eng, BlockManager& board, const ScoreKeeper& score, const Swap& swap,
-                    int maxFrames, float dt, const std::function<void()>& eachFrame = {});
+TurnResult PlayTurn(engine::Engine& eng, BlockManager& board, const ScoreKeeper& score, const Swap& swap, int maxFrames,
+                    float dt, const std::function<void()>& eachFrame = {});
 
 // The layout of the specials soak and benchmark: four colours, stones, stones on plates and random
 // releases among plain cells; with the pre-stage items SpecialsItems put on it by each build.

@@ -42,9 +42,8 @@ TEST_F(HarnessTest, HashSeesEveryPartOfTheBoardState) {
         {"reborn stage", [](BlockManager&, Block& b, int d) { b.rebornCount += d; }},
         {"fixed in place", [](BlockManager&, Block& b, int d) { b.fallFlagCustom = d < 0; }},
         {"cannot be swapped", [](BlockManager&, Block& b, int d) { b.swapPossibleCustom = d < 0; }},
-        {"status", [](BlockManager&, Block& b, int d) {
-             b.statusValue = d > 0 ? BlockStatus::Fall : BlockStatus::Wait;
-         }},
+        {"status",
+         [](BlockManager&, Block& b, int d) { b.statusValue = d > 0 ? BlockStatus::Fall : BlockStatus::Wait; }},
         {"released", [](BlockManager&, Block& b, int d) { b.releaseFlag = d > 0; }},
         {"kind after release", [](BlockManager&, Block& b, int d) { b.changeType += d; }},
         {"pending kind", [](BlockManager&, Block& b, int d) { b.changeTypeTemp += d; }},
@@ -95,8 +94,10 @@ TEST_F(HarnessTest, RunChecksFindRowAndColumnRunsOfCellsThatTakePart) {
         {"a row of three", {"1112", "2301", "2012"}, nullptr, {"row run of 3 of colour 1 from (0,0)"}},
         {"a row of four, counted once", {"21111", "23012", "30123"}, nullptr, {"row run of 4 of colour 1 from (1,0)"}},
         {"a column", {"1234", "1342", "1423"}, nullptr, {"column run of 3 of colour 1 from (0,0)"}},
-        {"a wall splits the row", {"1112", "2301", "2012"},
-         [](BlockManager& m) { m.blocks(0, 1)->SetType(static_cast<int>(Type::Wall)); }, {}},
+        {"a wall splits the row",
+         {"1112", "2301", "2012"},
+         [](BlockManager& m) { m.blocks(0, 1)->SetType(static_cast<int>(Type::Wall)); },
+         {}},
     };
     for (const Case& c : cases) {
         MakeGrid(c.grid);
@@ -114,9 +115,8 @@ TEST_F(HarnessTest, CellAndCounterChecksFindWhatIsBroken) {
     board->blocks(1, 3) = nullptr;
     EXPECT_EQ(puzzletest::CellViolations(*board), std::vector<std::string>{"(3,1) holds no block"});
     board->blocks(1, 3) = board->blocks(1, 2);
-    EXPECT_EQ(puzzletest::CellViolations(*board),
-              (std::vector<std::string>{"(3,1) holds a block another cell holds",
-                                        "(3,1) holds the block indexed (2,1)"}));
+    EXPECT_EQ(puzzletest::CellViolations(*board), (std::vector<std::string>{"(3,1) holds a block another cell holds",
+                                                                            "(3,1) holds the block indexed (2,1)"}));
     board->blocks(1, 3) = kept;
     kept->indexY = 0;
     EXPECT_EQ(puzzletest::CellViolations(*board), std::vector<std::string>{"(3,1) holds the block indexed (3,0)"});
@@ -176,7 +176,7 @@ TEST_F(WatchdogLineTest, OnlyTheBoardsErrorLinesCount) {
     engine::Log::Error("fallTotal = -1");
     engine::Log::Error("releaseWaitTime > 3");
     engine::Log::Error("refill did not settle at 2,3");
-    engine::Log::Warning("swapTotal = -1");         // not an error line
+    engine::Log::Warning("swapTotal = -1");              // not an error line
     engine::Log::Error("stage 1: unknown layout code");  // the build's, not a watchdog's
     EXPECT_EQ(puzzletest::WatchdogLines(log),
               (std::vector<std::string>{"fallTotal = -1", "releaseWaitTime > 3", "refill did not settle at 2,3"}));

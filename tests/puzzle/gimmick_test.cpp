@@ -24,7 +24,8 @@ struct Code {
     const char* code;
 };
 std::vector<std::string> Grid(int w, int h, const std::vector<Code>& codes) {
-    std::vector<std::vector<std::string>> cells(static_cast<size_t>(h), std::vector<std::string>(static_cast<size_t>(w), "0"));
+    std::vector<std::vector<std::string>> cells(static_cast<size_t>(h),
+                                                std::vector<std::string>(static_cast<size_t>(w), "0"));
     for (const Code& c : codes) cells[static_cast<size_t>(c.y)][static_cast<size_t>(c.x)] = c.code;
     std::vector<std::string> rows;
     for (const auto& row : cells) {
@@ -129,7 +130,8 @@ TEST_F(GimmickTest, ARingPartlyOffTheBoardMovesOnlyItsCellsOnTheBoard) {
     for (size_t i = 0; i < ring.size(); ++i) {
         const auto [x, y] = ring[i];
         const auto [fx, fy] = ring[(i + 1) % ring.size()];
-        expected[static_cast<size_t>(y)][static_cast<size_t>(x)] = before[static_cast<size_t>(fy)][static_cast<size_t>(fx)];
+        expected[static_cast<size_t>(y)][static_cast<size_t>(x)] =
+            before[static_cast<size_t>(fy)][static_cast<size_t>(fx)];
     }
     board->lineFlag = true;
     board->LineMove();

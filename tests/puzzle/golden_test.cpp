@@ -21,8 +21,8 @@
 
 namespace {
 
-using puzzletest::HashText;
 using puzzletest::HarnessTest;
+using puzzletest::HashText;
 using puzzletest::Lines;
 using puzzletest::Swap;
 
@@ -152,17 +152,17 @@ const std::vector<Golden>& Scenarios() {
          {Right(4, 1), Right(0, 4), Right(3, 8), Right(7, 10)},
          {0x7e04a1425b5f71d7ull, 41170, 4, 24},
          {
-             0, 1, 2, 3, 0,  1,  2, 3,  0,   //
-             2, 3, 0, 1, 11, 11, 0, 1,  2,   // two bombs
-             0, 1, 2, 3, 0,  1,  2, 3,  0,   //
-             2, 3, 0, 1, 2,  3,  0, 1,  2,   //
-             8, 7, 2, 3, 0,  1,  2, 3,  0,   // a row line and a column line
-             2, 3, 0, 1, 2,  3,  0, 1,  2,   //
-             0, 1, 2, 3, 0,  1,  2, 3,  0,   //
-             2, 3, 0, 1, 2,  3,  0, 1,  2,   //
-             0, 1, 2, 11, 10, 1, 0, 3,  0,   // a bomb and the colour block
-             2, 3, 0, 1, 2,  3,  3, 0,  1,   //
-             0, 1, 2, 3, 0,  1,  0, 10, 10,  // two colour blocks
+             0, 1, 2, 3,  0,  1,  2, 3,  0,   //
+             2, 3, 0, 1,  11, 11, 0, 1,  2,   // two bombs
+             0, 1, 2, 3,  0,  1,  2, 3,  0,   //
+             2, 3, 0, 1,  2,  3,  0, 1,  2,   //
+             8, 7, 2, 3,  0,  1,  2, 3,  0,   // a row line and a column line
+             2, 3, 0, 1,  2,  3,  0, 1,  2,   //
+             0, 1, 2, 3,  0,  1,  2, 3,  0,   //
+             2, 3, 0, 1,  2,  3,  0, 1,  2,   //
+             0, 1, 2, 11, 10, 1,  0, 3,  0,   // a bomb and the colour block
+             2, 3, 0, 1,  2,  3,  3, 0,  1,   //
+             0, 1, 2, 3,  0,  1,  0, 10, 10,  // two colour blocks
          },
          true},
         {"Den",
@@ -197,7 +197,8 @@ const std::vector<Golden>& Scenarios() {
          11,
          606,
          false,
-         {Right(1, 7), Right(6, 1), Down(2, 3), Down(3, 5), Right(7, 7), Right(5, 10), Down(2, 0), Right(6, 4), Right(6, 6), Down(8, 2)},
+         {Right(1, 7), Right(6, 1), Down(2, 3), Down(3, 5), Right(7, 7), Right(5, 10), Down(2, 0), Right(6, 4),
+          Right(6, 6), Down(8, 2)},
          {0xbfe7f203bf3528afull, 20960, 10, 43},
          {},
          false},
@@ -223,17 +224,17 @@ const std::vector<Golden>& Scenarios() {
          {Right(7, 10)},
          {0x3ddcc434e9721b16ull, 3780, 1, 5},
          {
-             0, 1, 2, 3, 0, 1, 2, 3, 0,   //
-             2, 3, 0, 1, 2, 3, 0, 1, 2,   //
-             0, 1, 2, 3, 0, 1, 2, 3, 0,   //
-             2, 3, 0, 1, 2, 3, 0, 1, 2,   //
-             0, 1, 2, 3, 0, 1, 2, 3, 0,   //
-             2, 3, 0, 1, 2, 3, 0, 1, 2,   //
-             0, 1, 2, 3, 0, 1, 2, 3, 0,   //
-             2, 3, 0, 1, 2, 3, 0, 1, 2,   //
-             0, 1, 2, 3, 0, 1, 2, 3, 0,   //
-             2, 3, 0, 1, 2, 3, 3, 0, 1,   //
-             0, 1, 2, 3, 0, 1, 0, 10, 10, // two colour blocks
+             0, 1, 2, 3, 0, 1, 2, 3,  0,   //
+             2, 3, 0, 1, 2, 3, 0, 1,  2,   //
+             0, 1, 2, 3, 0, 1, 2, 3,  0,   //
+             2, 3, 0, 1, 2, 3, 0, 1,  2,   //
+             0, 1, 2, 3, 0, 1, 2, 3,  0,   //
+             2, 3, 0, 1, 2, 3, 0, 1,  2,   //
+             0, 1, 2, 3, 0, 1, 2, 3,  0,   //
+             2, 3, 0, 1, 2, 3, 0, 1,  2,   //
+             0, 1, 2, 3, 0, 1, 2, 3,  0,   //
+             2, 3, 0, 1, 2, 3, 3, 0,  1,   //
+             0, 1, 2, 3, 0, 1, 0, 10, 10,  // two colour blocks
          },
          false,
          {0, 105, 4, 0, 0, 0, 182, 0}},
@@ -274,9 +275,13 @@ TEST_P(GoldenTest, FixedSwapsOnAFixedSeedEndOnTheRecordedBoard) {
     std::vector<int> pools;
     if (!g.effectPools.empty()) {
         auto size = [](const auto& templ) { return templ ? static_cast<int>(templ->effectList.size()) : -1; };
-        pools = {size(board->damageEffect), static_cast<int>(ReleaseEffect::effectList.size()),
-                 static_cast<int>(TypeChangeEffect::effectList.size()), size(board->lineXReleaseEffect),
-                 size(board->lineYReleaseEffect), size(board->nineReleaseEffect), size(board->rainbowBlockEffect),
+        pools = {size(board->damageEffect),
+                 static_cast<int>(ReleaseEffect::effectList.size()),
+                 static_cast<int>(TypeChangeEffect::effectList.size()),
+                 size(board->lineXReleaseEffect),
+                 size(board->lineYReleaseEffect),
+                 size(board->nineReleaseEffect),
+                 size(board->rainbowBlockEffect),
                  size(board->timeBombBlockEffect)};
         EXPECT_EQ(pools, g.effectPools);
     }
@@ -286,8 +291,7 @@ TEST_P(GoldenTest, FixedSwapsOnAFixedSeedEndOnTheRecordedBoard) {
 
     if (std::getenv("BB_GOLDEN_PRINT")) {
         std::printf("%s: {0x%016llxull, %lld, %d, %d}\n%s%s", g.name, static_cast<unsigned long long>(got.hash),
-                    got.score, got.accepted, got.waves, Lines(puzzletest::ColorRows(*board)).c_str(),
-                    State().c_str());
+                    got.score, got.accepted, got.waves, Lines(puzzletest::ColorRows(*board)).c_str(), State().c_str());
         for (int n : pools) std::printf("%d ", n);
         std::printf("\n");
     }

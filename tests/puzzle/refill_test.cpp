@@ -34,7 +34,9 @@ protected:
             if (b && b->status() != Status::Wait) return false;
         return true;
     }
-    bool Settle(int maxFrames = 2000) { return eng().RunUntil([&] { return AtRest(); }, maxFrames, kFrame); }
+    bool Settle(int maxFrames = 2000) {
+        return eng().RunUntil([&] { return AtRest(); }, maxFrames, kFrame);
+    }
 
     void ReleaseWave(const std::vector<std::pair<int, int>>& cellsXY) {
         for (auto [x, y] : cellsXY) At(x, y)->ReleaseTweenStart();

@@ -198,31 +198,100 @@ TEST_P(SideDamageTest, ObstacleTakesOneHitPerWave) {
 // Colours: no runs anywhere; the released neighbours are plain blocks.
 const std::vector<std::string> kRing = {"012", "3 4", "120"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Obstacles, SideDamageTest,
-    ::testing::Values(
-        SideCase{"two-life enemy beside two released blocks loses one life", {"000", "0n0", "000"}, kRing,
-                 {{1, 0}, {0, 1}}, nullptr, Type::Enemy2, 1, 40, 0, false},
-        SideCase{"one-life enemy goes, unscored, and is counted off", {"000", "0i0", "000"}, kRing, {{1, 2}},
-                 nullptr, Type::Normal, -1, 20, -1, false},
-        SideCase{"hinder goes without points; the block above falls in", {"000", "030", "000"}, kRing, {{2, 1}},
-                 nullptr, Type::Normal, -1, 20, 0, false},
-        SideCase{"double hinder becomes a hinder in place", {"000", "0d0", "000"}, kRing, {{0, 1}}, nullptr,
-                 Type::Hinder, -1, 20, 0, false},
-        SideCase{"a released lock does not hit its neighbours", {"060", "030", "000"}, kRing, {{1, 0}}, nullptr,
-                 Type::Hinder, -1, 20, 0, false},
-        SideCase{"a block changed by a combo does not hit its neighbours", {"000", "030", "000"}, kRing, {{1, 0}},
-                 [](BlockManager& b) { b.blocks(0, 1)->specialTypeChange = true; }, Type::Hinder, -1, 20, 0,
-                 false},
-        SideCase{"a beaten eater leaves and stops the eating", {"000", "0z0", "000"}, kRing, {{1, 2}}, nullptr,
-                 Type::Normal, -1, 20, 0, true},
-        SideCase{"a colour seed grows from its own colour", {"000", "0種0", "000"}, {"012", "3 4", "120"},
-                 {{2, 1}}, [](BlockManager& b) { b.blocks(1, 1)->colorFlower = 5; }, Type::Sprout, -1, 20, 0,
-                 false},
-        SideCase{"a colour seed ignores other colours", {"000", "0種0", "000"}, {"012", "3 4", "120"},
-                 {{1, 0}, {0, 1}, {1, 2}}, [](BlockManager& b) { b.blocks(1, 1)->colorFlower = 5; }, Type::Seed,
-                 -1, 60, 0, false}),
-    [](const ::testing::TestParamInfo<SideCase>& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Obstacles, SideDamageTest,
+                         ::testing::Values(SideCase{"two-life enemy beside two released blocks loses one life",
+                                                    {"000", "0n0", "000"},
+                                                    kRing,
+                                                    {{1, 0}, {0, 1}},
+                                                    nullptr,
+                                                    Type::Enemy2,
+                                                    1,
+                                                    40,
+                                                    0,
+                                                    false},
+                                           SideCase{"one-life enemy goes, unscored, and is counted off",
+                                                    {"000", "0i0", "000"},
+                                                    kRing,
+                                                    {{1, 2}},
+                                                    nullptr,
+                                                    Type::Normal,
+                                                    -1,
+                                                    20,
+                                                    -1,
+                                                    false},
+                                           SideCase{"hinder goes without points; the block above falls in",
+                                                    {"000", "030", "000"},
+                                                    kRing,
+                                                    {{2, 1}},
+                                                    nullptr,
+                                                    Type::Normal,
+                                                    -1,
+                                                    20,
+                                                    0,
+                                                    false},
+                                           SideCase{"double hinder becomes a hinder in place",
+                                                    {"000", "0d0", "000"},
+                                                    kRing,
+                                                    {{0, 1}},
+                                                    nullptr,
+                                                    Type::Hinder,
+                                                    -1,
+                                                    20,
+                                                    0,
+                                                    false},
+                                           SideCase{"a released lock does not hit its neighbours",
+                                                    {"060", "030", "000"},
+                                                    kRing,
+                                                    {{1, 0}},
+                                                    nullptr,
+                                                    Type::Hinder,
+                                                    -1,
+                                                    20,
+                                                    0,
+                                                    false},
+                                           SideCase{"a block changed by a combo does not hit its neighbours",
+                                                    {"000", "030", "000"},
+                                                    kRing,
+                                                    {{1, 0}},
+                                                    [](BlockManager& b) { b.blocks(0, 1)->specialTypeChange = true; },
+                                                    Type::Hinder,
+                                                    -1,
+                                                    20,
+                                                    0,
+                                                    false},
+                                           SideCase{"a beaten eater leaves and stops the eating",
+                                                    {"000", "0z0", "000"},
+                                                    kRing,
+                                                    {{1, 2}},
+                                                    nullptr,
+                                                    Type::Normal,
+                                                    -1,
+                                                    20,
+                                                    0,
+                                                    true},
+                                           SideCase{"a colour seed grows from its own colour",
+                                                    {"000", "0種0", "000"},
+                                                    {"012", "3 4", "120"},
+                                                    {{2, 1}},
+                                                    [](BlockManager& b) { b.blocks(1, 1)->colorFlower = 5; },
+                                                    Type::Sprout,
+                                                    -1,
+                                                    20,
+                                                    0,
+                                                    false},
+                                           SideCase{"a colour seed ignores other colours",
+                                                    {"000", "0種0", "000"},
+                                                    {"012", "3 4", "120"},
+                                                    {{1, 0}, {0, 1}, {1, 2}},
+                                                    [](BlockManager& b) { b.blocks(1, 1)->colorFlower = 5; },
+                                                    Type::Seed,
+                                                    -1,
+                                                    60,
+                                                    0,
+                                                    false}),
+                         [](const ::testing::TestParamInfo<SideCase>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
 
 TEST_F(ReleaseTest, SideDamageIsTestedAgainstTheReleasedNeighbour) {
     BuildHeld({"000", "030", "000"}, kRing);
@@ -329,7 +398,7 @@ TEST_F(ReleaseTest, RebornLockGrowsToALockAndAReleaseUnderItOpensIt) {
         bool locked;
     };
     // Raised a stage at a time, clamped above, and lowered at once.
-    const std::vector<Step> steps = {{0, 0, false}, {1, 1, false}, {2, 2, false}, {3, 3, true},
+    const std::vector<Step> steps = {{0, 0, false}, {1, 1, false},  {2, 2, false}, {3, 3, true},
                                      {4, 3, true},  {-2, 0, false}, {3, 3, true}};
     for (const Step& s : steps) {
         cell->SetRebornCount(s.set);
@@ -438,8 +507,8 @@ TEST_F(ReleaseTest, CascadeOfTwoWavesScoresEachWaveByItsComboCount) {
 // watches the counters every frame. The board carries obstacles, a fixed lock, a wall and an
 // empty cell, so stopped pulls and diagonal slides happen along the way.
 TEST_F(ReleaseTest, SeededTurnsPlayToRestWithoutTheFallCounterGoingNegative) {
-    BuildLayout({"000000000", "030000d00", "000060000", "00g000000", "010002000", "000000000", "0n0000030",
-                 "000 00000", "006000300", "000000000", "020000010"});
+    BuildLayout({"000000000", "030000d00", "000060000", "00g000000", "010002000", "000000000", "0n0000030", "000 00000",
+                 "006000300", "000000000", "020000010"});
     Step(64 * 2);  // two periodic sweeps fill the empty cell
     ASSERT_TRUE(Settle());
     int waves = 0;

@@ -12,11 +12,11 @@
 
 namespace {
 
+using puzzletest::CellViolations;
 using puzzletest::HarnessTest;
 using puzzletest::Lines;
-using puzzletest::Swap;
-using puzzletest::CellViolations;
 using puzzletest::RunsOnBoard;
+using puzzletest::Swap;
 
 struct SoakLayout {
     const char* name;
@@ -237,7 +237,8 @@ TEST_P(SoakTest, EveryTurnKeepsTheBoardWhole) {
         }
         // 5 s after the last rest every effect has ended and no picture was left hidden.
         eng().RunFrames(static_cast<int>(5 / puzzletest::kFrame), puzzletest::kFrame);
-        EXPECT_EQ(puzzletest::EffectViolations(*board), std::vector<std::string>{}) << Lines(puzzletest::ColorRows(*board));
+        EXPECT_EQ(puzzletest::EffectViolations(*board), std::vector<std::string>{})
+            << Lines(puzzletest::ColorRows(*board));
     }
 
     // The soak did play: most seeds found moves all the way, and legal swaps matched.

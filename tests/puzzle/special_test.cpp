@@ -103,7 +103,8 @@ TEST_F(SpecialTest, BombInTheCornerClearsTheClippedSquareAndMarksIt) {
     Set(0, 0, Type::Bomb);
     At(0, 0)->ReleaseTweenStart();
     EXPECT_EQ(Outcome(), (std::vector<std::string>{"##.", "##.", "..."}));
-    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) EXPECT_TRUE(At(x, y)->bombReleaseFlag) << x << "," << y;
+    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+        EXPECT_TRUE(At(x, y)->bombReleaseFlag) << x << "," << y;
     EXPECT_FALSE(At(2, 2)->bombReleaseFlag);
 }
 
@@ -170,8 +171,10 @@ TEST_F(SpecialTest, ColourBlockSwappedWithAPlainBlockClearsItsColourAndItsSeeds)
         At(4, 4)->colorFlower = 4;
         Set(4, 2, Type::Seed);
         At(4, 2)->colorFlower = 1;
-        if (dragColourBlock) SwapPair(0, 0, 1, 0);
-        else SwapPair(1, 0, 0, 0);
+        if (dragColourBlock)
+            SwapPair(0, 0, 1, 0);
+        else
+            SwapPair(1, 0, 0, 0);
         ASSERT_EQ(At(1, 0)->type, T(Type::SameColorRelease));
         EXPECT_EQ(Outcome(), (std::vector<std::string>{"##.#.", "..#..", ".#...", "#...#", "...##"}));
         EXPECT_FALSE(At(0, 0)->swapComboWait || At(1, 0)->swapComboWait);
@@ -285,8 +288,10 @@ TEST_F(SpecialTest, ColourBlockAndLineMakeLinesOfThePartnersColour) {
         for (int x = 0; x < 5; ++x) {
             if (y == 2 && (x == 1 || x == 2)) continue;
             const char ch = got[static_cast<size_t>(y)][static_cast<size_t>(x)];
-            if (At(x, y)->blockColor == 3) EXPECT_TRUE(ch == 'x' || ch == 'y') << x << "," << y;
-            else EXPECT_EQ(ch, '.') << x << "," << y;
+            if (At(x, y)->blockColor == 3)
+                EXPECT_TRUE(ch == 'x' || ch == 'y') << x << "," << y;
+            else
+                EXPECT_EQ(ch, '.') << x << "," << y;
         }
     EXPECT_TRUE(At(2, 2)->specialTypeChange);
 }

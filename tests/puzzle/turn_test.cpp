@@ -197,10 +197,10 @@ TEST_F(TurnTest, TwoTapsFromAScriptSwapAndThePulseEndsWithTheCatch) {
     const Vector2 a = At2(2, 3);
     const Vector2 b = At2(2, 2);
     // Frame 1 is the next frame.
-    const std::string script = "1 down " + std::to_string(a.x) + " " + std::to_string(a.y) + "\n" +
-                               "2 up " + std::to_string(a.x) + " " + std::to_string(a.y) + "\n" +
-                               "12 down " + std::to_string(b.x) + " " + std::to_string(b.y) + "\n" +
-                               "13 up " + std::to_string(b.x) + " " + std::to_string(b.y) + "\n";
+    const std::string script = "1 down " + std::to_string(a.x) + " " + std::to_string(a.y) + "\n" + "2 up " +
+                               std::to_string(a.x) + " " + std::to_string(a.y) + "\n" + "12 down " +
+                               std::to_string(b.x) + " " + std::to_string(b.y) + "\n" + "13 up " + std::to_string(b.x) +
+                               " " + std::to_string(b.y) + "\n";
     ASSERT_TRUE(engine::input::InstallScript(script).ok);
 
     Step(2);
@@ -375,7 +375,9 @@ TEST_P(IgnoredPressTest, DragSwapsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, IgnoredPressTest, ::testing::ValuesIn(kIgnoredPresses),
-                         [](const ::testing::TestParamInfo<IgnoredPress>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<IgnoredPress>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(TurnTest, APressAwayFromEveryCellCatchesNothing) {
     MakeGrid(kStripes);
@@ -459,8 +461,8 @@ TEST_F(TurnTest, SwapStartForConveyorsAndSlides) {
     Block* a = At(1, 1);
     Block* b = At(2, 1);
 
-    a->SwapStart(b, true, engine::tween::Ease::InOutCubic, true, true, Vector3(kPitch * 3, 0, 0) + a->transform().localPosition,
-                 false, {});
+    a->SwapStart(b, true, engine::tween::Ease::InOutCubic, true, true,
+                 Vector3(kPitch * 3, 0, 0) + a->transform().localPosition, false, {});
     EXPECT_EQ(a->sprite->transform().localPosition, Vector3(kPitch * 3, 0, 0)) << "drawn at lastPos";
     EXPECT_EQ(a->lineSprite->transform().localPosition, Vector3(kPitch * 3, 0, 0));
     EXPECT_TRUE(engine::tween::IsRunning(a->lineSprite->gameObject()));

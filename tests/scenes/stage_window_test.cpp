@@ -118,8 +118,8 @@ TEST(StageWindow, AMouseSwipeSwapsAsAScriptDoesAndItsRecordingReplays) {
         EXPECT_EQ(s.error, "");
         if (!s.error.empty()) return uint64_t{0};
         EXPECT_EQ(s.Hash(), before);
-        EXPECT_TRUE(s.eng().RunUntil([] { return engine::input::InputService::Get().scriptDone(); }, 600,
-                                     SceneBoard::kFrame));
+        EXPECT_TRUE(
+            s.eng().RunUntil([] { return engine::input::InputService::Get().scriptDone(); }, 600, SceneBoard::kFrame));
         s.eng().RunFrames(kAfter, SceneBoard::kFrame);
         EXPECT_GT(s.score.waves, 0);
         return s.Hash();

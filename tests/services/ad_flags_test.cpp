@@ -1,8 +1,8 @@
 // The server ad flags of the run, the pending interstitial and the chance test.
 #include <string>
 
-#include "app/MainManager.h"
 #include "app/DiamondShop.h"
+#include "app/MainManager.h"
 #include "engine/core/random.h"
 #include "foundation/core/Global.h"
 #include "services/ads/AdmobManager.h"

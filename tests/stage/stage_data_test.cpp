@@ -78,7 +78,8 @@ TEST_F(NoAssetTest, AMissingOrEmptyAssetIsReportedAndTriedAgain) {
         {"not json", false},
         {"[]", false},
         {R"({"stage": 5})", false},
-        {R"({"stageCount": 1, "stage": ["5","20","0","1000","2000","0","0","0","0","0","0","0","0","0","0","0","g"]})", true},
+        {R"({"stageCount": 1, "stage": ["5","20","0","1000","2000","0","0","0","0","0","0","0","0","0","0","0","g"]})",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -99,7 +100,8 @@ TEST_F(NoAssetTest, AMissingOrEmptyAssetIsReportedAndTriedAgain) {
 }
 
 TEST_F(NoAssetTest, AnAssetWithoutRecordsIsNotKept) {
-    engine::Assets::RegisterText(StageDataExtra::ResourcePath, R"({"stageCount": 3, "stage": [], "difficultStage": []})");
+    engine::Assets::RegisterText(StageDataExtra::ResourcePath,
+                                 R"({"stageCount": 3, "stage": [], "difficultStage": []})");
     EXPECT_EQ(StageDataExtra::Instance(), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, StageDataExtra::MissingMessage));
     EXPECT_EQ(StageData::stageTotal(), 0);

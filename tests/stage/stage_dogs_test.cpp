@@ -22,7 +22,8 @@ protected:
         engine::db::DatabaseManager* db = run.mst->Database();
         ASSERT_TRUE(db->Execute("DELETE FROM mst_cat").ok());
         if (values.empty()) return;
-        std::string sql = "INSERT INTO mst_cat (id, name, stage_no, condition_patterns1, condition_patterns1_value) VALUES ";
+        std::string sql =
+            "INSERT INTO mst_cat (id, name, stage_no, condition_patterns1, condition_patterns1_value) VALUES ";
         sql.append(values).append(";");
         ASSERT_TRUE(db->ExecuteScript(sql).ok());
     }
@@ -72,10 +73,13 @@ TEST_F(StageDogsTest, AContinueCandidateIsHeldBack) {
 TEST_F(StageDogsTest, OnlyThePickIsTriedAndAFailedPickOffersNothing) {
     // Whichever is drawn first decides: the unreachable one never gives way to the other.
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
-        Load(Stages(12), [&] {
-            StageData::stageNumber = 12;
-            Cats("(5, 'far', -4, 99, 100), (6, 'near', -4, 1, 100)");
-        }, seed);
+        Load(
+            Stages(12),
+            [&] {
+                StageData::stageNumber = 12;
+                Cats("(5, 'far', -4, 99, 100), (6, 'near', -4, 1, 100)");
+            },
+            seed);
         if (stage->mst_cat) {
             EXPECT_EQ(stage->mst_cat->id, 6);
         }
@@ -120,7 +124,8 @@ TEST_F(StageDogsTest, ShareTextInBothLanguages) {
         engine::Settings::SetInt(MainManager::settingLanguageKey, MainManager::languageJapanese);
     });
     EXPECT_EQ(stage->snsButton->text.rfind("裏ステージ", 0), 0u) << stage->snsButton->text;
-    EXPECT_NE(stage->snsButton->text.find("をクリアしたよ！！\n\nいっしょにあそぼう！！\n\nAndroid\nhttps://share.example/b\n\n#pawmoor_game"),
+    EXPECT_NE(stage->snsButton->text.find(
+                  "をクリアしたよ！！\n\nいっしょにあそぼう！！\n\nAndroid\nhttps://share.example/b\n\n#pawmoor_game"),
               std::string::npos);
 }
 

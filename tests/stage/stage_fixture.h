@@ -12,8 +12,8 @@
 #include "engine/core/log.h"
 #include "puzzle/BlockManager.h"
 #include "scenes/run_objects.h"
-#include "stage/StageModeManager.h"
 #include "stage/StageData.h"
+#include "stage/StageModeManager.h"
 #include "tests/puzzle/board_harness.h"
 #include "tests/support/engine_fixture.h"
 
@@ -30,8 +30,7 @@ protected:
     }
 
     // Builds the run objects and loads the scene; before runs just before the load.
-    void Load(const std::vector<std::string>& record, const std::function<void()>& before = {},
-              uint64_t seed = 7) {
+    void Load(const std::vector<std::string>& record, const std::function<void()>& before = {}, uint64_t seed = 7) {
         run = {};
         scene_.reset();  // one engine at a time
         dataDir_ = testsupport::MakeTempDir("bbstage");

@@ -63,7 +63,10 @@ TEST_F(StageHudTest, AddTimeTakesOnlyContinuesOfAtLeastOneSecond) {
         const char* label;
     };
     const Case cases[] = {
-        {3, 15, true, 18, "+15"}, {3, 20, false, 3, ""}, {3, 0.5f, true, 3, ""}, {50, 15, true, 60, "+15"},
+        {3, 15, true, 18, "+15"},
+        {3, 20, false, 3, ""},
+        {3, 0.5f, true, 3, ""},
+        {50, 15, true, 60, "+15"},
     };
     TimeGauge& g = Timed(60);
     for (const Case& c : cases) {

@@ -78,12 +78,13 @@ TEST_F(StageStartTest, OneLifeIsSpentUnlessADifficultStageIsFree) {
         int spent;
     };
     const Case cases[] = {
-        {WorldManager::Mode::Normal, false, false, 1},   {WorldManager::Mode::Normal, true, false, 1},
+        {WorldManager::Mode::Normal, false, false, 1},    {WorldManager::Mode::Normal, true, false, 1},
         {WorldManager::Mode::Difficult, false, false, 1}, {WorldManager::Mode::Difficult, true, false, 0},
         {WorldManager::Mode::Normal, false, true, 1},     {WorldManager::Mode::Monday, true, false, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + (c.free ? " free" : "") + (c.endless ? " endless" : ""));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + (c.free ? " free" : "") +
+                     (c.endless ? " endless" : ""));
         Load(Record({}), [&] {
             WorldManager::worldMode = c.mode;
             DiamondShop::DifficultStageFree = c.free;
@@ -102,7 +103,9 @@ TEST_F(StageStartTest, BackButtonsLeadToTheStageSelect) {
 }
 
 TEST_F(StageStartTest, ColourObjectivesComeFromTheRecordPerColour) {
-    Load(Record({{Offset::BlockColorTotal, "4"}, {Offset::ReleaseColor1, "12"}, {Offset::ReleaseColor4, "3"},
+    Load(Record({{Offset::BlockColorTotal, "4"},
+                 {Offset::ReleaseColor1, "12"},
+                 {Offset::ReleaseColor4, "3"},
                  {Offset::ReleaseColor5, "9"}}));
     ASSERT_EQ(stage->colorRestTotals.size(), board->spriteNames().size());
     EXPECT_EQ(stage->colorRestTotals[0], 12);

@@ -27,9 +27,9 @@ protected:
 
 struct ModeCase {
     int mode;
-    int server;        // server id of stage 12; -1 without a mode
-    const char* name;  // family name
-    std::vector<int> SaveData::StageStarsData::* stars;  // null: the normal list (or no mode)
+    int server;                                         // server id of stage 12; -1 without a mode
+    const char* name;                                   // family name
+    std::vector<int> SaveData::StageStarsData::*stars;  // null: the normal list (or no mode)
 };
 
 TEST_F(WorldManagerTest, EachModeAnswersThroughItsOwnHolderListAndRows) {
@@ -59,9 +59,9 @@ TEST_F(WorldManagerTest, EachModeAnswersThroughItsOwnHolderListAndRows) {
         EXPECT_EQ(WorldManager::GetStageNumberAsServer(), c.server);
         EXPECT_EQ(WorldManager::GetStageName(), c.name);
 
-        const std::vector<int>* expected = !valid       ? nullptr
-                                           : c.stars    ? &(s.save->stageStarsData.*c.stars)
-                                                        : &s.save->data.stageStars;
+        const std::vector<int>* expected = !valid    ? nullptr
+                                           : c.stars ? &(s.save->stageStarsData.*c.stars)
+                                                     : &s.save->data.stageStars;
         EXPECT_EQ(WorldManager::GetStageStars(), expected);
         EXPECT_EQ(WorldManager::SaveStarData({1, 2, 3}, 12, 3), valid);
         EXPECT_EQ(WorldManager::GetStageStarsCount(), valid ? 3 : -1);
@@ -91,8 +91,8 @@ TEST_F(WorldManagerTest, StarCountsOfAnEmptyListAndTheTablesOfEachMode) {
     EXPECT_EQ(WorldManager::GetStageStarsCount(), 0);
     EXPECT_EQ(WorldManager::GetStageTotal(), 200) << "the shipped normal table";
     const std::pair<Mode, int> totals[] = {{Mode::Difficult, 100}, {Mode::Event1, 30}, {Mode::Saturday_Sunday, 1},
-                                           {Mode::Monday, 50}, {Mode::Tuesday, 3}, {Mode::Wednesday, 4},
-                                           {Mode::Thursday, 5}, {Mode::Friday, 6}, {static_cast<Mode>(9), -1}};
+                                           {Mode::Monday, 50},     {Mode::Tuesday, 3}, {Mode::Wednesday, 4},
+                                           {Mode::Thursday, 5},    {Mode::Friday, 6},  {static_cast<Mode>(9), -1}};
     for (auto [mode, total] : totals) {
         WorldManager::worldMode = mode;
         EXPECT_EQ(WorldManager::GetStageTotal(), total) << static_cast<int>(mode);
@@ -125,9 +125,7 @@ TEST_F(WorldManagerTest, FieldsOutsideTheTableOrNotNumbersReadEmptyOrZeroWithAnE
 TEST_F(WorldManagerTest, SetWorldAndSetPrevWorldAlternateAndOpenTheStageSelectEachTime) {
     int loads = 0;
     engine::SceneRegistry::Register("StageSelect000", [&](engine::Scene&) { ++loads; });
-    auto expectLoad = [&](int n) {
-        EXPECT_TRUE(eng().RunUntil([&] { return loads == n; }, 10)) << "load " << n;
-    };
+    auto expectLoad = [&](int n) { EXPECT_TRUE(eng().RunUntil([&] { return loads == n; }, 10)) << "load " << n; };
     WorldManager::SetPrevWorld();  // the start of a run: back to Normal
     EXPECT_EQ(WorldManager::worldMode, Mode::Normal);
     expectLoad(1);

@@ -25,8 +25,8 @@ protected:
                                             table.texts.begin() + static_cast<long>(17 * (i + 1)));
             log.Clear();
             BuildStage(record);
-            ASSERT_EQ(log.Count(engine::LogLevel::Error), 0) << table.name << " stage " << i + 1 << ": "
-                                                              << (log.lines().empty() ? "" : log.lines().front().text);
+            ASSERT_EQ(log.Count(engine::LogLevel::Error), 0)
+                << table.name << " stage " << i + 1 << ": " << (log.lines().empty() ? "" : log.lines().front().text);
             ASSERT_EQ(board->blockColorTotal, std::stoi(record[0])) << table.name << " stage " << i + 1;
         }
     }

@@ -23,9 +23,9 @@ struct ReadCase {
 TEST_F(IncentiveParamTest, ReadsThePositionFromTheRight) {
     const ReadCase cases[] = {
         {"0", -1, true},  // notice id 0: counts as taken
-        {"", -1, true},     {"0", 0, false},  {"1", 0, true},     {"101", 0, true}, {"101", 1, false},
-        {"101", 2, true},   {"101", 3, false}, {"", 0, false},   {std::nullopt, 0, false},
-        {std::nullopt, -5, true}, {"x1", 1, false},
+        {"", -1, true},           {"0", 0, false},          {"1", 0, true},    {"101", 0, true},
+        {"101", 1, false},        {"101", 2, true},         {"101", 3, false}, {"", 0, false},
+        {std::nullopt, 0, false}, {std::nullopt, -5, true}, {"x1", 1, false},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.param.value_or("<none>") + " @" + std::to_string(c.i));

@@ -23,7 +23,8 @@ void WriteMarkedWorkingCopy(const std::string& dataDir) {
     engine::db::DatabaseManager db(MasterPath(dataDir),
                                    engine::db::Shipped::Bytes(*engine::Assets::LoadBytes(kMasterAsset)));
     ASSERT_TRUE(db.Open());
-    ASSERT_TRUE(db.Execute("INSERT OR REPLACE INTO mst_cat (id, name, stage_no) VALUES (?, ?, ?)", 99, "古い", 12).ok());
+    ASSERT_TRUE(
+        db.Execute("INSERT OR REPLACE INTO mst_cat (id, name, stage_no) VALUES (?, ?, ?)", 99, "古い", 12).ok());
 }
 
 bool HasMarker(ORMAccessMst& mst) { return mst.GetMstCat(99).id == 99; }

@@ -29,7 +29,13 @@ constexpr int kWaitMs = 20000;
 // timer and row 20 have encodings of their own).
 bool CarriesGeneration(int id) {
     switch (id) {
-        case 9: case 10: case 19: case 20: case 43: case 51: case 52: return false;
+        case 9:
+        case 10:
+        case 19:
+        case 20:
+        case 43:
+        case 51:
+        case 52: return false;
         default: return true;
     }
 }

@@ -167,7 +167,8 @@ TEST_F(SaveDataTest, AStatementThatFailsInsideASaveLeavesThePreviousRecordWhole)
     // The 41st statement of the next save fails, after 40 rows have already been written.
     ASSERT_TRUE(s.orm->Database()
                     ->ExecuteScript("CREATE TRIGGER refuse BEFORE UPDATE ON Tbl_Data_Int WHEN NEW.Id = " +
-                                    std::to_string(Id(IntRowId::itemPack)) + " "
+                                    std::to_string(Id(IntRowId::itemPack)) +
+                                    " "
                                     "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;")
                     .ok());
     s.save->data.coinNum = 1;

@@ -21,9 +21,9 @@ protected:
         engine::db::DatabaseManager* db = s.mst->Database();
         ASSERT_TRUE(db->Execute("DELETE FROM mst_level").ok());
         for (const LevelRow& r : rows)
-            ASSERT_TRUE(db->Execute("INSERT INTO mst_level (id, star, item_type, item_num) VALUES (?, ?, 2, 100)", r.id,
-                                    r.star)
-                            .ok());
+            ASSERT_TRUE(
+                db->Execute("INSERT INTO mst_level (id, star, item_type, item_num) VALUES (?, ?, 2, 100)", r.id, r.star)
+                    .ok());
     }
     // One normal stage holding all the stars, so the total is `stars`.
     void SetStars(int stars) { s.save->data.stageStars = {stars}; }
@@ -63,8 +63,10 @@ TEST_F(SaveLevelTest, TheLevelIsTheLastRowTheStarsReach) {
             EXPECT_EQ(s.save->currentLevel->id, c.level);
         }
         // At the top the next row is the current one.
-        if (c.levelMax) EXPECT_EQ(s.save->nextLevel, s.save->currentLevel);
-        else EXPECT_EQ(s.save->nextLevel->id, c.level + 1);
+        if (c.levelMax)
+            EXPECT_EQ(s.save->nextLevel, s.save->currentLevel);
+        else
+            EXPECT_EQ(s.save->nextLevel->id, c.level + 1);
     }
 }
 

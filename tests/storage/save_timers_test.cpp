@@ -31,8 +31,8 @@ protected:
         {
             auto s = Build({.withSave = false});
             for (const auto& i : items)
-                s.orm->InsertDataItem(i.category, i.item, i.state01, 0, i.identity, 0, i.state05, i.state06, 0, 0, 0,
-                                      0, static_cast<UseFlag>(i.useFlag));
+                s.orm->InsertDataItem(i.category, i.item, i.state01, 0, i.identity, 0, i.state05, i.state06, 0, 0, 0, 0,
+                                      static_cast<UseFlag>(i.useFlag));
         }
         RestartEngine();
         return Build({.catFlag = catFlag});
@@ -96,10 +96,10 @@ TEST_F(SaveTimersTest, TheRoomHoldsTwelveDogs) {
 
 TEST_F(SaveTimersTest, SaleTimersEndOnTheirRowsWhenTheirTimeRunsOut) {
     auto s = StartWith({
-        {Category::Sale, 1, -1, 0, 1},   // one-time sale, 1 s left
-        {Category::Sale, 2, -1, 2, 1},   // repeating sale, repetition 2, 1 s left
-        {Category::Sale, 3, 1, 0, 50},   // one-time sale already bought: not counted
-        {Category::Sale, 4, -1, 0, 100}, // still running
+        {Category::Sale, 1, -1, 0, 1},    // one-time sale, 1 s left
+        {Category::Sale, 2, -1, 2, 1},    // repeating sale, repetition 2, 1 s left
+        {Category::Sale, 3, 1, 0, 50},    // one-time sale already bought: not counted
+        {Category::Sale, 4, -1, 0, 100},  // still running
     });
     ASSERT_EQ(s.save->saleRestTimeList.size(), 3u);
     Run(1.25);
@@ -119,10 +119,10 @@ TEST_F(SaveTimersTest, SaleTimersEndOnTheirRowsWhenTheirTimeRunsOut) {
 
 TEST_F(SaveTimersTest, TimeAwayIsTakenOffEveryTimer) {
     auto s = StartWith({
-        {Category::Cat, 4, -3, 0, 0, 43200},      // breeding, half a day left
-        {Category::Cat, 5, -3, 0, 0, 90000},      // breeding, longer
-        {Category::Cat, 2, 0, 0, 0, 0, 600},      // cool-down in the room
-        {Category::Cat, 3, -1, 0, 0, 0, 600},     // cool-down outside the room: keeps its time
+        {Category::Cat, 4, -3, 0, 0, 43200},   // breeding, half a day left
+        {Category::Cat, 5, -3, 0, 0, 90000},   // breeding, longer
+        {Category::Cat, 2, 0, 0, 0, 0, 600},   // cool-down in the room
+        {Category::Cat, 3, -1, 0, 0, 0, 600},  // cool-down outside the room: keeps its time
         {Category::Sale, 9, -1, 0, 40000},
         {Category::Sale, 8, -1, 0, 70000},
     });
@@ -152,8 +152,8 @@ TEST_F(SaveTimersTest, TimeAwayIsTakenOffEveryTimer) {
 }
 
 TEST_F(SaveTimersTest, SavingTimersWritesWholeSecondsAndTheBreedingState) {
-    auto s = StartWith({{Category::Cat, 4, -3, 0, 0, 100}, {Category::Cat, 5, -3, 0, 0, 100},
-                        {Category::Cat, 6, 0, 0, 0, 0, 100}});
+    auto s = StartWith(
+        {{Category::Cat, 4, -3, 0, 0, 100}, {Category::Cat, 5, -3, 0, 0, 100}, {Category::Cat, 6, 0, 0, 0, 0, 100}});
     s.save->couplingCatList[0].restTime = 0.7f;
     s.save->couplingCatList[1].restTime = 55.9f;
     s.save->skillCoolTimeCatList[0].restTime = 12.6f;
@@ -168,7 +168,8 @@ TEST_F(SaveTimersTest, SavingTimersWritesWholeSecondsAndTheBreedingState) {
 }
 
 TEST_F(SaveTimersTest, ThePetLoadReadsTheDogsAndMakesTheDefaultFurniture) {
-    auto s = StartWith({{Category::Cat, 3, -1, 0, 5}, {Category::Cat, 1, -4, 0, 2},
+    auto s = StartWith({{Category::Cat, 3, -1, 0, 5},
+                        {Category::Cat, 1, -4, 0, 2},
                         {Category::Bed, 3, 0, 0}});  // a bed is already placed, but not bed 1
     EXPECT_EQ(s.save->mst_catList.size(), 31u);
     ASSERT_EQ(s.save->tbl_user_catList.size(), 2u);

@@ -71,7 +71,8 @@ TEST_F(SecureStoresTest, PasswordsAreCheckedByLength) {
         const char* error;  // nullptr: accepted
     };
     const Case cases[] = {
-        {"text of 15", [] { RijndaelCrypt c{std::string_view("0123456789abcde")}; }, "Password must be at least 16 char long"},
+        {"text of 15", [] { RijndaelCrypt c{std::string_view("0123456789abcde")}; },
+         "Password must be at least 16 char long"},
         {"text of 16", [] { RijndaelCrypt c{std::string_view("0123456789abcdef")}; }, nullptr},
         {"15 bytes", [] { RijndaelCrypt c{Bytes(15, 1)}; }, "Password must be at least 16 bytes long"},
         {"20 bytes", [] { RijndaelCrypt c{Bytes(20, 1)}; }, "Password must be at least 32 byte in length"},

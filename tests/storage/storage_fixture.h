@@ -31,8 +31,8 @@ inline constexpr const char* kMasterAsset = "db/MasterDB";
 
 // The main manager stays still by default, so the record changes only by what a storage test does.
 struct Options {
-    bool withSave = true;      // add the save state (its creation loads the record)
-    bool catFlag = true;       // the main manager's pets switch
+    bool withSave = true;  // add the save state (its creation loads the record)
+    bool catFlag = true;   // the main manager's pets switch
     bool startMainManager = false;
     std::string userAsset = kUserAsset;
     std::string masterAsset = kMasterAsset;

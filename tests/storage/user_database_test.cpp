@@ -56,8 +56,8 @@ std::string Ids(const std::optional<Tbl_User_Item>& row) {
 // A dog room, a bed and a sale, inserted in this order (not the order of their ids). Rows of one
 // item come in identity order.
 const std::vector<Tbl_User_Item> kSeed = {
-    Row(Category::Cat, 5, -2, 0),    Row(Category::Cat, 2, -1, 0), Row(Category::Cat, 3, -2, 1, 4),
-    Row(Category::Cat, 3, -2, 0),    Row(Category::Bed, 1, 0, 0),  Row(Category::Bed, 4, -2, 0),
+    Row(Category::Cat, 5, -2, 0),  Row(Category::Cat, 2, -1, 0), Row(Category::Cat, 3, -2, 1, 4),
+    Row(Category::Cat, 3, -2, 0),  Row(Category::Bed, 1, 0, 0),  Row(Category::Bed, 4, -2, 0),
     Row(Category::Sale, 7, -1, 2),
 };
 
@@ -135,7 +135,9 @@ TEST_F(UserDatabaseTest, WritesChangeOnlyTheAddressedRow) {
              r.state09 = 9, r.state10 = 10;
          }},
         {"position cut toward zero",
-         [](ORMAccess& o) { o.UpdatePosition(Category::Cat, 3, 1, {-12.7f, 30.9f}, State05::Use); },
+         [](ORMAccess& o) {
+             o.UpdatePosition(Category::Cat, 3, 1, {-12.7f, 30.9f}, State05::Use);
+         },
          [](Tbl_User_Item& r) { r.state01 = -12, r.state02 = 30, r.state05 = 1; }},
         {"breeding time", [](ORMAccess& o) { o.UpdateRestTime(Category::Cat, 3, 1, 600, UseFlag::Coupling); },
          [](Tbl_User_Item& r) { r.state05 = 600, r.use_flag = -3; }},
@@ -258,7 +260,8 @@ TEST_F(UserDatabaseTest, WithoutItsManagerEveryOperationGivesTheEmptyValueAndWri
         {"GetStage", [&] { return o.GetStage(0, 1) == Tbl_Stage{}; }},
         {"GetStageList", [&] { return o.GetStageList(0).empty(); }},
         {"GetDataScore", [&] { return o.GetDataScore().empty(); }},
-        {"InsertDataItem", [&] { return o.InsertDataItem(Category::Cat, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, UseFlag::Get) == -1; }},
+        {"InsertDataItem",
+         [&] { return o.InsertDataItem(Category::Cat, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, UseFlag::Get) == -1; }},
         {"AddDataState", [&] { return o.AddDataState(Category::Cat, 3, 1, 1, 1) == -1; }},
         {"GetDataItemList(category)", [&] { return o.GetDataItemList(Category::Cat).empty(); }},
         {"GetDataItemList(category, flag)", [&] { return o.GetDataItemList(Category::Cat, UseFlag::Waiting).empty(); }},
@@ -288,7 +291,9 @@ TEST_F(UserDatabaseTest, WithoutItsManagerEveryOperationGivesTheEmptyValueAndWri
         [&] { o.UpdateDataItem(Category::Cat, 3, 1, UseFlag::Sell, 1, 1, 1, 1, 1, 1, 1); },
         [&] { o.UpdateIdentityNo(Category::Sale, 7, 9); },
         [&] { o.UpdateDataState(Category::Cat, 3, 1, 1, 9); },
-        [&] { o.UpdatePosition(Category::Cat, 3, 1, {1, 1}, State05::Use); },
+        [&] {
+            o.UpdatePosition(Category::Cat, 3, 1, {1, 1}, State05::Use);
+        },
         [&] { o.UpdateRestTime(Category::Cat, 3, 1, 1, UseFlag::Coupling); },
         [&] { o.UpdateSkillRestTime(Category::Cat, 3, 1, 1); },
         [&] { o.UnlockSkill(Category::Cat, 3, 1); },

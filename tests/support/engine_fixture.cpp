@@ -1,8 +1,8 @@
 #include "tests/support/engine_fixture.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <random>
-#include <unistd.h>
 
 namespace testsupport {
 

@@ -26,8 +26,14 @@ inline const std::vector<Utf8Case>& Utf8Cases() {
         {"lead past F4", "\xF5\x80", U"\uFFFD\uFFFD", 2},
         {"truncated at the end", "A\xE3\x81", U"A\uFFFD", 1},
         {"truncated four bytes", "\xF0\x9F\x90", U"\uFFFD", 1},
-        {"truncated before a character", "\xE3\x81" "A", U"\uFFFDA", 1},
-        {"lone continuation", "\x80" "A\xBF", U"\uFFFDA\uFFFD", 2},
+        {"truncated before a character",
+         "\xE3\x81"
+         "A",
+         U"\uFFFDA", 1},
+        {"lone continuation",
+         "\x80"
+         "A\xBF",
+         U"\uFFFDA\uFFFD", 2},
         {"replacement itself", "\xEF\xBF\xBD", U"\uFFFD", 0},
     };
     return cases;

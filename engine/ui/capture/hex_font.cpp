@@ -58,12 +58,15 @@ bool HexFont::Parse(std::string_view text, std::string* error) {
         pos = end + 1;
         if (line.empty() || line == "\r") continue;
         Glyph g;
-        if (ParseLine(line, g)) glyphs_.push_back(g);
-        else ++skipped_;
+        if (ParseLine(line, g))
+            glyphs_.push_back(g);
+        else
+            ++skipped_;
     }
     std::stable_sort(glyphs_.begin(), glyphs_.end(), [](const Glyph& a, const Glyph& b) { return a.code < b.code; });
-    glyphs_.erase(std::unique(glyphs_.begin(), glyphs_.end(), [](const Glyph& a, const Glyph& b) { return a.code == b.code; }),
-                  glyphs_.end());
+    glyphs_.erase(
+        std::unique(glyphs_.begin(), glyphs_.end(), [](const Glyph& a, const Glyph& b) { return a.code == b.code; }),
+        glyphs_.end());
     if (glyphs_.empty()) {
         if (error) *error = "no glyph lines";
         return false;
@@ -92,7 +95,8 @@ bool HexFont::LoadFile(const std::string& path, std::string* error) {
 }
 
 const HexFont::Glyph* HexFont::Find(char32_t c) const {
-    auto it = std::lower_bound(glyphs_.begin(), glyphs_.end(), c, [](const Glyph& g, char32_t v) { return g.code < v; });
+    auto it =
+        std::lower_bound(glyphs_.begin(), glyphs_.end(), c, [](const Glyph& g, char32_t v) { return g.code < v; });
     return it != glyphs_.end() && it->code == c ? &*it : nullptr;
 }
 

@@ -254,8 +254,9 @@ void DrawLabel(Image& img, const CaptureView& view, const Label& label, const Pi
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const PrintedLine& line = layout.lines[i];
         float lineTop = top - static_cast<float>(i) * (fs + layout.spacingY);
-        float x0 = align == Label::Alignment::Left ? l : align == Label::Alignment::Center ? (l + r) / 2 - line.width / 2
-                                                                                            : r - line.width;
+        float x0 = align == Label::Alignment::Left     ? l
+                   : align == Label::Alignment::Center ? (l + r) / 2 - line.width / 2
+                                                       : r - line.width;
         for (const PrintedGlyph& g : line.glyphs) {
             if (g.ch == ' ') continue;
             bool ascii = capture::HasGlyph(g.ch);
@@ -351,7 +352,8 @@ Rect CaptureView::area() const { return {0, 0, ScreenCapture::kWidth, ScreenCapt
 
 Vector2 VirtualScreenView::WorldToScreen(Vector3 world) const {
     float k = orthographicSize > 0 ? (ScreenCapture::kHeight / 2.0f) / orthographicSize : 1.0f;
-    return {(world.x - centre.x) * k + ScreenCapture::kWidth / 2.0f, (world.y - centre.y) * k + ScreenCapture::kHeight / 2.0f};
+    return {(world.x - centre.x) * k + ScreenCapture::kWidth / 2.0f,
+            (world.y - centre.y) * k + ScreenCapture::kHeight / 2.0f};
 }
 
 namespace {
@@ -396,7 +398,8 @@ std::optional<Color> CameraView::clearColor() const {
 
 std::vector<std::shared_ptr<const CaptureView>> ScreenCapture::CameraViews() {
     std::vector<std::shared_ptr<const CaptureView>> views;
-    for (input::Camera* c : input::Camera::allCameras()) views.push_back(std::make_shared<CameraView>(c, views.empty()));
+    for (input::Camera* c : input::Camera::allCameras())
+        views.push_back(std::make_shared<CameraView>(c, views.empty()));
     return views;
 }
 
@@ -410,8 +413,10 @@ Image ScreenCapture::Render() {
     Image img(kWidth, kHeight, kBackground);
     std::vector<std::shared_ptr<const CaptureView>> views;
     auto& svc = Engine::Current().GetService<CaptureService>();
-    if (svc.source) views = svc.source();
-    else views = CameraViews();
+    if (svc.source)
+        views = svc.source();
+    else
+        views = CameraViews();
     if (!svc.source && views.empty()) views.push_back(std::make_shared<VirtualScreenView>());
     const capture::HexFont* font = svc.Font();
     for (auto& v : views)
@@ -456,7 +461,7 @@ bool ScreenCapture::WriteFile(const std::string& path, std::string* error) {
 std::optional<std::string> ScreenCapture::ResolveGamePath(std::string_view path) {
     if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
     if (path[0] == '/' || path[0] == '\\' || path[0] == '~') return std::nullopt;
-    if (path.size() > 1 && path[1] == ':') return std::nullopt;  // a drive letter
+    if (path.size() > 1 && path[1] == ':') return std::nullopt;          // a drive letter
     if (path.back() == '/' || path.back() == '\\') return std::nullopt;  // a folder, not a file
     std::string joined;
     size_t start = 0;

@@ -11,7 +11,13 @@ namespace BV::Json {
 // A finished request ends with Success, Failure, JsonLack or TimeOut; Error and WebError are never
 // set, and JsonDeserializationFailure turns into Failure in the step that sets it.
 enum class JsonConnectionStatus : int {
-    Connecting = 0, Success = 1, Failure = 2, Error = 3, WebError = 4, JsonLack = 5, JsonDeserializationFailure = 6,
+    Connecting = 0,
+    Success = 1,
+    Failure = 2,
+    Error = 3,
+    WebError = 4,
+    JsonLack = 5,
+    JsonDeserializationFailure = 6,
     TimeOut = 7
 };
 

@@ -102,8 +102,10 @@ void JsonControllerCore::OnWebIsDone() {
     }
     const engine::net::Request* sent = request ? &*request : nullptr;
     log = Brightvale::Basic::String::Append({"JsonController : ", StatusName(status), "\n", ToLog(sent, post)});
-    if (status == JsonConnectionStatus::Success) Debug::Log(log);
-    else Debug::LogError(log);
+    if (status == JsonConnectionStatus::Success)
+        Debug::Log(log);
+    else
+        Debug::LogError(log);
     if (raised) std::rethrow_exception(raised);
 }
 

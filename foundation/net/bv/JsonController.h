@@ -43,7 +43,8 @@ public:
     // Builds the form and `post` from the name and value objects: an absent value leaves its pair
     // out, a list becomes one field per element (SetFromArray). False, with an error line and
     // both empty, for an empty or odd list: the request then goes out as a GET without fields.
-    static bool DictionaryToWebForm(std::optional<engine::net::Form>& form, std::vector<foundation::net::TextPair>& post,
+    static bool DictionaryToWebForm(std::optional<engine::net::Form>& form,
+                                    std::vector<foundation::net::TextPair>& post,
                                     const std::vector<std::any>& parameter);
     // One field `name` per element, depth first; an absent element the empty text.
     static void SetFromArray(std::optional<engine::net::Form>& form, std::vector<foundation::net::TextPair>& post,

@@ -25,15 +25,18 @@ TEST_F(BridgeTest, DeviceFactsFollowTheProfile) {
         std::function<void(DeviceProfile&)> change;
     };
     std::vector<Fact> facts = {
-        {"getCountryCode", [](DeviceProfile& d) { return d.countryCode; }, [](DeviceProfile& d) { d.countryCode = "US"; }},
+        {"getCountryCode", [](DeviceProfile& d) { return d.countryCode; },
+         [](DeviceProfile& d) { d.countryCode = "US"; }},
         {"getCountryCodeSim", [](DeviceProfile& d) { return d.simCountryCode; },
          [](DeviceProfile& d) { d.simCountryCode = ""; }},
         {"getDeviceId", [](DeviceProfile& d) { return d.deviceId; }, [](DeviceProfile& d) { d.deviceId = "f00dfeed"; }},
-        {"getDeviceModel", [](DeviceProfile& d) { return d.deviceModel; }, [](DeviceProfile& d) { d.deviceModel = "Tablet"; }},
+        {"getDeviceModel", [](DeviceProfile& d) { return d.deviceModel; },
+         [](DeviceProfile& d) { d.deviceModel = "Tablet"; }},
         {"getMacAddress", [](DeviceProfile& d) { return d.macAddress; }, [](DeviceProfile& d) { d.macAddress = ""; }},
         {"getPackageName", [](DeviceProfile& d) { return d.packageName; },
          [](DeviceProfile& d) { d.packageName = "jp.other.app"; }},
-        {"getVersionName", [](DeviceProfile& d) { return d.versionName; }, [](DeviceProfile& d) { d.versionName = "2.0"; }},
+        {"getVersionName", [](DeviceProfile& d) { return d.versionName; },
+         [](DeviceProfile& d) { d.versionName = "2.0"; }},
     };
     AndroidClass userData(cls::kUserData);
     for (auto& f : facts) {
@@ -104,7 +107,8 @@ TEST_F(BridgeTest, FailuresEndInAnErrorForTheCaller) {
         {"a removed class", [](AndroidBridge& b) { b.RemoveClass(cls::kUserData); },
          [] { AndroidClass(cls::kUserData).CallStatic<std::string>("getDeviceId"); }, BridgeErrorKind::ClassNotFound,
          "ClassNotFoundException"},
-        {"a method that throws", [](AndroidBridge& b) { b.SetThrow(cls::kUserData, "getDeviceId", "java.lang.SecurityException: denied"); },
+        {"a method that throws",
+         [](AndroidBridge& b) { b.SetThrow(cls::kUserData, "getDeviceId", "java.lang.SecurityException: denied"); },
          [] { AndroidClass(cls::kUserData).CallStatic<std::string>("getDeviceId"); }, BridgeErrorKind::Exception,
          "SecurityException: denied"},
         {"every member of a class throws", [](AndroidBridge& b) { b.SetThrow(cls::kUserData, "*", "boom"); },
@@ -121,7 +125,8 @@ TEST_F(BridgeTest, FailuresEndInAnErrorForTheCaller) {
          [] { AndroidClass(cls::kUrlScheme).CallStatic("open", "https://example.com/", "obj"); },
          BridgeErrorKind::NoSuchMethod, "open"},
         {"an unknown method", [](AndroidBridge&) {},
-         [] { AndroidClass(cls::kUserData).CallStatic<std::string>("getImei"); }, BridgeErrorKind::NoSuchMethod, "getImei"},
+         [] { AndroidClass(cls::kUserData).CallStatic<std::string>("getImei"); }, BridgeErrorKind::NoSuchMethod,
+         "getImei"},
         {"an unknown field", [](AndroidBridge&) {},
          [] { AndroidClass(cls::kBuildVersion).GetStatic<int>("PREVIEW_SDK"); }, BridgeErrorKind::NoSuchField,
          "PREVIEW_SDK"},

@@ -57,8 +57,10 @@ TEST_F(PluginTest, UrlSchemeOpenTable) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         got.clear();
-        if (c.lineInstalled) bridge().device().Install({"jp.example.line", "LINE", {"line"}});
-        else bridge().device().Uninstall("jp.example.line");
+        if (c.lineInstalled)
+            bridge().device().Install({"jp.example.line", "LINE", {"line"}});
+        else
+            bridge().device().Uninstall("jp.example.line");
         auto r = AndroidClass(cls::kUrlScheme).TryCallStatic("open", c.url, "Sink", "Done");
         EXPECT_EQ(!r.ok(), c.throws) << r.error();
         ASSERT_FALSE(bridge().schemeOpens().empty());
@@ -86,8 +88,8 @@ TEST_F(PluginTest, UrlSchemeResultIsScriptable) {
 
 TEST_F(PluginTest, DialogManagerOpensClosesAndReportsPressedButtons) {
     AndroidClass manager(cls::kDialogManager);
-    manager.CallStatic("openDialog", "Exit", "Exit the app?", "Yes", "Sink", "Yes", "", "", "", "No", "", "", "17301543",
-                       "param");
+    manager.CallStatic("openDialog", "Exit", "Exit the app?", "Yes", "Sink", "Yes", "", "", "", "No", "", "",
+                       "17301543", "param");
     ASSERT_EQ(bridge().dialogs().size(), 1u);
     const NativeDialog& d = bridge().dialogs()[0];
     EXPECT_EQ(d.title, "Exit");
@@ -137,7 +139,8 @@ TEST_F(PluginTest, AlertAndProgressDialogObjects) {
 
 TEST_F(PluginTest, ExitDialogMustBeCreatedBeforeItOpens) {
     AndroidClass exitDialog(cls::kAppExitDialog);
-    auto early = exitDialog.TryCallStatic("Open", "exit", "Yes", "Sink", "Yes", "p", "More", "No", "https://example.com/");
+    auto early =
+        exitDialog.TryCallStatic("Open", "exit", "Yes", "Sink", "Yes", "p", "More", "No", "https://example.com/");
     EXPECT_EQ(early.errorKind(), BridgeErrorKind::Exception);
     EXPECT_TRUE(bridge().dialogs().empty());
 
@@ -188,7 +191,8 @@ TEST_F(PluginTest, InstallReferrerAnswersLaterThroughTheNamedObject) {
 
 TEST_F(PluginTest, CommandManagerAndAnalyticsClassesExist) {
     AndroidClass commands(cls::kAndroidCommandManager);
-    for (const char* m : {"OnDestroy", "Exit", "KillProcess", "OnPause"}) EXPECT_TRUE(commands.TryCallStatic(m).ok()) << m;
+    for (const char* m : {"OnDestroy", "Exit", "KillProcess", "OnPause"})
+        EXPECT_TRUE(commands.TryCallStatic(m).ok()) << m;
     EXPECT_EQ(bridge().CallsTo(cls::kAndroidCommandManager, "OnDestroy").size(), 1u);
     EXPECT_TRUE(AndroidObject::TryMake(cls::kAnalyticsManager).ok());
     EXPECT_NE(AndroidClass(cls::kUserData).CallStatic<std::string>("getDatabasesDirectory", "user.db").find("user.db"),

@@ -128,18 +128,28 @@ TEST_F(LifecycleTest, IterationRuleTable) {
     };
     const Moments quiet{"a:frame", "a:late"};
     const std::vector<Case> cases = {
-        {"destroy the peer's object", [](Recorder* p, Moments&) { engine::Destroy(p->gameObject()); },
-         {"a:frame", "a:late", "p:deactivate", "p:removed"}, quiet},
-        {"destroy the peer", [](Recorder* p, Moments&) { engine::Destroy(p); },
-         {"a:frame", "a:late", "p:deactivate", "p:removed"}, quiet},
-        {"disable the peer", [](Recorder* p, Moments&) { p->SetEnabled(false); },
-         {"a:frame", "p:deactivate", "a:late"}, quiet},
-        {"deactivate the peer's object", [](Recorder* p, Moments&) { p->gameObject()->SetActive(false); },
-         {"a:frame", "p:deactivate", "a:late"}, quiet},
-        {"add a component to the peer's object", [&](Recorder* p, Moments& m) { addRecorder(p->gameObject(), m); },
+        {"destroy the peer's object",
+         [](Recorder* p, Moments&) { engine::Destroy(p->gameObject()); },
+         {"a:frame", "a:late", "p:deactivate", "p:removed"},
+         quiet},
+        {"destroy the peer",
+         [](Recorder* p, Moments&) { engine::Destroy(p); },
+         {"a:frame", "a:late", "p:deactivate", "p:removed"},
+         quiet},
+        {"disable the peer",
+         [](Recorder* p, Moments&) { p->SetEnabled(false); },
+         {"a:frame", "p:deactivate", "a:late"},
+         quiet},
+        {"deactivate the peer's object",
+         [](Recorder* p, Moments&) { p->gameObject()->SetActive(false); },
+         {"a:frame", "p:deactivate", "a:late"},
+         quiet},
+        {"add a component to the peer's object",
+         [&](Recorder* p, Moments& m) { addRecorder(p->gameObject(), m); },
          {"a:frame", "n:create", "n:activate", "p:frame", "a:late", "p:late"},
          {"n:first", "a:frame", "p:frame", "n:frame", "a:late", "p:late", "n:late"}},
-        {"make a new object", [&](Recorder*, Moments& m) { addRecorder(engine::GameObject::Create("new"), m); },
+        {"make a new object",
+         [&](Recorder*, Moments& m) { addRecorder(engine::GameObject::Create("new"), m); },
          {"a:frame", "n:create", "n:activate", "p:frame", "a:late", "p:late"},
          {"n:first", "a:frame", "p:frame", "n:frame", "a:late", "p:late", "n:late"}},
     };
@@ -191,12 +201,16 @@ TEST_F(LifecycleTest, ActivationTable) {
     std::vector<Case> cases = {
         {"deactivate object", [](Recorder* r) { r->gameObject()->SetActive(false); }, {"deactivate"}},
         {"disable component", [](Recorder* r) { r->SetEnabled(false); }, {"deactivate"}},
-        {"deactivate then reactivate", [](Recorder* r) {
+        {"deactivate then reactivate",
+         [](Recorder* r) {
              r->gameObject()->SetActive(false);
              r->gameObject()->SetActive(true);
-         }, {"deactivate", "activate"}},
+         },
+         {"deactivate", "activate"}},
         {"deactivate the parent", [](Recorder* r) { r->gameObject()->parent()->SetActive(false); }, {"deactivate"}},
-        {"destroy immediately", [](Recorder* r) { engine::DestroyImmediate(r->gameObject()); }, {"deactivate", "removed"}},
+        {"destroy immediately",
+         [](Recorder* r) { engine::DestroyImmediate(r->gameObject()); },
+         {"deactivate", "removed"}},
         {"destroy the component", [](Recorder* r) { engine::DestroyImmediate(r); }, {"deactivate", "removed"}},
     };
     for (auto& c : cases) {

@@ -54,7 +54,11 @@ TEST_F(MessageTest, DeliveryTable) {
     auto* other = engine::GameObject::Create("other");
     std::vector<Case> cases = {
         {"no parameter", "NoParam", {}, {"r.NoParam", "other.NoParam"}, true},
-        {"a parameter dropped by a receiver without one", "NoParam", std::string("x"), {"r.NoParam", "other.NoParam"}, true},
+        {"a parameter dropped by a receiver without one",
+         "NoParam",
+         std::string("x"),
+         {"r.NoParam", "other.NoParam"},
+         true},
         {"text", "Text", std::string("hello"), {"r.Text(hello)"}, true},
         {"overload int", "Over", 3, {"r.Over(int 3)"}, true},
         {"overload text", "Over", std::string("t"), {"r.Over(text t)"}, true},

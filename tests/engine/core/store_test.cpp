@@ -76,7 +76,8 @@ TEST_F(StoreTest, EachDamagedFileIsKeptUpToAFew) {
         RestartEngine();
     }
     EXPECT_EQ(ReadFile(file + ".damaged"), "{ damaged 7");
-    for (int n = 2; n <= 5; ++n) EXPECT_EQ(ReadFile(file + ".damaged." + std::to_string(n)), "{ damaged " + std::to_string(8 - n)) << n;
+    for (int n = 2; n <= 5; ++n)
+        EXPECT_EQ(ReadFile(file + ".damaged." + std::to_string(n)), "{ damaged " + std::to_string(8 - n)) << n;
     EXPECT_FALSE(std::filesystem::exists(file + ".damaged.6"));
 }
 
@@ -96,7 +97,9 @@ TEST_F(StoreTest, ValuesTheFileCannotHoldNeverLoseTheStore) {
     // A whole number beyond int is dropped with a warning, never wrapped (4294967297 is not 1).
     for (const char* key : {"wide", "low", "huge"}) {
         EXPECT_FALSE(engine::Settings::HasKey(key)) << key;
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("the settings value ") + key + " is out of range")) << key;
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Warning, std::string("the settings value ") + key + " is out of range"))
+            << key;
     }
     EXPECT_EQ(engine::Settings::GetInt("max"), 2147483647);
     EXPECT_EQ(engine::Settings::GetInt("min"), -2147483648);

@@ -50,8 +50,8 @@ TEST(Utf8, EncodesEachLengthAndRefusesWhatIsNoCharacter) {
         {0xFFFF, "\xEF\xBF\xBF"},
         {0x10000, "\xF0\x90\x80\x80"},
         {0x10FFFF, "\xF4\x8F\xBF\xBF"},
-        {0xD800, "\xEF\xBF\xBD"},      // a surrogate is not a character
-        {0x110000, "\xEF\xBF\xBD"},    // past the last code point
+        {0xD800, "\xEF\xBF\xBD"},    // a surrogate is not a character
+        {0x110000, "\xEF\xBF\xBD"},  // past the last code point
     };
     for (const Case& c : cases) {
         std::string out;

@@ -103,7 +103,8 @@ void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 const Damage kDamages[] = {
     {"garbage", [](const std::vector<std::uint8_t>&) { return Bytes(std::string(5000, '\x5a')); }},
     {"text", [](const std::vector<std::uint8_t>&) { return Bytes("INSERT INTO Tbl_Data_Int VALUES (1, 1);"); }},
-    {"header cut", [](const std::vector<std::uint8_t>& s) { return std::vector<std::uint8_t>(s.begin(), s.begin() + 50); }},
+    {"header cut",
+     [](const std::vector<std::uint8_t>& s) { return std::vector<std::uint8_t>(s.begin(), s.begin() + 50); }},
     {"half cut",
      [](const std::vector<std::uint8_t>& s) { return std::vector<std::uint8_t>(s.begin(), s.begin() + s.size() / 2); }},
     {"pages zeroed",
@@ -120,7 +121,8 @@ protected:
     std::vector<std::uint8_t> Sound() {
         std::string script = std::string("BEGIN;") + kSchema;
         for (int i = 0; i < 200; ++i)
-            script += "INSERT INTO Tbl_Data_Str VALUES (" + std::to_string(i) + ", '" + std::string(100, 'a' + i % 26) + "');";
+            script += "INSERT INTO Tbl_Data_Str VALUES (" + std::to_string(i) + ", '" + std::string(100, 'a' + i % 26) +
+                      "');";
         auto bytes = MakeDatabase(script + "COMMIT;");
         EXPECT_GT(bytes.size(), 4u * 4096u);
         return bytes;
@@ -159,12 +161,11 @@ TEST_P(DamagedFileTest, DamagedShippedBytesLeaveNoWorkingFile) {
     EXPECT_TRUE(FilesBeside(path).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, DamagedFileTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedFileTest, ::testing::ValuesIn(kDamages), [](const auto& info) {
+    std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+});
 
 TEST_F(OpenTest, EmptyShippedBytesAreRefused) {
     // An asset that failed to load comes through as nothing; it must not become an empty database.

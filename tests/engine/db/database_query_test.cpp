@@ -22,8 +22,8 @@ struct Mixed {
     bool flag = false;
     Category category = Category::Cat;
     static constexpr auto DbColumns() {
-        return std::tuple{ENGINE_DB_COL(Mixed, id),   ENGINE_DB_COL(Mixed, big),  ENGINE_DB_COL(Mixed, ratio),
-                          ENGINE_DB_COL(Mixed, name), ENGINE_DB_COL(Mixed, note), ENGINE_DB_COL(Mixed, flag),
+        return std::tuple{ENGINE_DB_COL(Mixed, id),      ENGINE_DB_COL(Mixed, big),  ENGINE_DB_COL(Mixed, ratio),
+                          ENGINE_DB_COL(Mixed, name),    ENGINE_DB_COL(Mixed, note), ENGINE_DB_COL(Mixed, flag),
                           ENGINE_DB_COL(Mixed, category)};
     }
     friend bool operator==(const Mixed&, const Mixed&) = default;
@@ -105,9 +105,10 @@ TEST_F(QueryTest, ColumnsFillFieldsByName) {
 
 TEST_F(QueryTest, ValueThatDoesNotFitItsFieldFailsTheQuery) {
     const char* cases[] = {
-        "SELECT 'abc' AS id",         "SELECT '' AS id",         "SELECT '12abc' AS id",
-        "SELECT 3000000000 AS id",    "SELECT x'0102' AS ratio", "SELECT 1e300 AS big",
-        "SELECT 'many' AS category",  "SELECT 1 AS id UNION ALL SELECT 'bad'",
+        "SELECT 'abc' AS id",        "SELECT '' AS id",
+        "SELECT '12abc' AS id",      "SELECT 3000000000 AS id",
+        "SELECT x'0102' AS ratio",   "SELECT 1e300 AS big",
+        "SELECT 'many' AS category", "SELECT 1 AS id UNION ALL SELECT 'bad'",
     };
     for (const char* sql : cases) {
         SCOPED_TRACE(sql);
@@ -295,7 +296,8 @@ TEST_F(QueryTest, ScriptRunsSeveralStatementsAndStopsAtTheFirstFailure) {
     auto made = db().ExecuteScript("CREATE TABLE A (x); INSERT INTO A VALUES (1); INSERT INTO A VALUES (2);");
     ASSERT_TRUE(made.ok());
     EXPECT_EQ(*made, 2);
-    EXPECT_FALSE(db().ExecuteScript("INSERT INTO A VALUES (3); INSERT INTO Nowhere VALUES (4); INSERT INTO A VALUES (5);").ok());
+    EXPECT_FALSE(
+        db().ExecuteScript("INSERT INTO A VALUES (3); INSERT INTO Nowhere VALUES (4); INSERT INTO A VALUES (5);").ok());
     EXPECT_EQ(CountOnDisk(db().path(), "A"), 3);
 }
 

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -55,7 +55,9 @@ inline constexpr const char* kSchema =
 struct Tbl_Data_Int {
     int Id = 0;
     int Data = 0;
-    static constexpr auto DbColumns() { return std::tuple{ENGINE_DB_COL(Tbl_Data_Int, Id), ENGINE_DB_COL(Tbl_Data_Int, Data)}; }
+    static constexpr auto DbColumns() {
+        return std::tuple{ENGINE_DB_COL(Tbl_Data_Int, Id), ENGINE_DB_COL(Tbl_Data_Int, Data)};
+    }
     friend bool operator==(const Tbl_Data_Int&, const Tbl_Data_Int&) = default;
     friend void PrintTo(const Tbl_Data_Int& r, std::ostream* os) { *os << "{" << r.Id << ", " << r.Data << "}"; }
 };
@@ -63,7 +65,9 @@ struct Tbl_Data_Int {
 struct Tbl_Data_Str {
     int Id = 0;
     std::string Data;
-    static constexpr auto DbColumns() { return std::tuple{ENGINE_DB_COL(Tbl_Data_Str, Id), ENGINE_DB_COL(Tbl_Data_Str, Data)}; }
+    static constexpr auto DbColumns() {
+        return std::tuple{ENGINE_DB_COL(Tbl_Data_Str, Id), ENGINE_DB_COL(Tbl_Data_Str, Data)};
+    }
 };
 
 struct CountRow {
@@ -141,7 +145,8 @@ protected:
     // Every file name in the folder of `path`, to catch temporaries left behind.
     static std::vector<std::string> FilesBeside(const fs::path& path) {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path.parent_path())) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(path.parent_path()))
+            names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

@@ -198,7 +198,8 @@ TEST_F(WindowTest, KeysAreTheBackAndMenuKeys) {
         SDL_Keycode sym;
         Key key;
     };
-    const Case cases[] = {{SDLK_ESCAPE, Key::Back}, {SDLK_BACKSPACE, Key::Back}, {SDLK_F1, Key::Menu}, {SDLK_m, Key::Menu}};
+    const Case cases[] = {
+        {SDLK_ESCAPE, Key::Back}, {SDLK_BACKSPACE, Key::Back}, {SDLK_F1, Key::Menu}, {SDLK_m, Key::Menu}};
     for (const Case& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.sym));
         const Key other = c.key == Key::Back ? Key::Menu : Key::Back;
@@ -332,8 +333,9 @@ TEST_F(WindowTest, ARecordedSessionReplaysAsTheSameInput) {
     eng().Step();
     for (const std::string& frame : live) {
         eng().Step();
-        EXPECT_EQ(Touches() + (Input::KeyDown(Key::Back) ? "back down" : "") + (Input::KeyUp(Key::Back) ? "back up" : ""),
-                  frame);
+        EXPECT_EQ(
+            Touches() + (Input::KeyDown(Key::Back) ? "back down" : "") + (Input::KeyUp(Key::Back) ? "back up" : ""),
+            frame);
     }
 }
 
@@ -387,7 +389,8 @@ TEST(ScriptEventFormat, LinesReadBackAsTheSameEvents) {
         script += std::string(c.line) + "\n";
     }
     // Fingers 2 and 3 put down first, and the lines up to the menu key's: a script that parses.
-    auto parsed = engine::input::ParseInputScript("1 down 5 5 3\n1 down 5 5 2\n" + script.substr(0, script.find("12 keyup")));
+    auto parsed =
+        engine::input::ParseInputScript("1 down 5 5 3\n1 down 5 5 2\n" + script.substr(0, script.find("12 keyup")));
     ASSERT_TRUE(parsed.ok) << parsed.error;
     ASSERT_EQ(parsed.script.events.size(), 7u);
     // The positions read back exactly, not nearly.

@@ -82,7 +82,8 @@ TEST_F(CameraTest, WorldToScreenAndBackIsTheSamePoint) {
         }
         // And from the screen side: a pixel maps to a world point that maps back to the pixel.
         Vector3 pixel{c.screenW * 0.3f, c.screenH * 0.7f, 4};
-        ExpectNear(cam->WorldToScreenPoint(cam->ScreenToWorldPoint(pixel)), pixel, 1e-2f, std::string(c.what) + " pixel");
+        ExpectNear(cam->WorldToScreenPoint(cam->ScreenToWorldPoint(pixel)), pixel, 1e-2f,
+                   std::string(c.what) + " pixel");
         engine::DestroyImmediate(cam->gameObject());
     }
 }
@@ -161,7 +162,11 @@ TEST_F(RayCastTest, OnlyHittableCollidersCount) {
         {"disabled", [](BoxCollider* b) { b->SetEnabled(false); }, "back"},
         {"inactive object", [](BoxCollider* b) { b->gameObject()->SetActive(false); }, "back"},
         {"destroyed", [](BoxCollider* b) { engine::DestroyImmediate(b->gameObject()); }, "back"},
-        {"scaled to nothing", [](BoxCollider* b) { b->transform().localScale = {0, 0, 1}; }, "back"},
+        {"scaled to nothing",
+         [](BoxCollider* b) {
+             b->transform().localScale = {0, 0, 1};
+         },
+         "back"},
         {"moved away", [](BoxCollider* b) { b->transform().localPosition.x = 5; }, "back"},
         {"off the layer mask", [](BoxCollider* b) { b->gameObject()->layer = 5; }, "back"},
     };
@@ -182,7 +187,7 @@ TEST_F(RayCastTest, BoxesFollowTheirObjectsScaleRotationAndCentre) {
     auto* go = engine::GameObject::Create("box", parent);
     go->transform().localPosition = {4, 0, 0};  // world x 2
     auto* b = go->AddComponent<BoxCollider>();
-    b->size = {4, 1, 0};  // world 2 x 0.5
+    b->size = {4, 1, 0};    // world 2 x 0.5
     b->center = {2, 0, 0};  // world +1
     EXPECT_EQ(Top({3.9f, 0}), "box");
     EXPECT_EQ(Top({2.1f, 0.2f}), "box");

@@ -82,8 +82,8 @@ TEST_F(InputScriptTest, AGoodScriptListsItsEventsInFrameOrder) {
         int finger;
         int line;
     };
-    std::vector<Want> want = {{2, A::Down, 0, 2}, {2, A::Down, 1, 4}, {3, A::KeyDown, 0, 5},
-                              {4, A::KeyUp, 0, 5}, {4, A::Up, 0, 6},  {4, A::Cancel, 1, 7}};
+    std::vector<Want> want = {{2, A::Down, 0, 2},  {2, A::Down, 1, 4}, {3, A::KeyDown, 0, 5},
+                              {4, A::KeyUp, 0, 5}, {4, A::Up, 0, 6},   {4, A::Cancel, 1, 7}};
     ASSERT_EQ(r.script.events.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
         auto& e = r.script.events[i];
@@ -126,13 +126,12 @@ TEST_F(InputScriptTest, KeysGoDownAreHeldAndComeUpFrameByFrame) {
 }
 
 TEST_F(InputScriptTest, TouchPhasesAndThePrimaryPointerFrameByFrame) {
-    ASSERT_TRUE(engine::input::InstallScript(
-                    "1 down 100 200\n"
-                    "2 move 110 190\n"
-                    "3 down 300 300 1\n"
-                    "4 move 110 190\n"  // to where it is already: stays Stationary
-                    "5 up 120 180\n"
-                    "6 cancel 1\n")
+    ASSERT_TRUE(engine::input::InstallScript("1 down 100 200\n"
+                                             "2 move 110 190\n"
+                                             "3 down 300 300 1\n"
+                                             "4 move 110 190\n"  // to where it is already: stays Stationary
+                                             "5 up 120 180\n"
+                                             "6 cancel 1\n")
                     .ok);
     struct Row {
         int count;

@@ -104,14 +104,14 @@ TEST_F(TouchEventsTest, OnTheSamePlaneTheHigherWidgetDepthReceives) {
 
 TEST_F(TouchEventsTest, DraggingSendsStartDeltasAndEndButNoClick) {
     Run("1 down 240 400\n"
-        "2 move 245 400\n"   // within the 10-pixel drag threshold: nothing
-        "3 move 260 404\n"   // beyond: the drag starts with the whole way so far
+        "2 move 245 400\n"  // within the 10-pixel drag threshold: nothing
+        "3 move 260 404\n"  // beyond: the drag starts with the whole way so far
         "4 move 270 404\n"  // frame 5: nothing moves
         "6 up 280 400\n",   // 40 pixels right of the press, still over the button
         7);
-    EXPECT_EQ(calls, (Calls{"1 button.OnPress(true)", "3 button.OnDragStart", "3 button.OnDrag(20,4)",
-                            "4 button.OnDrag(10,0)", "6 button.OnDrag(10,-4)", "6 button.OnDragEnd",
-                            "6 button.OnPress(false)", "6 button.OnClick"}))
+    EXPECT_EQ(calls,
+              (Calls{"1 button.OnPress(true)", "3 button.OnDragStart", "3 button.OnDrag(20,4)", "4 button.OnDrag(10,0)",
+                     "6 button.OnDrag(10,-4)", "6 button.OnDragEnd", "6 button.OnPress(false)", "6 button.OnClick"}))
         << "a release within the click threshold still clicks";
     calls.clear();
     Run("1 down 240 400\n2 move 285 400\n3 up 285 400\n", 4);
@@ -121,9 +121,9 @@ TEST_F(TouchEventsTest, DraggingSendsStartDeltasAndEndButNoClick) {
 
 TEST_F(TouchEventsTest, LeavingThePressedButtonSendsDragOutAndReleasingElsewhereDoesNotClick) {
     Run("1 down 240 400\n"
-        "2 move 240 440\n"   // off the button (25 pixels high), onto the panel
-        "3 move 240 400\n"   // back over it
-        "4 move 240 450\n"   // off again
+        "2 move 240 440\n"  // off the button (25 pixels high), onto the panel
+        "3 move 240 400\n"  // back over it
+        "4 move 240 450\n"  // off again
         "5 up 240 450\n",
         6);
     EXPECT_EQ(calls, (Calls{"1 button.OnPress(true)", "2 button.OnDragStart", "2 button.OnDrag(0,40)",
@@ -199,9 +199,9 @@ TEST_F(TouchEventsTest, TheSideChannelDescribesThePress) {
     TouchEvents::SetDragThreshold(10);
     calls.clear();
     Frames(5);
-    EXPECT_EQ(calls, (Calls{"3 button.OnDragEnd", "3 button.OnPress(false)", "4 button.OnPress(true)",
-                            "6 button.OnDragStart", "6 button.OnDrag(21,0)", "7 button.OnDragEnd",
-                            "7 button.OnPress(false)", "7 button.OnClick"}));
+    EXPECT_EQ(calls,
+              (Calls{"3 button.OnDragEnd", "3 button.OnPress(false)", "4 button.OnPress(true)", "6 button.OnDragStart",
+                     "6 button.OnDrag(21,0)", "7 button.OnDragEnd", "7 button.OnPress(false)", "7 button.OnClick"}));
 }
 
 TEST_F(TouchEventsTest, TheDragDeltaInWorldUnitsFollowsThePressesCamera) {

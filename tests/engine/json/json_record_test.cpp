@@ -38,7 +38,8 @@ struct Reply {
     Rank self;
     std::vector<Rank> ranks;
     std::vector<std::optional<Rank>> maybeRanks;
-    ENGINE_JSON_FIELDS(count, eof, ratio, playTime, name, stars, category, nowTime, eventId, click, self, ranks, maybeRanks)
+    ENGINE_JSON_FIELDS(count, eof, ratio, playTime, name, stars, category, nowTime, eventId, click, self, ranks,
+                       maybeRanks)
     friend bool operator==(const Reply&, const Reply&) = default;
 };
 
@@ -194,8 +195,10 @@ TEST(JsonRecord, IntegersFromEveryNumberForm) {
         int expected;
     };
     const Case cases[] = {
-        {R"({"count":3.0})", 3},           {R"({"count":1e2})", 100},
-        {R"({"count":-0})", 0},            {R"({"count":2147483647})", 2147483647},
+        {R"({"count":3.0})", 3},
+        {R"({"count":1e2})", 100},
+        {R"({"count":-0})", 0},
+        {R"({"count":2147483647})", 2147483647},
         {R"({"count":-2147483648})", -2147483647 - 1},
     };
     for (const auto& c : cases) {
@@ -217,9 +220,20 @@ TEST(JsonRecord, AReplyThatIsNotAnObjectFails) {
 
 TEST(JsonRecord, TextThatIsNotJsonFails) {
     const char* texts[] = {
-        "", " ", "{", R"({"count":)", R"({"count":1)", R"({"name":"abc)", R"({"count":1}})", R"({"count":1} x)",
-        "{'count':1}", "{count:1}", "<html><body>502 Bad Gateway</body></html>", "{\"name\":\"\xff\xfe\"}",
-        R"({"count":1,})", "{\"name\":\"a\x01\"}",
+        "",
+        " ",
+        "{",
+        R"({"count":)",
+        R"({"count":1)",
+        R"({"name":"abc)",
+        R"({"count":1}})",
+        R"({"count":1} x)",
+        "{'count':1}",
+        "{count:1}",
+        "<html><body>502 Bad Gateway</body></html>",
+        "{\"name\":\"\xff\xfe\"}",
+        R"({"count":1,})",
+        "{\"name\":\"a\x01\"}",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
@@ -286,12 +300,13 @@ TEST(JsonRecord, WritesEveryFieldInOrderAndReadsItBack) {
     r.ranks = {{"a", 1, "x"}, {}};
     r.maybeRanks = {std::nullopt, Rank{"b", 2, "y"}};
     const std::string text = Write(r);
-    EXPECT_EQ(text,
-              R"({"count":-3,"eof":false,"ratio":0.75,"playTime":59.5,"name":"太郎 \"quoted\"\n","stars":[],"category":21,)"
-              R"("nowTime":"2019-05-01T12:34:56.5000000+09:00","eventId":8,"click":1556712896000,)"
-              R"("self":{"deviceId":"dev","userRank":2,"userName":"me"},)"
-              R"("ranks":[{"deviceId":"a","userRank":1,"userName":"x"},{"deviceId":"","userRank":-1,"userName":"?"}],)"
-              R"("maybeRanks":[null,{"deviceId":"b","userRank":2,"userName":"y"}]})");
+    EXPECT_EQ(
+        text,
+        R"({"count":-3,"eof":false,"ratio":0.75,"playTime":59.5,"name":"太郎 \"quoted\"\n","stars":[],"category":21,)"
+        R"("nowTime":"2019-05-01T12:34:56.5000000+09:00","eventId":8,"click":1556712896000,)"
+        R"("self":{"deviceId":"dev","userRank":2,"userName":"me"},)"
+        R"("ranks":[{"deviceId":"a","userRank":1,"userName":"x"},{"deviceId":"","userRank":-1,"userName":"?"}],)"
+        R"("maybeRanks":[null,{"deviceId":"b","userRank":2,"userName":"y"}]})");
     auto back = Parse<Reply>(text);
     ASSERT_TRUE(back) << back.error();
     EXPECT_EQ(*back, r);
@@ -322,7 +337,8 @@ TEST(JsonRecord, DeeplyNestedReplyIsReadWithoutExhaustingTheStack) {
     EXPECT_TRUE(unknown) << unknown.error();
     auto misplaced = engine::json::Parse<Reply>("{\"stars\":" + nest + "}");
     ASSERT_FALSE(misplaced);
-    EXPECT_NE(misplaced.error().find("\"stars[0]\": expected integer, got array"), std::string::npos) << misplaced.error();
+    EXPECT_NE(misplaced.error().find("\"stars[0]\": expected integer, got array"), std::string::npos)
+        << misplaced.error();
     auto truncated = engine::json::Parse<Reply>("{\"deep\":" + std::string(depth, '['));
     EXPECT_FALSE(truncated);
 }

@@ -69,7 +69,8 @@ protected:
     AnimatorController* Hop(bool loop = false) {
         auto* clip = AnimationClip::Create("hop", loop);
         clip->SetCurve("", ClipProperty::PositionX, AnimationCurve::Linear(0, 0, 1, 100));
-        clip->SetCurve("Body", ClipProperty::PositionY, AnimationCurve({{0, 0, 0, 40}, {0.5f, 20, 40, -40}, {1, 0, -40, 0}}));
+        clip->SetCurve("Body", ClipProperty::PositionY,
+                       AnimationCurve({{0, 0, 0, 40}, {0.5f, 20, 40, -40}, {1, 0, -40, 0}}));
         auto* ctl = AnimatorController::Create("hopper");
         ctl->AddState("Idle", nullptr);
         ctl->AddState("Hop", clip);
@@ -94,8 +95,8 @@ TEST_F(AnimatorTest, TheStateMovesItsObjectAlongTheClipFrameByFrame) {
     };
     // The first frame shows the start pose; each later one moves 0.25 s on; past the end the
     // pose holds and the normalized time keeps counting.
-    const std::vector<Row> rows = {{0, 0, 0}, {0.25f, 25, 10}, {0.5f, 50, 20}, {0.75f, 75, 10},
-                                   {1, 100, 0}, {1.25f, 100, 0}};
+    const std::vector<Row> rows = {{0, 0, 0},       {0.25f, 25, 10}, {0.5f, 50, 20},
+                                   {0.75f, 75, 10}, {1, 100, 0},     {1.25f, 100, 0}};
     for (size_t i = 0; i < rows.size(); ++i) {
         Step();
         auto info = a->GetCurrentStateInfo(0);
@@ -247,7 +248,8 @@ TEST_F(AnimatorTest, MalformedControllersAreRefusedWithAReason) {
          "key times must rise"},
         {R"({"states": [{"name": "A", "clip": {"curves": [{"property": "localScale.x", "keys": [[0]]}]}}]})",
          "must be [time, value]"},
-        {R"({"states": [{"name": "A", "clip": {"curves": [{"property": "localScale.x", "keys": []}]}}]})", "has no keys"},
+        {R"({"states": [{"name": "A", "clip": {"curves": [{"property": "localScale.x", "keys": []}]}}]})",
+         "has no keys"},
         {R"({"parameters": [{"name": "p", "type": "colour"}], "states": [{"name": "A"}]})", "type must be"},
         {R"({"states": [{"name": "A"}], "transitions": [{"to": "B"}]})", "no state \"B\""},
         {R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "conditions": [{"parameter": "q"}]}]})",

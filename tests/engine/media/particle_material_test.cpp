@@ -40,8 +40,8 @@ TEST_F(ParticleTest, AOneShotPlaysOnActivationAndStopsWhenItsLastParticleDies) {
         float time;
     };
     // Emission for 1 s, then the particles run out 0.5 s later.
-    const std::vector<Row> rows = {{true, true, true, 0.25f},  {true, true, true, 0.5f}, {true, true, true, 0.75f},
-                                   {true, false, true, 1},     {true, false, true, 1},   {false, false, false, 0},
+    const std::vector<Row> rows = {{true, true, true, 0.25f}, {true, true, true, 0.5f}, {true, true, true, 0.75f},
+                                   {true, false, true, 1},    {true, false, true, 1},   {false, false, false, 0},
                                    {false, false, false, 0}};
     for (size_t i = 0; i < rows.size(); ++i) {
         Step();

@@ -122,8 +122,7 @@ TEST_F(TextureTest, APngDecodesToItsSizeAndPixelsWithTheBottomRowFirst) {
     EXPECT_EQ(t->width(), w);
     EXPECT_EQ(t->height(), h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            ASSERT_EQ(t->GetPixel32(x, h - 1 - y), px[size_t(y) * w + x]) << x << "," << y;
+        for (int x = 0; x < w; ++x) ASSERT_EQ(t->GetPixel32(x, h - 1 - y), px[size_t(y) * w + x]) << x << "," << y;
     // The top left of the file (marked blue) is the texture's top left, (0, height - 1).
     EXPECT_EQ(t->GetPixel32(0, h - 1), (Color32{0, 0, 255, 255}));
     EXPECT_EQ(t->GetPixel(0, h - 1).b, 1.0f);

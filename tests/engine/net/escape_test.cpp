@@ -74,7 +74,8 @@ TEST(Escape, MalformedEscapesAreKeptAsTheyStand) {
 }
 
 TEST(Escape, EncodesFieldsInOrderWithRepeats) {
-    const std::vector<FormField> fields = {{"device_id", "ab c"}, {"item", "1"}, {"item", "2"}, {"名前", ""}, {"a=b", "&"}};
+    const std::vector<FormField> fields = {
+        {"device_id", "ab c"}, {"item", "1"}, {"item", "2"}, {"名前", ""}, {"a=b", "&"}};
     EXPECT_EQ(EncodeForm(fields), "device_id=ab+c&item=1&item=2&%E5%90%8D%E5%89%8D=&a%3Db=%26");
     EXPECT_EQ(ParseQuery(EncodeForm(fields)), fields);
     EXPECT_EQ(Form({{"x", "1"}, {"x", "2"}}).Encode(), "x=1&x=2");

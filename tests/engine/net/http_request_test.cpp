@@ -51,8 +51,8 @@ TEST_F(HttpRequestTest, PostsOrderedFormFieldsWithRepeatsAndJapaneseText) {
     const std::string reply = R"({"eof":true,"status":1,"userName":"ポチ"})";
     server.On("/user/updateUserStatus", ServerReply::Json(reply));
     const std::vector<std::pair<std::string, std::string>> fields = {
-        {"device_id", "abc-123"}, {"user_name", "ポチ 太郎"}, {"item", "1"},   {"item", "2"},
-        {"comment", ""},          {"sym", "a&b=c+d%/?#~*"}, {"item", "3"}, {"名前", "値"},
+        {"device_id", "abc-123"}, {"user_name", "ポチ 太郎"}, {"item", "1"}, {"item", "2"},
+        {"comment", ""},          {"sym", "a&b=c+d%/?#~*"},   {"item", "3"}, {"名前", "値"},
     };
     Form form;
     for (const auto& [k, v] : fields) form.AddField(k, v);
@@ -96,7 +96,7 @@ TEST_F(HttpRequestTest, ErrorStatusIsAnErrorAndKeepsTheBody) {
         const char* error;
     };
     const Case cases[] = {
-        {400, "400 Bad Request"}, {404, "404 Not Found"},           {418, "418 Client Error"},
+        {400, "400 Bad Request"},           {404, "404 Not Found"},           {418, "418 Client Error"},
         {500, "500 Internal Server Error"}, {503, "503 Service Unavailable"},
     };
     for (const auto& c : cases) {
@@ -193,7 +193,12 @@ TEST_F(HttpRequestTest, OnlyHttpAndHttpsAreFetched) {
     redirect.headers = {{"Location", "file:///etc/hostname"}};
     server.On("/redirect", redirect);
     const std::string urls[] = {
-        "file:///etc/hostname", "ftp://127.0.0.1:" + std::to_string(server.port()) + "/", "not a url", "", "https:///user/loadUserStatusJoin", "http://",
+        "file:///etc/hostname",
+        "ftp://127.0.0.1:" + std::to_string(server.port()) + "/",
+        "not a url",
+        "",
+        "https:///user/loadUserStatusJoin",
+        "http://",
         server.baseUrl() + "/redirect",
     };
     for (const auto& url : urls) {
@@ -213,16 +218,17 @@ TEST(WebSchemeLength, OnlyAWebSchemeInAnyCaseCounts) {
         std::size_t length;
     };
     const Case cases[] = {
-        {"http://127.0.0.1/", 7}, {"HTTPS://localhost", 8}, {"Http://", 7},  {"https:/x", 0},
+        {"http://127.0.0.1/", 7}, {"HTTPS://localhost", 8}, {"Http://", 7},   {"https:/x", 0},
         {"httpx://a", 0},         {"ftp://a", 0},           {" http://a", 0}, {"", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::net::WebSchemeLength(c.url), c.length) << c.url;
 }
 
 TEST_F(HttpRequestTest, ManyRequestsInFlightEachGetTheirOwnReply) {
-    server.On("/echo", test_support::LocalHttpServer::Handler([](const test_support::RecordedRequest& req) {
-        return ServerReply::Json("{\"n\":\"" + (req.form.empty() ? std::string() : req.form[0].second) + "\"}");
-    }));
+    server.On(
+        "/echo", test_support::LocalHttpServer::Handler([](const test_support::RecordedRequest& req) {
+            return ServerReply::Json("{\"n\":\"" + (req.form.empty() ? std::string() : req.form[0].second) + "\"}");
+        }));
     std::vector<Request> requests;
     for (int i = 0; i < 24; ++i) requests.push_back(Post("/echo", Form{{"n", std::to_string(i)}}));
     for (auto& r : requests) r.Start();
@@ -281,7 +287,8 @@ TEST_F(HttpRequestTest, CancelEndsTheTransferAndClosesItsConnection) {
     EXPECT_EQ(r.text(), "");
     driver.Poll();
     EXPECT_EQ(driver.inFlight(), 0u);
-    EXPECT_TRUE(PollUntil(driver, [&] { return server.closedDrips() == 1; }, std::chrono::seconds(2)));
+    EXPECT_TRUE(PollUntil(
+        driver, [&] { return server.closedDrips() == 1; }, std::chrono::seconds(2)));
     r.Cancel();  // a second time, and on a finished request, does nothing
     EXPECT_EQ(r.error(), "request given up");
 }
@@ -295,7 +302,8 @@ TEST_F(HttpRequestTest, ADripCannotSatisfyTheLowSpeedLimit) {
     r.Start();
     ASSERT_TRUE(PollUntilDone(driver, r, std::chrono::seconds(5)));
     EXPECT_NE(r.error().find("Timeout"), std::string::npos) << r.error();
-    EXPECT_TRUE(PollUntil(driver, [&] { return server.closedDrips() == 1; }, std::chrono::seconds(2)));
+    EXPECT_TRUE(PollUntil(
+        driver, [&] { return server.closedDrips() == 1; }, std::chrono::seconds(2)));
     EXPECT_GT(RequestOptions{}.totalTimeout.count(), 0) << "no total limit by default";
 }
 

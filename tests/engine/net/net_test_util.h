@@ -25,7 +25,8 @@ inline bool PollUntil(engine::net::HttpDriver& driver, const std::function<bool(
 
 inline bool PollUntilDone(engine::net::HttpDriver& driver, const engine::net::Request& request,
                           std::chrono::milliseconds bound = kBound) {
-    return PollUntil(driver, [&] { return request.isDone(); }, bound);
+    return PollUntil(
+        driver, [&] { return request.isDone(); }, bound);
 }
 
 }  // namespace net_test

@@ -116,8 +116,10 @@ TEST_F(ScriptedTransportTest, CancelledRequestIsDoneAtOnceAndLeavesOnTheNextPoll
 
 TEST_F(ScriptedTransportTest, RecordsWhatEachRequestBrought) {
     scripted->SetFallback(ScriptedReply::Answer("{}"));
-    const std::vector<FormField> fields = {{"generate_id", "id-1"}, {"type", "0"}, {"type", "1"}, {"name", "ポチ 太郎"}};
-    Request post = Post("/twitter/tweet", Form(std::initializer_list<FormField>{fields[0], fields[1], fields[2], fields[3]}));
+    const std::vector<FormField> fields = {
+        {"generate_id", "id-1"}, {"type", "0"}, {"type", "1"}, {"name", "ポチ 太郎"}};
+    Request post =
+        Post("/twitter/tweet", Form(std::initializer_list<FormField>{fields[0], fields[1], fields[2], fields[3]}));
     Request get(std::string(kBase) + "/Purchase/GetProductList");
     get.SetDriver(driver);
     post.Start();

@@ -123,10 +123,14 @@ TEST_F(AdsTest, InterstitialOutcomes) {
     std::vector<Case> cases = {
         {"filled and shown", [](AdScript&) {}, false, {"loaded", "opened", "closed"}},
         {"no fill", [](AdScript& s) { s.interstitial.fill = false; }, false, {"load failed: No fill."}},
-        {"show fails", [](AdScript& s) { s.interstitial.showFails = true; }, false,
+        {"show fails",
+         [](AdScript& s) { s.interstitial.showFails = true; },
+         false,
          {"loaded", "failed to show: The ad could not be shown."}},
         {"left open", [](AdScript& s) { s.interstitial.autoClose = false; }, false, {"loaded", "opened"}},
-        {"another ad unit", [](AdScript&) {}, true,
+        {"another ad unit",
+         [](AdScript&) {},
+         true,
          {"load failed: Invalid request: the ad unit id is not the configured one."}},
     };
     for (auto& c : cases) {
@@ -152,8 +156,8 @@ TEST_F(AdsTest, AnInterstitialShowsOnceAndNotAfterDestroy) {
     ad->Show();
     ad->Show();
     Frames(1);
-    EXPECT_EQ(events.items(),
-              (std::vector<std::string>{"loaded", "opened", "closed", "failed to show: The ad has already been shown."}));
+    EXPECT_EQ(events.items(), (std::vector<std::string>{"loaded", "opened", "closed",
+                                                        "failed to show: The ad has already been shown."}));
 
     events.Clear();
     interstitial.reset();
@@ -192,8 +196,13 @@ TEST_F(AdsTest, RewardedOutcomes) {
     std::vector<Case> cases = {
         {"watched to the end", [](AdScript&) {}, false, {"opened", "reward 1", "closed"}},
         {"closed early", [](AdScript& s) { s.earnReward = false; }, false, {"opened", "closed"}},
-        {"watched, closed later", [](AdScript& s) { s.rewarded.autoClose = false; }, true, {"opened", "reward 1", "closed"}},
-        {"fails to show", [](AdScript& s) { s.rewarded.showFails = true; }, false,
+        {"watched, closed later",
+         [](AdScript& s) { s.rewarded.autoClose = false; },
+         true,
+         {"opened", "reward 1", "closed"}},
+        {"fails to show",
+         [](AdScript& s) { s.rewarded.showFails = true; },
+         false,
          {"failed to show: The ad could not be shown."}},
     };
     for (auto& c : cases) {
@@ -209,7 +218,8 @@ TEST_F(AdsTest, RewardedOutcomes) {
         ASSERT_TRUE(eng().RunUntil([&] { return rewarded != nullptr; }, 5));
         rewarded->SetEvents({[this] { events.Add("opened"); }, [this] { events.Add("closed"); },
                              [this](const AdError& e) { events.Add("failed to show: " + e.message); }});
-        rewarded->Show([this](const AdReward& r) { events.Add("reward " + std::to_string(static_cast<int>(r.amount))); });
+        rewarded->Show(
+            [this](const AdReward& r) { events.Add("reward " + std::to_string(static_cast<int>(r.amount))); });
         Frames(1);
         if (c.closeByHand) {
             EXPECT_EQ(events.items(), (std::vector<std::string>{"opened"}));

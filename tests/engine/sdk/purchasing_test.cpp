@@ -31,7 +31,8 @@ struct Listener : StoreListener {
     }
     ProcessingResult ProcessPurchase(const PurchaseEvent& e) override {
         delivered.push_back(e.purchasedProduct);
-        log.push_back("process " + e.purchasedProduct->definition.id + (e.purchasedProduct->hasReceipt() ? "" : " (no receipt)"));
+        log.push_back("process " + e.purchasedProduct->definition.id +
+                      (e.purchasedProduct->hasReceipt() ? "" : " (no receipt)"));
         return answer;
     }
     void OnPurchaseFailed(const ProductPtr& p, PurchaseFailureReason r) override {
@@ -67,17 +68,33 @@ TEST_F(PurchasingTest, PurchaseOutcomeTable) {
     };
     std::vector<Case> cases = {
         {"paid", [](StoreScript&) {}, "lifepoint", {"process lifepoint"}, 0},
-        {"cancelled", [](StoreScript& s) { s.purchaseOutcome = PurchaseOutcome::Failed(PurchaseFailureReason::UserCancelled); },
-         "lifepoint", {"failed lifepoint UserCancelled"}, 0},
+        {"cancelled",
+         [](StoreScript& s) { s.purchaseOutcome = PurchaseOutcome::Failed(PurchaseFailureReason::UserCancelled); },
+         "lifepoint",
+         {"failed lifepoint UserCancelled"},
+         0},
         {"declined for one product only",
-         [](StoreScript& s) { s.outcomes["diamond1"] = PurchaseOutcome::Failed(PurchaseFailureReason::PaymentDeclined); },
-         "diamond1", {"failed diamond1 PaymentDeclined"}, 0},
-        {"paid without a receipt", [](StoreScript& s) { s.purchaseOutcome = PurchaseOutcome::NoReceipt(); }, "lifepoint",
-         {"process lifepoint (no receipt)"}, 0},
-        {"not in the store's catalogue", [](StoreScript& s) { s.unknownProducts = {"cat22"}; }, "cat22",
-         {"failed cat22 ProductUnavailable"}, 0},
-        {"not purchasable", [](StoreScript& s) { s.unavailableProducts = {"cat22"}; }, "cat22",
-         {"failed cat22 ProductUnavailable"}, 0},
+         [](StoreScript& s) {
+             s.outcomes["diamond1"] = PurchaseOutcome::Failed(PurchaseFailureReason::PaymentDeclined);
+         },
+         "diamond1",
+         {"failed diamond1 PaymentDeclined"},
+         0},
+        {"paid without a receipt",
+         [](StoreScript& s) { s.purchaseOutcome = PurchaseOutcome::NoReceipt(); },
+         "lifepoint",
+         {"process lifepoint (no receipt)"},
+         0},
+        {"not in the store's catalogue",
+         [](StoreScript& s) { s.unknownProducts = {"cat22"}; },
+         "cat22",
+         {"failed cat22 ProductUnavailable"},
+         0},
+        {"not purchasable",
+         [](StoreScript& s) { s.unavailableProducts = {"cat22"}; },
+         "cat22",
+         {"failed cat22 ProductUnavailable"},
+         0},
         {"never answered", [](StoreScript& s) { s.purchaseOutcome = PurchaseOutcome::NoAnswer(); }, "lifepoint", {}, 0},
     };
     for (auto& c : cases) {
@@ -87,8 +104,10 @@ TEST_F(PurchasingTest, PurchaseOutcomeTable) {
         c.script(store().script());
         StartStore();
         auto product = listener.controller->WithID(c.product);
-        if (product) listener.controller->InitiatePurchase(product);
-        else listener.controller->InitiatePurchase(c.product);
+        if (product)
+            listener.controller->InitiatePurchase(product);
+        else
+            listener.controller->InitiatePurchase(c.product);
         EXPECT_TRUE(listener.log.empty()) << "answered inside the call";
         Frames(1);
         EXPECT_EQ(listener.log, c.expected);
@@ -150,14 +169,19 @@ TEST_F(PurchasingTest, InitializationFailures) {
         std::string expected;
     };
     std::vector<Case> cases = {
-        {"store unavailable", [](StoreScript& s) { s.initializeFailure = InitializationFailureReason::PurchasingUnavailable; },
+        {"store unavailable",
+         [](StoreScript& s) { s.initializeFailure = InitializationFailureReason::PurchasingUnavailable; },
          "init failed PurchasingUnavailable"},
-        {"with a message", [](StoreScript& s) {
+        {"with a message",
+         [](StoreScript& s) {
              s.initializeFailure = InitializationFailureReason::AppNotKnown;
              s.initializeFailureMessage = "unknown app";
          },
          "init failed AppNotKnown: unknown app"},
-        {"no product known", [](StoreScript& s) { s.unknownProducts = {"lifepoint", "diamond1", "cat22"}; },
+        {"no product known",
+         [](StoreScript& s) {
+             s.unknownProducts = {"lifepoint", "diamond1", "cat22"};
+         },
          "init failed NoProductsAvailable"},
     };
     for (auto& c : cases) {
@@ -211,7 +235,8 @@ TEST_F(PurchasingTest, RestoreDeliversOwnedNonConsumables) {
 TEST_F(PurchasingTest, DeferredPurchasesGoToTheDeferredListener) {
     StartStore();
     std::vector<std::string> deferred;
-    listener.extensions->RegisterPurchaseDeferredListener([&](const ProductPtr& p) { deferred.push_back(p->definition.id); });
+    listener.extensions->RegisterPurchaseDeferredListener(
+        [&](const ProductPtr& p) { deferred.push_back(p->definition.id); });
     store().script().purchaseOutcome = PurchaseOutcome::Deferred();
     listener.controller->InitiatePurchase("diamond1");
     Frames(1);

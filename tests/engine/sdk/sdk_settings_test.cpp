@@ -53,7 +53,8 @@ TEST_F(SdkSettingsTest, NoStandInLogsAnIdentifier) {
         keep(e);
         if (ad) ad->Show();
     });
-    InterstitialAd::Load(s.rewardedAdUnitId, {}, [&](std::shared_ptr<InterstitialAd>, std::optional<AdError> e) { keep(e); });
+    InterstitialAd::Load(s.rewardedAdUnitId, {},
+                         [&](std::shared_ptr<InterstitialAd>, std::optional<AdError> e) { keep(e); });
     RewardedAd::Load("", {}, [&](std::shared_ptr<RewardedAd>, std::optional<AdError> e) { keep(e); });
     ads.script().banner.fill = false;
     auto banner = BannerView::Create(s.bannerAdUnitId, AdSize::Banner, AdPosition::Bottom);

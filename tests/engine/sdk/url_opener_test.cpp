@@ -61,7 +61,8 @@ TEST_F(UrlOpenerTest, RecordsAndLogsWhatItOpensAndRefusesTheRest) {
     EXPECT_TRUE(opener.Open("market://details?id=jp.example"));
     ASSERT_EQ(opener.requests().size(), 3u);
     EXPECT_EQ(opener.requests()[1].verdict, UrlVerdict::SchemeNotAllowed);
-    EXPECT_EQ(opener.opened(), (std::vector<std::string>{"mailto:help@example.com?subject=x", "market://details?id=jp.example"}));
+    EXPECT_EQ(opener.opened(),
+              (std::vector<std::string>{"mailto:help@example.com?subject=x", "market://details?id=jp.example"}));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "OpenURL mailto:help@example.com?subject=x"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "OpenURL refused (scheme not allowed, scheme \"javascript\")"));
     EXPECT_FALSE(log.Contains("steal()"));

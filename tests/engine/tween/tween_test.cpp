@@ -74,8 +74,13 @@ TEST_F(TweenTest, TimingAndEndValues) {
         auto* go = Make("mover");
         int done = 0;
         uint64_t doneFrame = 0;
-        tw::MoveTo(go, {.x = 100.0f, .y = -40.0f, .time = c.time, .delay = c.delay, .ease = c.ease,
-                        .isLocal = true, .onCompleteCallback = [&] {
+        tw::MoveTo(go, {.x = 100.0f,
+                        .y = -40.0f,
+                        .time = c.time,
+                        .delay = c.delay,
+                        .ease = c.ease,
+                        .isLocal = true,
+                        .onCompleteCallback = [&] {
                             ++done;
                             doneFrame = engine::Time::frameCount();
                         }});
@@ -116,7 +121,10 @@ TEST_F(TweenTest, CompletionByNameReachesAnotherObjectWithItsText) {
     Calls calls;
     auto* moved = Make("moved", &calls);
     auto* manager = Make("manager", &calls);
-    tw::ScaleTo(moved, {.x = 2.0f, .time = 0.1f, .onComplete = "Done", .onCompleteTarget = manager,
+    tw::ScaleTo(moved, {.x = 2.0f,
+                        .time = 0.1f,
+                        .onComplete = "Done",
+                        .onCompleteTarget = manager,
                         .onCompleteParams = std::string("opened")});
     tw::ScaleTo(manager, {.x = 2.0f, .time = 0.2f, .onComplete = "Done"});  // no target: the tweened object
     ASSERT_GT(FramesUntil([&] { return calls.size() == 2; }, 60), 0);
@@ -300,8 +308,13 @@ TEST_F(TweenTest, ValueTweensReportEveryValue) {
     auto* owner = Make("owner");
     auto* listener = Make("listener", &calls);
     std::vector<float> seen;
-    tw::ValueTo(owner, {.time = 3.0f / 60, .ease = tw::Ease::Linear, .from = 0, .to = 300, .onUpdate = "Value",
-                        .onUpdateTarget = listener, .onUpdateCallback = [&](float v) { seen.push_back(v); }});
+    tw::ValueTo(owner, {.time = 3.0f / 60,
+                        .ease = tw::Ease::Linear,
+                        .from = 0,
+                        .to = 300,
+                        .onUpdate = "Value",
+                        .onUpdateTarget = listener,
+                        .onUpdateCallback = [&](float v) { seen.push_back(v); }});
     Frames(5);
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_NEAR(seen[0], 100, 0.01f);
@@ -356,8 +369,13 @@ TEST_F(TweenTest, PreparedSettingsStartLaterAndAgain) {
     Calls calls;
     auto* block = Make("block", &calls);
     // As a component keeps it: prepared once, played on every swap.
-    const tw::Settings swap{.x = 0.0f, .y = 0.0f, .time = 0.175f, .ease = tw::Ease::InOutCubic, .isLocal = true,
-                            .onComplete = "Done", .onCompleteTarget = block};
+    const tw::Settings swap{.x = 0.0f,
+                            .y = 0.0f,
+                            .time = 0.175f,
+                            .ease = tw::Ease::InOutCubic,
+                            .isLocal = true,
+                            .onComplete = "Done",
+                            .onCompleteTarget = block};
     for (int round = 0; round < 2; ++round) {
         block->transform().localPosition = {80.0f * (round + 1), 0, 0};
         tw::MoveTo(block, swap);

@@ -189,7 +189,7 @@ TEST_F(CaptureTest, LabelsShowTheirTextInTheBuiltInFont) {
     label->SetPivot(ui::Pivot::TopLeft);
     label->SetOverflowMethod(ui::Label::Overflow::ResizeFreely);
     label->SetText("A[00FF00]H[-]\xE3\x81\x82");  // A, a green H, and a character the font lacks
-    ScreenCapture::SetFont(nullptr);  // no font for the characters outside ASCII: boxes
+    ScreenCapture::SetFont(nullptr);              // no font for the characters outside ASCII: boxes
     auto img = ScreenCapture::Render();
     const Color32 white{255, 255, 255, 255}, bg = ScreenCapture::kBackground;
     auto fontPixel = [](float cellX, int fx, int fy) { return At{cellX + fx * 2 + 1, -(fy * 2 + 1.0f)}; };
@@ -244,9 +244,8 @@ TEST_F(CaptureTest, TextureWidgetsAndOtherViews) {
             orthographicSize = 200;
         }
     };
-    ScreenCapture::SetViewSource([] {
-        return std::vector<std::shared_ptr<const ui::CaptureView>>{std::make_shared<Zoomed>()};
-    });
+    ScreenCapture::SetViewSource(
+        [] { return std::vector<std::shared_ptr<const ui::CaptureView>>{std::make_shared<Zoomed>()}; });
     img = ScreenCapture::Render();
     // World (0, 0) is now 200 pixels left of the middle; the 50-wide texture is 100 pixels wide.
     EXPECT_EQ(img.At(240 - 200 + 40, 400), ScreenCapture::SpriteColor("texture:screenshot"));
@@ -457,9 +456,13 @@ public:
         window->SetActive(true);
         window->transform().localScale = {0.1f, 0.1f, 0.1f};
         namespace tw = engine::tween;
-        tw::ScaleTo(window, {.x = 1.0f, .y = 1.0f, .z = 1.0f, .time = 0.5f,
+        tw::ScaleTo(window, {.x = 1.0f,
+                             .y = 1.0f,
+                             .z = 1.0f,
+                             .time = 0.5f,
                              .ease = style == "back" ? tw::Ease::OutBack : tw::Ease::Linear,
-                             .onComplete = "OpenTweenComplete", .onCompleteTarget = gameObject()});
+                             .onComplete = "OpenTweenComplete",
+                             .onCompleteTarget = gameObject()});
     }
     void OpenTweenComplete() { ++finished; }
 };

@@ -23,8 +23,8 @@ const char* const kFont =
     "not a glyph line\n"
     "3042:0000000000000000000000000000000000000000000000000000000000000000\n"  // listed again: ignored
     "1F600:FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF\n"
-    "0041:123\n"                                                                    // wrong length
-    "004G:00000000000000000000000000000000\r\n";                                    // not hex
+    "0041:123\n"                                  // wrong length
+    "004G:00000000000000000000000000000000\r\n";  // not hex
 
 TEST(HexFont, ReadsHalfAndFullWidthGlyphsAndSkipsTheRest) {
     HexFont font;

@@ -1,5 +1,5 @@
-#include "engine/core/engine.h"
 #include "engine/ui/label.h"
+#include "engine/core/engine.h"
 #include "engine/ui/text_layout.h"
 #include "tests/support/engine_fixture.h"
 
@@ -30,8 +30,15 @@ TEST_F(LabelTest, PrintedSizeByOverflowRule) {
         {"wide characters", "日本", O::ResizeFreely, 10, 10, 0, {32, 16}, "日本", 16},
         {"line breaks", "AB\nC", O::ResizeFreely, 10, 10, 0, {24, 32}, "AB\nC", 16},
         {"wraps at spaces", "hello world foo", O::ResizeHeight, 100, 10, 0, {60, 48}, "hello\nworld\nfoo", 16},
-        {"wraps between characters without spaces", "あいうえおかきくけ", O::ResizeHeight, 100, 10, 0, {96, 32},
-         "あいうえおか\nきくけ", 16},
+        {"wraps between characters without spaces",
+         "あいうえおかきくけ",
+         O::ResizeHeight,
+         100,
+         10,
+         0,
+         {96, 32},
+         "あいうえおか\nきくけ",
+         16},
         {"max lines", "hello world foo", O::ResizeHeight, 100, 10, 2, {60, 32}, "hello\nworld", 16},
         {"clamped to the height", "hello world foo", O::ClampContent, 100, 40, 0, {60, 32}, "hello\nworld", 16},
         {"shrinks to fit", "ABCDEFGHIJ", O::ShrinkContent, 100, 16, 0, {97.5f, 13}, "ABCDEFGHIJ", 13},
@@ -75,7 +82,9 @@ TEST_F(LabelTest, CharactersAreCountedNotBytes) {
     EXPECT_EQ(ui::CountCharacters("わんこ"), 3u);
     EXPECT_EQ(ui::TruncateCharacters("わんこabc", 4), "わんこa");
     // A cut-short character counts as one and does not swallow the next.
-    EXPECT_EQ(ui::CountCharacters("\xE3\x81" "A"), 2u);
+    EXPECT_EQ(ui::CountCharacters("\xE3\x81"
+                                  "A"),
+              2u);
 }
 
 TEST_F(LabelTest, ChangingTheTextAgainResizesAgain) {

@@ -29,8 +29,8 @@ namespace ui = engine::ui;
 using engine::Color32;
 using engine::GameObject;
 using engine::Vector2;
-using ui::ScreenCapture;
 using testsupport::Calls;
+using ui::ScreenCapture;
 
 // Writes down the touch messages its object gets.
 class Recorder : public testsupport::Recording {
@@ -59,8 +59,13 @@ public:
         ++opened;
         window->SetActive(true);
         window->transform().localScale = {0.1f, 0.1f, 0.1f};
-        engine::tween::ScaleTo(window, {.x = 1.0f, .y = 1.0f, .z = 1.0f, .time = 0.5f, .ease = engine::tween::Ease::Linear,
-                                        .onComplete = "OpenFinished", .onCompleteTarget = gameObject()});
+        engine::tween::ScaleTo(window, {.x = 1.0f,
+                                        .y = 1.0f,
+                                        .z = 1.0f,
+                                        .time = 0.5f,
+                                        .ease = engine::tween::Ease::Linear,
+                                        .onComplete = "OpenFinished",
+                                        .onCompleteTarget = gameObject()});
     }
     void OpenFinished() { ++finished; }
 };

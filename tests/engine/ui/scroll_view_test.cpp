@@ -1,6 +1,6 @@
+#include "engine/ui/scroll_view.h"
 #include "engine/core/engine.h"
 #include "engine/ui/panel.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "tests/support/engine_fixture.h"
 

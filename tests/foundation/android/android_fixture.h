@@ -48,9 +48,12 @@ protected:
         auto calls = bridge().CallsTo(className, member);
         if (calls.empty()) return out;
         for (auto& a : calls.back().args) {
-            if (auto* s = std::get_if<std::string>(&a)) out.push_back(*s);
-            else if (auto* i = std::get_if<int>(&a)) out.push_back("int:" + std::to_string(*i));
-            else out.push_back(std::get<bool>(a) ? "true" : "false");
+            if (auto* s = std::get_if<std::string>(&a))
+                out.push_back(*s);
+            else if (auto* i = std::get_if<int>(&a))
+                out.push_back("int:" + std::to_string(*i));
+            else
+                out.push_back(std::get<bool>(a) ? "true" : "false");
         }
         return out;
     }

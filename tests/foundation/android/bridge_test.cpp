@@ -14,9 +14,9 @@
 namespace {
 
 using namespace androidtest;
+using Brivo::Android::UserData;
 using engine::LogLevel;
 using engine::android::ValueKind;
-using Brivo::Android::UserData;
 
 constexpr const char* kProbeClass = "com.example.Probe";
 
@@ -44,8 +44,11 @@ protected:
                           [](engine::android::CallContext& c) -> engine::android::Value { return 2 * c.Int(0); });
     }
     void DefineGadget() {
-        bridge().DefineClass(kGadgetClass).StaticMethod("ping", ValueKind::Void, {ValueKind::Text}).StaticMethod(
-            "count", ValueKind::Int, {}, [](engine::android::CallContext&) -> engine::android::Value { return 7; });
+        bridge()
+            .DefineClass(kGadgetClass)
+            .StaticMethod("ping", ValueKind::Void, {ValueKind::Text})
+            .StaticMethod("count", ValueKind::Int, {},
+                          [](engine::android::CallContext&) -> engine::android::Value { return 7; });
     }
 };
 

@@ -155,9 +155,8 @@ TEST_F(DialogsTest, AlertDialogShowsSixteenArgumentsAndItsButtonsReport) {
     engine::GameObject::Create("AlertDialog")->AddComponent<AlertDialog>();
     AlertDialog::Show(nullptr);
     AlertDialog::Show(&p);
-    EXPECT_EQ(LastTexts(cls::kDialog, "show"),
-              (std::vector<std::string>{"int:17301659", "T", "M", "Go", "Sink", "Yes", "v1", "", "", "", "", "", "",
-                                        "", "", "a_"}));
+    EXPECT_EQ(LastTexts(cls::kDialog, "show"), (std::vector<std::string>{"int:17301659", "T", "M", "Go", "Sink", "Yes",
+                                                                         "v1", "", "", "", "", "", "", "", "", "a_"}));
     EXPECT_TRUE(bridge().PressDialogButton(DialogButton::Positive));
     Frames(1);
     EXPECT_EQ(got, (std::vector<std::string>{"Yes(v1)"}));
@@ -208,9 +207,9 @@ TEST_F(DialogsTest, AppExitDialogPreparesOncePerComponent) {
 
     engine::GameObject* sink = MakeSink();
     first->Open("Yes", "Sink", "Done", "param", "More", "No", "https://example.com/apps");
-    EXPECT_EQ(LastTexts(cls::kAppExitDialog, "Open"),
-              (std::vector<std::string>{"exit", "Yes", "Sink", "Done", "param", "More", "No",
-                                        "https://example.com/apps"}));
+    EXPECT_EQ(
+        LastTexts(cls::kAppExitDialog, "Open"),
+        (std::vector<std::string>{"exit", "Yes", "Sink", "Done", "param", "More", "No", "https://example.com/apps"}));
     (void)sink;
     EXPECT_TRUE(bridge().PressDialogButton(DialogButton::Positive));
     Frames(1);

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "app/MainManager.h"
 #include "app/DiamondShop.h"
+#include "app/MainManager.h"
 #include "engine/core/application.h"
 #include "engine/sdk/url_opener.h"
 #include "foundation/android/AndroidBackButton.h"

@@ -47,12 +47,9 @@ TEST_F(DebugTest, ADevelopmentBuildPassesMessagesUnchanged) {
     log.Clear();
     CallEveryOperation(go);
     std::vector<engine::LogLine> expected = {
-        {engine::LogLevel::Info, "log"},
-        {engine::LogLevel::Info, "log with context"},
-        {engine::LogLevel::Warning, "warning"},
-        {engine::LogLevel::Warning, "warning with context"},
-        {engine::LogLevel::Error, "error"},
-        {engine::LogLevel::Error, "error with context"},
+        {engine::LogLevel::Info, "log"},        {engine::LogLevel::Info, "log with context"},
+        {engine::LogLevel::Warning, "warning"}, {engine::LogLevel::Warning, "warning with context"},
+        {engine::LogLevel::Error, "error"},     {engine::LogLevel::Error, "error with context"},
     };
     auto lines = log.lines();
     ASSERT_EQ(lines.size(), expected.size());

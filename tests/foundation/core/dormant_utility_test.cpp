@@ -18,7 +18,8 @@ namespace sample {
 
 enum class Fruit : int { Apple = 3, Banana = 5, Cherry = 9 };
 inline const engine::EnumNames<Fruit>& EnumNamesOf(Fruit) {
-    static const engine::EnumNames<Fruit> names{{Fruit::Apple, "Apple"}, {Fruit::Banana, "Banana"}, {Fruit::Cherry, "Cherry"}};
+    static const engine::EnumNames<Fruit> names{
+        {Fruit::Apple, "Apple"}, {Fruit::Banana, "Banana"}, {Fruit::Cherry, "Cherry"}};
     return names;
 }
 inline const engine::EnumNames<Fruit>& EnumLabelsOf(Fruit) {
@@ -57,7 +58,9 @@ TEST_F(DormantUtilityTest, EnumParseAndLabels) {
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "属性が設定されていません。");
     }
-    EXPECT_THROW(Brivo::Ext::ThrowIf(3, [](int v) { return v > 2; }, std::out_of_range("big")), std::out_of_range);
+    EXPECT_THROW(Brivo::Ext::ThrowIf(
+                     3, [](int v) { return v > 2; }, std::out_of_range("big")),
+                 std::out_of_range);
 }
 
 TEST_F(DormantUtilityTest, TextFilesStayInTheDataFolder) {

@@ -117,7 +117,8 @@ TEST_F(SceneObjectTest, ClonesKeepNameAndLocalValues) {
     const std::vector<Case> cases = {
         {"Basic, the source's parent", Brightvale::Basic::SceneObject::Clone(source), parent},
         {"Basic, a given parent", Brightvale::Basic::SceneObject::Clone(source, other), other},
-        {"Basic, no parent given", Brightvale::Basic::SceneObject::Clone(source, static_cast<engine::GameObject*>(nullptr)), parent},
+        {"Basic, no parent given",
+         Brightvale::Basic::SceneObject::Clone(source, static_cast<engine::GameObject*>(nullptr)), parent},
         {"Custom, the source's parent", Brivo::SceneObjectCustom::Clone(source), parent},
         {"Custom, a parent object", Brivo::SceneObjectCustom::Clone(source, other), other},
         {"Custom, a parent transform", Brivo::SceneObjectCustom::Clone(source, &other->transform()), other},

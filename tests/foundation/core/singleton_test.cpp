@@ -113,9 +113,8 @@ protected:
     SingletonTest() {
         g_results.clear();
         // The scene holds one object of the kind under test, as a scene file would.
-        engine::SceneRegistry::Register("SingletonScene", [](engine::Scene&) {
-            AddKind(engine::GameObject::Create("scene copy"), g_sceneKind);
-        });
+        engine::SceneRegistry::Register(
+            "SingletonScene", [](engine::Scene&) { AddKind(engine::GameObject::Create("scene copy"), g_sceneKind); });
     }
 };
 
@@ -125,40 +124,115 @@ struct Case {
     const char* what;
     Kind kind;
     std::vector<std::string> steps;
-    std::vector<bool> results;     // creation-step results, in order (not recorded for Unique)
-    std::string registered;        // name of the registered object after the steps, "" for none
-    std::optional<int> state;      // the registered object's state
+    std::vector<bool> results;  // creation-step results, in order (not recorded for Unique)
+    std::string registered;     // name of the registered object after the steps, "" for none
+    std::optional<int> state;   // the registered object's state
     std::vector<std::string> present;
     std::vector<std::string> absent;
-    int components;                // live components of the kind
+    int components;  // live components of the kind
 };
 
 TEST_F(SingletonTest, CreationOrders) {
     const std::vector<Case> cases = {
-        {"two in one scene: the first stays, the second goes", Kind::Solo,
-         {"new a", "new b", "frame"}, {false, true}, "a", 0, {"a"}, {"b"}, 1},
-        {"registered, destroyed, then a new one registers", Kind::Solo,
-         {"new a", "frame", "destroy a", "frame", "new b", "frame"}, {false, false}, "b", 0, {"b"}, {"a"}, 1},
-        {"a scene reloaded without persistence: the new copy registers", Kind::Solo,
-         {"load", "state scene copy 7", "load"}, {false, false}, "scene copy", 0, {"scene copy"}, {}, 1},
-        {"a persistent one across a reload keeps its state", Kind::Keeper,
-         {"load", "state scene copy 7", "rename scene copy first", "load"}, {false, true}, "first", 7,
-         {"first"}, {"scene copy"}, 1},
-        {"a persistent duplicate in its own scene goes before it is marked", Kind::Keeper,
-         {"new a", "new b", "frame", "load"}, {false, true, true}, "a", 0, {"a"}, {"b", "scene copy"}, 1},
-        {"a unique object duplicated in a later scene", Kind::Unique,
-         {"load", "rename scene copy first", "load"}, {}, "first", std::nullopt, {"first"}, {"scene copy"}, 1},
-        {"two unique objects in one scene", Kind::Unique,
-         {"new a", "new b", "frame"}, {}, "a", std::nullopt, {"a"}, {"b"}, 1},
-        {"found by type: a reload finds the survivor", Kind::Found,
-         {"load", "state scene copy 3", "rename scene copy first", "load"}, {true, false}, "first", 3,
-         {"first"}, {"scene copy"}, 1},
-        {"found by type: the next one after a destroy", Kind::Found,
-         {"new a", "frame", "destroy a", "frame", "new b"}, {true, true}, "b", 0, {"b"}, {"a"}, 1},
-        {"component singleton: a duplicate removes only its component", Kind::Piece,
-         {"new a", "new b", "frame"}, {true, false}, "a", 0, {"a", "b"}, {}, 1},
-        {"component singleton: its scene reloaded, the new one registers", Kind::Piece,
-         {"load", "state scene copy 5", "load"}, {true, true}, "scene copy", 0, {"scene copy"}, {}, 1},
+        {"two in one scene: the first stays, the second goes",
+         Kind::Solo,
+         {"new a", "new b", "frame"},
+         {false, true},
+         "a",
+         0,
+         {"a"},
+         {"b"},
+         1},
+        {"registered, destroyed, then a new one registers",
+         Kind::Solo,
+         {"new a", "frame", "destroy a", "frame", "new b", "frame"},
+         {false, false},
+         "b",
+         0,
+         {"b"},
+         {"a"},
+         1},
+        {"a scene reloaded without persistence: the new copy registers",
+         Kind::Solo,
+         {"load", "state scene copy 7", "load"},
+         {false, false},
+         "scene copy",
+         0,
+         {"scene copy"},
+         {},
+         1},
+        {"a persistent one across a reload keeps its state",
+         Kind::Keeper,
+         {"load", "state scene copy 7", "rename scene copy first", "load"},
+         {false, true},
+         "first",
+         7,
+         {"first"},
+         {"scene copy"},
+         1},
+        {"a persistent duplicate in its own scene goes before it is marked",
+         Kind::Keeper,
+         {"new a", "new b", "frame", "load"},
+         {false, true, true},
+         "a",
+         0,
+         {"a"},
+         {"b", "scene copy"},
+         1},
+        {"a unique object duplicated in a later scene",
+         Kind::Unique,
+         {"load", "rename scene copy first", "load"},
+         {},
+         "first",
+         std::nullopt,
+         {"first"},
+         {"scene copy"},
+         1},
+        {"two unique objects in one scene",
+         Kind::Unique,
+         {"new a", "new b", "frame"},
+         {},
+         "a",
+         std::nullopt,
+         {"a"},
+         {"b"},
+         1},
+        {"found by type: a reload finds the survivor",
+         Kind::Found,
+         {"load", "state scene copy 3", "rename scene copy first", "load"},
+         {true, false},
+         "first",
+         3,
+         {"first"},
+         {"scene copy"},
+         1},
+        {"found by type: the next one after a destroy",
+         Kind::Found,
+         {"new a", "frame", "destroy a", "frame", "new b"},
+         {true, true},
+         "b",
+         0,
+         {"b"},
+         {"a"},
+         1},
+        {"component singleton: a duplicate removes only its component",
+         Kind::Piece,
+         {"new a", "new b", "frame"},
+         {true, false},
+         "a",
+         0,
+         {"a", "b"},
+         {},
+         1},
+        {"component singleton: its scene reloaded, the new one registers",
+         Kind::Piece,
+         {"load", "state scene copy 5", "load"},
+         {true, true},
+         "scene copy",
+         0,
+         {"scene copy"},
+         {},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -16,7 +16,7 @@ TEST(StringTest, Append) {
     EXPECT_EQ(String::Append(std::vector<std::string>{}), "");
     EXPECT_EQ(String::Append({"Loading", " is not exist."}), "Loading is not exist.");
     // Only non-empty texts count among other objects; an empty std::any is an absent element.
-    std::vector<std::any> objects{std::string("a"), std::any(), 5, static_cast<const char*>(nullptr), "", "b",
+    std::vector<std::any> objects{std::string("a"),      std::any(), 5, static_cast<const char*>(nullptr), "", "b",
                                   std::string_view("c"), 1.5};
     EXPECT_EQ(String::Append(objects), "abc");
     EXPECT_EQ(StringCustom::Append(std::vector<std::any>{}), "");
@@ -51,7 +51,11 @@ TEST(StringTest, SubstringsCountCharacters) {
         {String::SubstringMiddle("ねこ犬①", 3, 2), "犬①"},
         {StringCustom::SubstringRight("{\"a\":1}", 1), "}"},
         // A damaged byte counts as one character, and so does a character cut short.
-        {String::SubstringLeft("\xFF" "ab", 2), "\xFF" "a"},
+        {String::SubstringLeft("\xFF"
+                               "ab",
+                               2),
+         "\xFF"
+         "a"},
         {String::SubstringRight("ab\xE3\x81", 1), "\xE3\x81"},
     };
     for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cases[i].got, cases[i].want) << "case " << i;
@@ -69,8 +73,8 @@ TEST(StringTest, CompareAndSearch) {
 }
 
 TEST(StringTest, OrderReplace) {
-    std::vector<std::string> eleven{"zero", "one", "two", "three", "four", "five",
-                                    "six", "seven", "eight", "nine", "ten"};
+    std::vector<std::string> eleven{"zero", "one",   "two",   "three", "four", "five",
+                                    "six",  "seven", "eight", "nine",  "ten"};
     struct Case {
         const char* what;
         std::string before;

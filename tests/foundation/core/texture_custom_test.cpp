@@ -101,8 +101,7 @@ TEST_F(TextureCustomTest, EveryAssetFormDecodesAPresentAssetAndGivesNothingForAn
         EXPECT_EQ(t->filterMode, FilterMode::Bilinear) << form.name;
 
         const size_t before = Assets();
-        EXPECT_EQ(form.call(engine::Assets::LoadBytes("Textures/missing"), FilterMode::Bilinear), nullptr)
-            << form.name;
+        EXPECT_EQ(form.call(engine::Assets::LoadBytes("Textures/missing"), FilterMode::Bilinear), nullptr) << form.name;
         EXPECT_EQ(form.call(std::nullopt, FilterMode::Bilinear), nullptr) << form.name;
         EXPECT_EQ(form.call(std::vector<uint8_t>{}, FilterMode::Bilinear), nullptr) << form.name;
         EXPECT_EQ(Assets(), before) << form.name;

@@ -155,10 +155,15 @@ TEST_F(JsonControllerTest, FieldsTheServerReceives) {
     const std::vector<SentCase> cases = {
         {"list, depth first", {"ids", List{1, List{2, 3}}}, "POST", {{"ids", "1"}, {"ids", "2"}, {"ids", "3"}}, ""},
         {"absent referrer, zero click",
-         {"generate_id", std::string("dev"), "referrer", std::any(), "click", 0, "begin", 1767000000123LL}, "POST",
-         {{"generate_id", "dev"}, {"click", "0"}, {"begin", "1767000000123"}}, ""},
+         {"generate_id", std::string("dev"), "referrer", std::any(), "click", 0, "begin", 1767000000123LL},
+         "POST",
+         {{"generate_id", "dev"}, {"click", "0"}, {"begin", "1767000000123"}},
+         ""},
         {"absent element", {"ids", List{std::any(), 4}}, "POST", {{"ids", ""}, {"ids", "4"}}, ""},
-        {"odd list", {"generate_id", std::string("dev"), "referrer"}, "GET", {},
+        {"odd list",
+         {"generate_id", std::string("dev"), "referrer"},
+         "GET",
+         {},
          "Postするkeyとobjectの数が一致していません"},
         {"no fields", {}, "GET", {}, ""},
     };
@@ -198,7 +203,8 @@ TEST_F(JsonControllerTest, EachReplyTypeGetsItsOwnPersistentHost) {
     JsonController<ProductList> second(server->baseUrl() + "/Purchase/GetProductList", products.Success(),
                                        products.Failure());
     ASSERT_TRUE(JsonController<ProductList>::routineHost);
-    EXPECT_NE(JsonController<ProductList>::routineHost->gameObject(), JsonController<JsonBase>::routineHost->gameObject());
+    EXPECT_NE(JsonController<ProductList>::routineHost->gameObject(),
+              JsonController<JsonBase>::routineHost->gameObject());
     EXPECT_EQ(JsonController<ProductList>::routineHost->gameObject()->name, "Json Thread");
 
     // A request in flight goes on through a scene load; a later one of the same type shares the host.
@@ -232,8 +238,7 @@ TEST_F(JsonControllerTest, AnEmptyAddressSendsNothingAndCallsNothing) {
 TEST_F(JsonControllerTest, ACallbackThatThrowsStillLeavesTheOutcomeLine) {
     server->On("/ok", ServerReply::Json(R"({"eof":true,"error":""})"));
     JsonController<JsonBase> controller(
-        server->baseUrl() + "/ok", [](const JsonBase&) { throw std::runtime_error("store screen failed"); },
-        [] {});
+        server->baseUrl() + "/ok", [](const JsonBase&) { throw std::runtime_error("store screen failed"); }, [] {});
     ASSERT_TRUE(UntilComplete(controller));
     EXPECT_EQ(controller.CurrentStatus(), JsonConnectionStatus::Success);
     EXPECT_EQ(controller.Log().rfind("JsonController : Success\n", 0), 0u);

@@ -244,7 +244,8 @@ TEST_F(WebClientTest, ReplyWaitingAfterALongPauseIsJudgedByTheReply) {
     engine::net::EngineHttp::Current().SetTransport(scripted);
 
     Recorder rec;
-    auto op = JsonManager::Create("https://127.0.0.1:9/user/x", rec.Success(), rec.Failure(), rec.Finally(), {"a", "1"});
+    auto op =
+        JsonManager::Create("https://127.0.0.1:9/user/x", rec.Success(), rec.Failure(), rec.Finally(), {"a", "1"});
     ASSERT_NE(op, nullptr);
     op->Start();
     eng().Pause(45);
@@ -355,13 +356,11 @@ TEST_F(JsonOperationTest, ACallbackAddedWhileTheListRunsIsCalledInTheSamePass) {
     server->On("/ok", ServerReply::Json("{}"));
     Recorder rec;
     std::vector<std::string> order;
-    auto op = JsonManager::Create(
-        server->baseUrl() + "/ok",
-        Callback([&](JsonOperation* o) {
-            order.push_back("first");
-            o->AddSuccess({Callback([&](JsonOperation*) { order.push_back("added"); })});
-        }),
-        rec.Failure(), Callback([&](JsonOperation*) { order.push_back("finally"); }), {});
+    auto op = JsonManager::Create(server->baseUrl() + "/ok", Callback([&](JsonOperation* o) {
+                                      order.push_back("first");
+                                      o->AddSuccess({Callback([&](JsonOperation*) { order.push_back("added"); })});
+                                  }),
+                                  rec.Failure(), Callback([&](JsonOperation*) { order.push_back("finally"); }), {});
     ASSERT_NE(op, nullptr);
     op->Start();
     ASSERT_TRUE(FramesUntil([&] { return !order.empty() && order.back() == "finally"; }));

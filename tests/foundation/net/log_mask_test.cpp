@@ -50,8 +50,7 @@ TEST(LogMaskTest, SecretValuesInReplyTextAreMaskedAndTheRestIsKept) {
         // Any letter case.
         {R"({"DEVICE_ID":"abcdef123456","DeviceID":"abcdef123456"})", R"({"DEVICE_ID":"ab***","DeviceID":"ab***"})"},
         // JSON held as text, escaped once and twice, an escaped quote inside the value included.
-        {R"({"body":"{\"device_id\":\"abcdef123456\",\"n\":1}"})",
-         R"({"body":"{\"device_id\":\"ab***\",\"n\":1}"})"},
+        {R"({"body":"{\"device_id\":\"abcdef123456\",\"n\":1}"})", R"({"body":"{\"device_id\":\"ab***\",\"n\":1}"})"},
         {R"("{\"deviceId\":\"ab\\\"cdef123456\"}")", R"("{\"deviceId\":\"ab***\"}")"},
         {R"("{\"x\":\"{\\\"change_code\\\":\\\"K7Q2M9X4ZZ\\\"}\"}")",
          R"("{\"x\":\"{\\\"change_code\\\":\\\"K7***\\\"}\"}")"},
@@ -80,7 +79,8 @@ TEST_F(LogMaskServerTest, TheDebugLogNeverShowsTheDeviceIdOrTheCodesInFull) {
                test_support::ServerReply::Json(R"({"isComplete":true,"errorCode":0,"deviceId":")" + deviceId +
                                                R"(","resistered_id":")" + invitation + R"(","eof":true})"));
     webtest::Recorder rec;
-    auto op = Service::DeviceExecuteDeviceChange(rec.Success(), rec.Failure(), rec.Finally(), deviceId, invitation, change);
+    auto op =
+        Service::DeviceExecuteDeviceChange(rec.Success(), rec.Failure(), rec.Finally(), deviceId, invitation, change);
     ASSERT_NE(op, nullptr);
     ASSERT_TRUE(FramesUntil([&] { return rec.Finished(); }));
     ASSERT_NE(op->GetJson<DeviceChangeCode::IsComplete>(), nullptr);

@@ -51,12 +51,21 @@ struct FieldCase {
 TEST_F(OlderJsonOperationTest, ObjectFieldsGoOutAsTextAndAnAbsentValueDropsItsPair) {
     const std::vector<FieldCase> cases = {
         {"ad table", {std::string("a"), std::string("a")}, "POST", {{"a", "a"}}, false},
-        {"share type zero", {"generate_id", std::string("dev-0001-abcdef"), "type", 0}, "POST",
-         {{"generate_id", "dev-0001-abcdef"}, {"type", "0"}}, false},
-        {"absent share type", {"generate_id", std::string("dev-0001-abcdef"), "type", std::any()}, "POST",
-         {{"generate_id", "dev-0001-abcdef"}}, false},
-        {"null text and a 64-bit time", {"type", static_cast<const char*>(nullptr), "click", 1767000000123LL}, "POST",
-         {{"click", "1767000000123"}}, false},
+        {"share type zero",
+         {"generate_id", std::string("dev-0001-abcdef"), "type", 0},
+         "POST",
+         {{"generate_id", "dev-0001-abcdef"}, {"type", "0"}},
+         false},
+        {"absent share type",
+         {"generate_id", std::string("dev-0001-abcdef"), "type", std::any()},
+         "POST",
+         {{"generate_id", "dev-0001-abcdef"}},
+         false},
+        {"null text and a 64-bit time",
+         {"type", static_cast<const char*>(nullptr), "click", 1767000000123LL},
+         "POST",
+         {{"click", "1767000000123"}},
+         false},
         {"odd list", {"generate_id", std::string("dev-0001-abcdef"), "type"}, "GET", {}, true},
     };
     int n = 0;

@@ -35,11 +35,16 @@ TEST_F(ServiceTest, EachBuilderSendsItsFieldsInOrder) {
                                               "1_2_3", true, "jp", 4, 2);
          },
          "/user/updateUserStatus",
-         {{"app_ver", "1"},       {"device_id", "abcdef123456"}, {"country_code", "JP"},    {"user_name", "ポチ太郎"},
-          {"user_state01", "42"}, {"user_state02", "3600"},      {"user_state03", "5"},     {"user_state04", "100"},
-          {"user_state05", "12"}, {"user_state07", "7"},         {"user_state08", "3"},     {"user_state10", "250"},
-          {"user_state11", "12000"}, {"user_achieve", "3332"},   {"user_event", "12"},      {"user_difficult", ""},
-          {"user_items", "1_2_3"}, {"push_flag", "1"},           {"comment", "jp"},         {"icon_id", "4"},
+         {{"app_ver", "1"},          {"device_id", "abcdef123456"},
+          {"country_code", "JP"},    {"user_name", "ポチ太郎"},
+          {"user_state01", "42"},    {"user_state02", "3600"},
+          {"user_state03", "5"},     {"user_state04", "100"},
+          {"user_state05", "12"},    {"user_state07", "7"},
+          {"user_state08", "3"},     {"user_state10", "250"},
+          {"user_state11", "12000"}, {"user_achieve", "3332"},
+          {"user_event", "12"},      {"user_difficult", ""},
+          {"user_items", "1_2_3"},   {"push_flag", "1"},
+          {"comment", "jp"},         {"icon_id", "4"},
           {"user_level", "2"}}},
         {"first upload of a new install: 17 fields",
          [](Recorder& r) {
@@ -47,21 +52,39 @@ TEST_F(ServiceTest, EachBuilderSendsItsFieldsInOrder) {
                                               0, 0, 0, 0, "", "", "", "", false, "", -1, -1);
          },
          "/user/updateUserStatus",
-         {{"app_ver", "1"},      {"device_id", ""},      {"country_code", ""},  {"user_state01", "1"},
-          {"user_state02", "59"}, {"user_state03", "0"}, {"user_state04", "0"}, {"user_state05", "1"},
-          {"user_state07", "0"}, {"user_state10", "0"},  {"user_state11", "0"}, {"user_achieve", ""},
-          {"user_event", ""},    {"user_difficult", ""}, {"user_items", ""},    {"push_flag", "0"},
+         {{"app_ver", "1"},
+          {"device_id", ""},
+          {"country_code", ""},
+          {"user_state01", "1"},
+          {"user_state02", "59"},
+          {"user_state03", "0"},
+          {"user_state04", "0"},
+          {"user_state05", "1"},
+          {"user_state07", "0"},
+          {"user_state10", "0"},
+          {"user_state11", "0"},
+          {"user_achieve", ""},
+          {"user_event", ""},
+          {"user_difficult", ""},
+          {"user_items", ""},
+          {"push_flag", "0"},
           {"comment", ""}}},
         {"delete-flag reset",
-         [](Recorder& r) { return Service::UpdateUserStatusDeleteFlg(r.Success(), r.Failure(), r.Finally(), "abcdef123456"); },
+         [](Recorder& r) {
+             return Service::UpdateUserStatusDeleteFlg(r.Success(), r.Failure(), r.Finally(), "abcdef123456");
+         },
          "/user/updateUserStatus",
          {{"device_id", "abcdef123456"}, {"delete_flg", "0"}}},
         {"user-status download",
-         [](Recorder& r) { return Service::LoadUserStatusOrvel12(r.Success(), r.Failure(), r.Finally(), "abcdef123456"); },
+         [](Recorder& r) {
+             return Service::LoadUserStatusOrvel12(r.Success(), r.Failure(), r.Finally(), "abcdef123456");
+         },
          "/user/loadUserStatusJoin",
          {{"device_id", "abcdef123456"}}},
         {"takeover code",
-         [](Recorder& r) { return Service::DeviceLoadChangeCode(r.Success(), r.Failure(), r.Finally(), "abcdef123456"); },
+         [](Recorder& r) {
+             return Service::DeviceLoadChangeCode(r.Success(), r.Failure(), r.Finally(), "abcdef123456");
+         },
          "/device/loadChangeCode",
          {{"device_id", "abcdef123456"}}},
         {"device change",
@@ -114,11 +137,13 @@ TEST_F(ServiceTest, RepliesReadAsTheirRecords) {
                                  R"("user_state09":3,"resistered_id":"R123456789","delete_flg":1,"isFirst":1,)"
                                  R"("isSpAd":2,"status":true,"eof":true})"));
     server->On("/user/loadUserStatusJoin",
-               ServerReply::Json(R"({"userAchieve":"332","userItems":"1_2","userEvent":"","userDifficult":"1",)"
-                                 R"("status":true,"userCats":[{"name":"ポチ","st01":5,"st03":17,"st04":100,"no":3,"useFlag":1}],)"
-                                 R"("h1Array":[-1,0,1,-1],"h1x":120,"h1y":-40,"h1f":1,"sale":"1,30","eof":true})"));
+               ServerReply::Json(
+                   R"({"userAchieve":"332","userItems":"1_2","userEvent":"","userDifficult":"1",)"
+                   R"("status":true,"userCats":[{"name":"ポチ","st01":5,"st03":17,"st04":100,"no":3,"useFlag":1}],)"
+                   R"("h1Array":[-1,0,1,-1],"h1x":120,"h1y":-40,"h1f":1,"sale":"1,30","eof":true})"));
     server->On("/device/loadChangeCode",
-               ServerReply::Json(R"({"newDeviceChangeCode":"K7Q2M9X4","expirationDatetime":"2026/04/02 12:00:00","eof":true})"));
+               ServerReply::Json(
+                   R"({"newDeviceChangeCode":"K7Q2M9X4","expirationDatetime":"2026/04/02 12:00:00","eof":true})"));
     server->On("/device/executeDeviceChange", ServerReply::Json(R"({"isComplete":false,"errorCode":2,"eof":true})"));
 
     Recorder rec1, rec2, rec3, rec4;

@@ -1,6 +1,6 @@
+#include "foundation/ui/Flick.h"
 #include "engine/core/engine.h"
 #include "engine/input/camera.h"
-#include "foundation/ui/Flick.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/touch_path.h"
 

@@ -82,10 +82,10 @@ TEST_F(MessageWindowTest, ScaleOpenThenClose) {
 TEST_F(MessageWindowTest, RequestsOnlyRecorded) {
     struct Case {
         const char* what;
-        bool startOpen;       // the window is fully open before the requests
-        bool first, second;   // the request that starts a move, then the one during it (or the only one)
-        bool during;          // the second request comes during the first one's tween
-        bool cover;           // the dropped request still raises the cover
+        bool startOpen;      // the window is fully open before the requests
+        bool first, second;  // the request that starts a move, then the one during it (or the only one)
+        bool during;         // the second request comes during the first one's tween
+        bool cover;          // the dropped request still raises the cover
         bool endsShown;
         bool reads;
         Calls calls;
@@ -187,15 +187,15 @@ TEST_F(MessageWindowTest, StylesStartAndEnd) {
             bool ok = eng().RunUntil(
                 [&] {
                     const auto& t = panel->transform();
-                    float v = c.type == TweenType::Scale || c.type == TweenType::OpenY ? t.localScale.y
+                    float v = c.type == TweenType::Scale || c.type == TweenType::OpenY           ? t.localScale.y
                               : c.type == TweenType::Slide_Up || c.type == TweenType::Slide_Down ? t.localPosition.y
-                                                                                                : t.localPosition.x;
-                    float a = c.type == TweenType::Scale || c.type == TweenType::OpenY ? start.y
+                                                                                                 : t.localPosition.x;
+                    float a = c.type == TweenType::Scale || c.type == TweenType::OpenY           ? start.y
                               : c.type == TweenType::Slide_Up || c.type == TweenType::Slide_Down ? startPos.y
-                                                                                                : startPos.x;
-                    float b = c.type == TweenType::Scale || c.type == TweenType::OpenY ? end.y
+                                                                                                 : startPos.x;
+                    float b = c.type == TweenType::Scale || c.type == TweenType::OpenY           ? end.y
                               : c.type == TweenType::Slide_Up || c.type == TweenType::Slide_Down ? endPos.y
-                                                                                                : endPos.x;
+                                                                                                 : endPos.x;
                     overshoot = std::max(overshoot, std::max(std::min(a, b) - v, v - std::max(a, b)));
                     return !Moving();
                 },

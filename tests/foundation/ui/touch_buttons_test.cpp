@@ -32,8 +32,8 @@ public:
     void Hit(std::string p) { out->push_back(gameObject()->name + ".Hit(" + p + ")"); }
     void Boom(std::string) { throw std::runtime_error("receiver broke"); }
     void OnClick(TouchUtility* from) {
-        out->push_back(gameObject()->name + ".OnClick(" + (from ? from->name + "#" + std::to_string(from->index) : "-") +
-                       ")");
+        out->push_back(gameObject()->name + ".OnClick(" +
+                       (from ? from->name + "#" + std::to_string(from->index) : "-") + ")");
     }
 };
 
@@ -106,8 +106,8 @@ TEST_F(TouchButtonsTest, TheNextSceneIsTheSameSceneFirstThenTheNamedOne) {
         const char* name;
         const char* requested;
     };
-    const Case cases[] = {{true, "Elsewhere", "TouchHome"}, {true, "", "TouchHome"}, {false, "Elsewhere", "Elsewhere"},
-                          {false, "", ""}};
+    const Case cases[] = {
+        {true, "Elsewhere", "TouchHome"}, {true, "", "TouchHome"}, {false, "Elsewhere", "Elsewhere"}, {false, "", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.same ? "same " : "") + c.name);
         RestartEngine();

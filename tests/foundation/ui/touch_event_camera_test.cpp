@@ -73,14 +73,19 @@ TEST_F(TouchEventCameraTest, ScriptedTouchesReachTheObjectUnderTheFinger) {
         Calls expected;
     };
     const Case cases[] = {
-        {"held and lifted on A", {TouchPath().Down(kA).Hold(3).Up()}, 8,
+        {"held and lifted on A",
+         {TouchPath().Down(kA).Hold(3).Up()},
+         8,
          {"A Down", "A Stationary", "A Stationary", "A Stationary", "A Up"}},
         {"slid off A and lifted", {TouchPath().Down(kA).MoveTo(kNowhere).Hold(1).Up()}, 8, {"A Down"}},
-        {"a 6 % slide while held", {TouchPath().Down(kA).MoveTo(far).Hold(1).Up()}, 8,
+        {"a 6 % slide while held",
+         {TouchPath().Down(kA).MoveTo(far).Hold(1).Up()},
+         8,
          {"A Down", "A Move", "A Move", "A Up"}},
         {"a 4 % slide while held", {TouchPath().Down(kA).MoveTo(near).Up()}, 8, {"A Down", "A Stationary", "A Up"}},
         {"touch 0 canceled, touch 1 on B",
-         {TouchPath(0).Down(kA).Cancel(), TouchPath(1, 2).Down(kB).Hold(2).Up()}, 8,
+         {TouchPath(0).Down(kA).Cancel(), TouchPath(1, 2).Down(kB).Hold(2).Up()},
+         8,
          {"A Down", "B Down", "B Stationary", "B Stationary", "B Up"}},
         {"a finger going down off every box", {TouchPath().Down(kNowhere).Hold(2).Up()}, 8, {}},
     };

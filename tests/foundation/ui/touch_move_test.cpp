@@ -116,10 +116,10 @@ TEST_F(TouchMoveTest, TheMapStandsStillUnderAnOpenWindowAndDoesNotJumpAfter) {
     Frames(1);
     testsupport::InstallTouchPaths({TouchPath(0)
                                         .Down({240, 400})
-                                        .MoveTo({250, 400})    // frame 2: pans 10
-                                        .MoveTo({300, 400}, 2) // frames 3, 4: under the window
-                                        .MoveTo({310, 400})    // frame 5: re-anchored
-                                        .MoveTo({320, 400})}); // frame 6: pans 10
+                                        .MoveTo({250, 400})     // frame 2: pans 10
+                                        .MoveTo({300, 400}, 2)  // frames 3, 4: under the window
+                                        .MoveTo({310, 400})     // frame 5: re-anchored
+                                        .MoveTo({320, 400})});  // frame 6: pans 10
     Frames(2);
     EXPECT_EQ(at(), engine::Vector3(-10, 0, 0));
     panel->SetActive(true);

@@ -23,10 +23,10 @@ TEST(LetterboxViewport, FitsTheDesignAspect) {
         float W, H, width, height, w, h;
     };
     const Case cases[] = {
-        {1080, 2340, 9, 16, 1, 0.8205f},    // a tall phone: bars top and bottom
-        {1536, 2048, 9, 16, 0.75f, 1},      // a 4:3 tablet in portrait: bars at the sides
-        {2340, 1080, 9, 16, 0.2596f, 1},    // landscape screen
-        {1000, 1000, 1, 1, 1, 1},           // square on square
+        {1080, 2340, 9, 16, 1, 0.8205f},  // a tall phone: bars top and bottom
+        {1536, 2048, 9, 16, 0.75f, 1},    // a 4:3 tablet in portrait: bars at the sides
+        {2340, 1080, 9, 16, 0.2596f, 1},  // landscape screen
+        {1000, 1000, 1, 1, 1, 1},         // square on square
         {480, 800, 9, 16, 0.9375f, 1},
     };
     for (const auto& c : cases) {

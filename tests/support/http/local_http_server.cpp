@@ -165,7 +165,8 @@ void LocalHttpServer::Serve(const RecordedRequest&, ServerReply reply, void* res
     auto& res = *static_cast<httplib::Response*>(response);
     {
         std::unique_lock lock(mutex_);
-        const auto wait = reply.never ? std::chrono::milliseconds(kHoldLimit) : std::min<std::chrono::milliseconds>(reply.delay, kHoldLimit);
+        const auto wait = reply.never ? std::chrono::milliseconds(kHoldLimit)
+                                      : std::min<std::chrono::milliseconds>(reply.delay, kHoldLimit);
         if (wait.count() > 0) changed_.wait_for(lock, wait, [this] { return stopping_; });
         if (reply.never) {
             // Released by Stop or the hold limit; whoever still waits gets a 503 and a closed connection.
@@ -179,20 +180,22 @@ void LocalHttpServer::Serve(const RecordedRequest&, ServerReply reply, void* res
     if (reply.drip.count() > 0) {
         auto body = std::make_shared<std::string>(std::move(reply.body));
         const auto pause = reply.drip;
-        res.set_chunked_content_provider(reply.contentType, [this, body, pause](std::size_t offset, httplib::DataSink& sink) {
-            {
-                std::unique_lock lock(mutex_);
-                if (changed_.wait_for(lock, pause, [this] { return stopping_; })) return false;
-            }
-            const char byte = offset < body->size() ? (*body)[offset] : ' ';
-            if (sink.write(&byte, 1) && sink.is_writable()) return true;
-            {
-                std::lock_guard lock(mutex_);
-                ++closedDrips_;
-            }
-            changed_.notify_all();
-            return false;
-        });
+        res.set_chunked_content_provider(reply.contentType,
+                                         [this, body, pause](std::size_t offset, httplib::DataSink& sink) {
+                                             {
+                                                 std::unique_lock lock(mutex_);
+                                                 if (changed_.wait_for(lock, pause, [this] { return stopping_; }))
+                                                     return false;
+                                             }
+                                             const char byte = offset < body->size() ? (*body)[offset] : ' ';
+                                             if (sink.write(&byte, 1) && sink.is_writable()) return true;
+                                             {
+                                                 std::lock_guard lock(mutex_);
+                                                 ++closedDrips_;
+                                             }
+                                             changed_.notify_all();
+                                             return false;
+                                         });
     } else if (reply.chunked) {
         auto body = std::make_shared<std::string>(std::move(reply.body));
         res.set_chunked_content_provider(reply.contentType, [body](std::size_t offset, httplib::DataSink& sink) {

@@ -24,8 +24,8 @@ bool MakeLeaf(const std::string& dir, const std::string& name, const std::string
         std::ofstream ext(dir + "/" + name + ".ext");
         ext << "subjectAltName=" << altName << "\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n";
     }
-    return Run("openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout " + name + ".key -out " + name +
-                   ".csr -subj /CN=" + name,
+    return Run("openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout " + name + ".key -out " +
+                   name + ".csr -subj /CN=" + name,
                dir, error) &&
            Run("openssl x509 -req -in " + name + ".csr -CA ca.pem -CAkey ca.key -CAcreateserial -days 2 -out " + name +
                    ".pem -extfile " + name + ".ext",
@@ -48,9 +48,10 @@ std::optional<TestCertificates> TestCertificates::Make(std::string* error) {
     }
     TestCertificates c;
     c.dir_ = pattern;
-    if (!Run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout ca.key -out ca.pem -days 2 "
-             "-subj '/CN=Test CA' -addext basicConstraints=critical,CA:TRUE -addext keyUsage=critical,keyCertSign,cRLSign",
-             c.dir_, error) ||
+    if (!Run(
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout ca.key -out ca.pem -days 2 "
+            "-subj '/CN=Test CA' -addext basicConstraints=critical,CA:TRUE -addext keyUsage=critical,keyCertSign,cRLSign",
+            c.dir_, error) ||
         !MakeLeaf(c.dir_, "loopback", "IP:127.0.0.1", error) || !MakeLeaf(c.dir_, "other", "DNS:other.test", error)) {
         return std::nullopt;  // the destructor removes the folder
     }

@@ -22,8 +22,8 @@ public:
     ~TestCertificates();
 
     const std::string& caFile() const { return caFile_; }
-    const TlsIdentity& loopback() const { return loopback_; }     // names 127.0.0.1
-    const TlsIdentity& otherHost() const { return otherHost_; }   // names other.test only
+    const TlsIdentity& loopback() const { return loopback_; }    // names 127.0.0.1
+    const TlsIdentity& otherHost() const { return otherHost_; }  // names other.test only
 
 private:
     TestCertificates() = default;
