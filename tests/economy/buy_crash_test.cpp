@@ -2,23 +2,21 @@
 // file without what it bought, nor the bought row without its payment. A child process buys a dog
 // and a bed in a loop and is killed at a random moment, again and again; after each kill the
 // database passes SQLite's integrity check and the currency spent matches the rows owned.
-#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
 
 #include "economy/BuyDiamondButton.h"
 #include "economy/BuyDiamondWindow.h"
 #include "engine/db/database_manager.h"
 #include "scenes/run_objects.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/kill_test.h"
 
 namespace economytest {
 namespace {
@@ -67,49 +65,27 @@ BuyDiamondButton* ImmediateButton(BuyDiamondWindow* window, BuyDiamondButton::It
     ::_exit(0);
 }
 
-struct Check {
-    std::string integrity_check;
-    static constexpr auto DbColumns() { return std::tuple{ENGINE_DB_COL(Check, integrity_check)}; }
-};
-
 class BuyCrashTest : public testsupport::EngineTest {};
 
 TEST_F(BuyCrashTest, AKilledPurchaseIsStoredWholeOrNotAtAll) {
     std::mt19937 rng(20261229);
-    std::uniform_int_distribution<int> killAfterMicros(0, 30000);
     const auto path = std::filesystem::path(dataDir()) / "DB" / "UserDB.bytes";
     int lastDogs = 0;
 
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            BuyInALoop(dataDir(), round == 0, fds[1]);
-        }
-        ::close(fds[1]);
-
         // Kill it somewhere inside its stream of purchases, once it has finished one.
-        pollfd ready{fds[0], POLLIN, 0};
-        const int polled = ::poll(&ready, 1, kWaitMs);
-        if (polled == 1) std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros(rng)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(fds[0]);
-        ASSERT_EQ(polled, 1) << "the child never bought";
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with status " << WEXITSTATUS(status);
+        const auto killed = testsupport::ForkAndKillAfterFirstReport(
+            [&](int reportFd) { BuyInALoop(dataDir(), round == 0, reportFd); }, rng, kWaitMs);
+        ::close(killed.readFd);
+        ASSERT_TRUE(killed.reported) << "the child never bought";
+        ASSERT_TRUE(WIFSIGNALED(killed.status))
+            << "the child ended by itself with status " << WEXITSTATUS(killed.status);
 
         // Opening plays back the journal of an interrupted purchase.
         engine::db::DatabaseManager db(path);
         ASSERT_TRUE(db.Open()) << db.LastError().message;
-        auto check = db.Query<Check>("PRAGMA integrity_check");
-        ASSERT_TRUE(check.ok());
-        ASSERT_EQ(check->size(), 1u);
-        EXPECT_EQ((*check)[0].integrity_check, "ok");
+        testsupport::ExpectIntact(db);
 
         const auto ints = db.Query<Tbl_Data_Int>("SELECT * FROM Tbl_Data_Int ORDER BY Id").value();
         ASSERT_EQ(ints.size(), 64u);

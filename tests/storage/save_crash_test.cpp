@@ -2,21 +2,19 @@
 // or the record after it. A child process saves in a loop and is killed at a random moment, again
 // and again; after each kill the database must pass SQLite's integrity check and hold exactly one
 // whole generation of the record.
-#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/db/database_manager.h"
 #include "tests/storage/storage_fixture.h"
+#include "tests/support/kill_test.h"
 
 namespace storagetest {
 namespace {
@@ -65,53 +63,30 @@ void SetGeneration(SaveData::Data& d, int generation) {
     ::_exit(0);
 }
 
-struct Check {
-    std::string integrity_check;
-    static constexpr auto DbColumns() { return std::tuple{ENGINE_DB_COL(Check, integrity_check)}; }
-};
-
 class SaveCrashTest : public StorageTest {};
 
 TEST_F(SaveCrashTest, AKilledSaveLeavesEitherTheOldOrTheNewRecord) {
     std::mt19937 rng(20260401);
-    std::uniform_int_distribution<int> killAfterMicros(0, 30000);
     const auto path = std::filesystem::path(dataDir()) / "DB" / "UserDB.bytes";
     int lastCommitted = 0;
 
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            SaveInALoop(dataDir(), fds[1]);
-        }
-        ::close(fds[1]);
-
         // Kill it somewhere inside its stream of saves, once it has committed one.
-        pollfd ready{fds[0], POLLIN, 0};
-        const int polled = ::poll(&ready, 1, kWaitMs);
-        if (polled == 1) std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros(rng)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_EQ(polled, 1) << "the child never saved";
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with status " << WEXITSTATUS(status);
-
+        const auto killed = testsupport::ForkAndKillAfterFirstReport(
+            [&](int reportFd) { SaveInALoop(dataDir(), reportFd); }, rng, kWaitMs);
         int reported = lastCommitted;
-        for (int g = 0; ::read(fds[0], &g, sizeof g) == sizeof g;) reported = g;
-        ::close(fds[0]);
+        for (int g = 0; ::read(killed.readFd, &g, sizeof g) == sizeof g;) reported = g;
+        ::close(killed.readFd);
+        ASSERT_TRUE(killed.reported) << "the child never saved";
+        ASSERT_TRUE(WIFSIGNALED(killed.status))
+            << "the child ended by itself with status " << WEXITSTATUS(killed.status);
         ASSERT_GT(reported, lastCommitted);
 
         // Opening plays back the journal of an interrupted save.
         engine::db::DatabaseManager db(path);
         ASSERT_TRUE(db.Open()) << db.LastError().message;
-        auto check = db.Query<Check>("PRAGMA integrity_check");
-        ASSERT_TRUE(check.ok());
-        ASSERT_EQ(check->size(), 1u);
-        EXPECT_EQ((*check)[0].integrity_check, "ok");
+        testsupport::ExpectIntact(db);
 
         const auto ints = db.Query<Tbl_Data_Int>("SELECT * FROM Tbl_Data_Int ORDER BY Id").value();
         const auto strs = db.Query<Tbl_Data_Str>("SELECT * FROM Tbl_Data_Str ORDER BY Id").value();
