@@ -7,6 +7,7 @@
 // the motion's formulas are not at the mercy of rounding.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -210,6 +211,27 @@ protected:
     static int BlockObjectCount() { return static_cast<int>(engine::FindObjectsOfType<Block>(true).size()); }
 
     Block* At(int x, int y) { return board->blocks(y, x).get(); }
+
+    // The board after a pass, a text row per board row: '#' released, the letter `converted` gives the
+    // kind a released block is turning into, '.' untouched.
+    std::vector<std::string> ReleaseOutcome(const std::vector<std::pair<BlockManager::Type, char>>& converted) {
+        std::vector<std::string> rows;
+        for (int y = 0; y < board->blocks.GetLength(0); ++y) {
+            std::string row;
+            for (int x = 0; x < board->blocks.GetLength(1); ++x) {
+                const Block* b = At(x, y);
+                char ch = '.';
+                if (b->releaseFlag) {
+                    ch = '#';
+                    for (const auto& [kind, letter] : converted)
+                        if (b->changeType == static_cast<int>(kind)) ch = letter;
+                }
+                row += ch;
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
     void Step(int frames) { eng().RunFrames(frames, kFrame); }
 
     static bool Shown(const engine::Ref<engine::ui::Sprite>& s) { return s && s->gameObject()->activeSelf(); }

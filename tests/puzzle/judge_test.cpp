@@ -43,26 +43,8 @@ protected:
     // The board after a pass: '#' released, a kind's letter where a block is being converted
     // (Y LineYRelease, X LineXRelease, R SameColorRelease, B Bomb), '.' untouched.
     std::vector<std::string> Outcome() {
-        std::vector<std::string> rows;
-        for (int y = 0; y < board->blocks.GetLength(0); ++y) {
-            std::string row;
-            for (int x = 0; x < board->blocks.GetLength(1); ++x) {
-                const Block* b = At(x, y);
-                char ch = '.';
-                if (b->releaseFlag) {
-                    switch (static_cast<Type>(b->changeType)) {
-                        case Type::LineYRelease: ch = 'Y'; break;
-                        case Type::LineXRelease: ch = 'X'; break;
-                        case Type::SameColorRelease: ch = 'R'; break;
-                        case Type::Bomb: ch = 'B'; break;
-                        default: ch = '#'; break;
-                    }
-                }
-                row += ch;
-            }
-            rows.push_back(row);
-        }
-        return rows;
+        return ReleaseOutcome(
+            {{Type::LineYRelease, 'Y'}, {Type::LineXRelease, 'X'}, {Type::SameColorRelease, 'R'}, {Type::Bomb, 'B'}});
     }
 
     // Every cell's marks of the pass are cleared when the pass ends.

@@ -53,27 +53,11 @@ protected:
     // The board now: '#' released, the kind a conversion makes ('b' auto bomb, 'x' / 'y' / '+'
     // auto row / column / cross line, 'e' empty), '.' untouched.
     std::vector<std::string> Outcome() {
-        std::vector<std::string> rows;
-        for (int y = 0; y < board->blocks.GetLength(0); ++y) {
-            std::string row;
-            for (int x = 0; x < board->blocks.GetLength(1); ++x) {
-                const Block* b = At(x, y);
-                char ch = '.';
-                if (b->releaseFlag) {
-                    switch (static_cast<Type>(b->changeType)) {
-                        case Type::AutoReleaseBomb: ch = 'b'; break;
-                        case Type::AutoReleaseLineXRelease: ch = 'x'; break;
-                        case Type::AutoReleaseLineYRelease: ch = 'y'; break;
-                        case Type::AutoReleaseCrossRelease: ch = '+'; break;
-                        case Type::Empty: ch = 'e'; break;
-                        default: ch = '#'; break;
-                    }
-                }
-                row += ch;
-            }
-            rows.push_back(row);
-        }
-        return rows;
+        return ReleaseOutcome({{Type::AutoReleaseBomb, 'b'},
+                               {Type::AutoReleaseLineXRelease, 'x'},
+                               {Type::AutoReleaseLineYRelease, 'y'},
+                               {Type::AutoReleaseCrossRelease, '+'},
+                               {Type::Empty, 'e'}});
     }
 };
 
