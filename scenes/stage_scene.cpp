@@ -28,6 +28,7 @@
 #include "puzzle/ReleaseEffect.h"
 #include "puzzle/TimeBombBlockEffect.h"
 #include "puzzle/TypeChangeEffect.h"
+#include "scenes/stage_scene_parts.h"
 #include "scenes/ui_parts.h"
 #include "services/social/NormalTweetButton.h"
 #include "stage/BlackHole.h"
@@ -417,6 +418,11 @@ void BuildStage(engine::Scene&) {
     stage->effect = MakePraise(root);
     MakeMissionWindow(root, board);
     BuildHud(root, *stage, *board);
+    BuildStagePlayParts(root, *stage, *board);
+    BuildStageClearParts(root, *stage, *board);
+    BuildStageResultWindow(root, *stage, *board);
+    BuildStageResultParts(root, *stage, *board);
+    BuildStageGameOverParts(root, *stage, *board);
 
     // The board reports to the stage flow by name; the clear test runs before the run-out test.
     board->swapSuccessCallMethodList.emplace_back(controller, "RestTouchDecrement", "");

@@ -272,20 +272,31 @@ public:
     // The dog a stage grants: the event map's dog treasure (taken) or the stage's own dog.
     static void InitMstCat(std::optional<Mst_Cat>& mst_cat, int stageNumber);
 
-    // Board notices; the moves, time and objectives land with the play rules.
-    void RestTouchDecrement() {}
-    void RestTouchDamage(std::string damage) { (void)damage; }
-    void CheckClear() {}
-    void CheckGameOver() {}
-    // Starts the game over of a board without moves; the stalemate window calls it by name once open.
-    void Stalemate() {}
+    // ---- Moves, time and objectives in play (StageModeManager_Play.cpp) ----
+    // Board notices: a swap spent a move, a time bomb ate moves, the board settled.
+    void RestTouchDecrement();
+    void RestTouchDamage(std::string damage);
+    void CheckClear();
 
+    // ---- Clear sequence (StageModeManager_Clear.cpp) ----
+
+    // ---- Result and rewards (StageModeManager_Result.cpp) ----
+
+    // ---- Game over, continue, retry and the result end (StageModeManager_GameOver.cpp) ----
+    void CheckGameOver();
+    // Starts the game over of a board without moves; the stalemate window calls it by name once open.
+    void Stalemate();
+
+    // Each concern registers the operations reached by name in its own file.
+    static void RegisterPlayMessages(engine::MessageTable& t);
+    static void RegisterClearMessages(engine::MessageTable& t);
+    static void RegisterResultMessages(engine::MessageTable& t);
+    static void RegisterGameOverMessages(engine::MessageTable& t);
     static void RegisterMessages(engine::MessageTable& t) {
-        t.Add("Stalemate", &StageModeManager::Stalemate);
-        t.Add("RestTouchDecrement", &StageModeManager::RestTouchDecrement);
-        t.Add("RestTouchDamage", &StageModeManager::RestTouchDamage);
-        t.Add("CheckClear", &StageModeManager::CheckClear);
-        t.Add("CheckGameOver", &StageModeManager::CheckGameOver);
+        RegisterPlayMessages(t);
+        RegisterClearMessages(t);
+        RegisterResultMessages(t);
+        RegisterGameOverMessages(t);
     }
 
 private:
