@@ -326,7 +326,13 @@ std::vector<DrawItem> Drawn(const CaptureView& view, const PixelRect& area) {
     });
     std::erase_if(items, [&](DrawItem& it) {
         it.clip = ClipFor(view, it.widget->gameObject(), area);
-        return it.clip.empty();
+        if (it.clip.empty()) return true;
+        // Wholly outside its clip (off the screen, scrolled out of its panel): nothing of it shows.
+        auto corners = it.widget->localCorners();
+        Quad q;
+        return MakeQuad(view, it.widget->gameObject()->transform(), corners[0].x, corners[0].y, corners[2].x,
+                        corners[2].y, q) &&
+               BoundsOf(q.corners()).Intersect(it.clip).empty();
     });
     return items;
 }
