@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -31,6 +32,7 @@
 #include "tests/scenarios/settled_transport.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/http/local_http_server.h"
+#include "tests/support/http/test_certificates.h"
 
 namespace scenarios {
 
@@ -124,7 +126,13 @@ Result Runner::Run(const Scenario& scenario) {
     const fs::path runDir = fs::path(dir_) / ("run" + std::to_string(++runs_));
     fs::create_directories(runDir);
 
-    test_support::LocalHttpServer server;
+    // The game speaks https only: the server holds a throw-away certificate that the run trusts.
+    static const std::optional<test_support::TestCertificates> certs = test_support::TestCertificates::Make();
+    if (!certs) {
+        ADD_FAILURE() << "no openssl tool for the test certificates";
+        return result;
+    }
+    test_support::LocalHttpServer server(certs->loopback());
     for (const auto& [path, body] : scenario.replies) server.On(path, test_support::ServerReply::Json(body));
 
     app::Options options;
@@ -149,7 +157,8 @@ Result Runner::Run(const Scenario& scenario) {
         }
         app::RunHooks hooks;
         hooks.clock = std::make_shared<engine::ManualClock>(scenario.clock, true);
-        hooks.started = [](engine::Engine&) {
+        hooks.started = [caFile = certs->caFile()](engine::Engine& eng) {
+            eng.app().config["ca_file"] = caFile;
             engine::Clock::SetTimeZoneOffsetMinutes(0);
             engine::net::EngineHttp::Current().SetTransport(std::make_shared<SettledTransport>());
         };

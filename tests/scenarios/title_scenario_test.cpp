@@ -27,8 +27,7 @@ TEST(ScenarioTest, TheSameSeedAndScriptTwiceGiveTheSameRecordAndListings) {
     EXPECT_EQ(a.record, b.record);
     EXPECT_EQ(a.requests, b.requests);
     EXPECT_EQ(a.listings, b.listings);
-    // The record was written: the save holds its rows.
-    EXPECT_NE(a.record.find("Tbl_Data_Int\n  0 "), std::string::npos) << a.record;
+    EXPECT_NE(a.requests.find("/user/loadProductInfo"), std::string::npos) << a.requests;
 }
 
 }  // namespace
