@@ -334,6 +334,8 @@ public:
     void SaveUserStatus() {}
     void SaveUserStatusFinish(Request* request) { (void)request; }
     void SaveUserStatusFailure(Request* request) { (void)request; }
+    // Reply of "/user/loadUserStatusJoin": merges the server's copy; comes with the status sync.
+    void LoadUserStatusSuccess(Request* request) { (void)request; }
     // The room's dogs or furniture changed and must be uploaded.
     bool updateUserOuchiInfo = false;
 
@@ -390,6 +392,8 @@ public:
     std::string productIdWork;
     // Sets up the store with the device id; with an empty device id it does nothing.
     void InitPurchase(std::function<void()> callback) { (void)callback; }
+    // A store purchase of the stage unlock succeeded; it opens the band with the store purchases.
+    void BuySuccessStageUnlock() {}
     void OnInitializeSeccess(const BV::Purchase::ProductJson& json) override { (void)json; }
     void OnInitializeFailed(const std::string& error) override { (void)error; }
     void OnPurchaseSeccess(const BV::Purchase::PurchaseJson& purchaseJson) override { (void)purchaseJson; }

@@ -9,4 +9,9 @@ public:
     // The ranking screen returns to the stage map.
     static inline bool stageSelectToRankingFlag = false;
     ENGINE_STATIC_RESET_MEMBER([] { stageSelectToRankingFlag = false; });
+
+    // Uploads the player's stars of the normal or difficult mode ("/battle/updateUserScore2").
+    static void SetScoreNewVersion() {}
+    // The back button: to the stage map or the mode select.
+    void TouchBackButton() {}
 };

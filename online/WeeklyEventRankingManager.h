@@ -9,10 +9,20 @@ class WeeklyEventRankingManager : public engine::Behaviour {
 public:
     // The id of the current weekly event.
     static inline int EventId = 0;
-    ENGINE_STATIC_RESET_MEMBER([] { EventId = 0; });
+    // The player's best score in the running weekly event.
+    static inline int CurrentScore = 0;
+    ENGINE_STATIC_RESET_MEMBER([] {
+        EventId = 0;
+        CurrentScore = 0;
+    });
 
     // The ranking window of the event, a scene object.
     engine::Ref<engine::GameObject> rankingWindow;
     // Fills the how-to and gift texts and opens the event window.
     void OpenWeeklyEventWindow() {}
+    void CloseEventWindow() {}
+    // Hands the weekly event's kind to the stage screens.
+    void SetEventData() {}
+    // Drops the cached ranking when the score is a new best or the event accumulates.
+    static void SaveUserEventData(int score) { (void)score; }
 };

@@ -1,7 +1,10 @@
 #pragma once
 // The dog room.
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/core/static_reset.h"
+#include "storage/Tbl_User_Item.h"
 
 class CageManager : public engine::Behaviour {
     ENGINE_COMPONENT(CageManager)
@@ -11,4 +14,15 @@ public:
     // The room tutorial is done.
     static bool CatTutorialFlag() { return false; }
     ENGINE_STATIC_RESET_MEMBER([] { catNum = 0; });
+
+    // The dogs placed in room cageNo (0 is the first room), at most 12; none until the room stands.
+    static std::vector<Tbl_User_Item> GetCageCats(int cageNo) {
+        (void)cageNo;
+        return {};
+    }
+    // The same in random order.
+    static std::vector<Tbl_User_Item> GetCageCatsShuffle(int cageNo) {
+        (void)cageNo;
+        return {};
+    }
 };

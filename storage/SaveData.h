@@ -381,6 +381,8 @@ public:
         (void)catNo, (void)identityNo;
         return 0.0f;
     }
+    // Stores restTime seconds as the dog's skill cool-down; comes with the pets.
+    void UseSkill(int catNo, int identityNo, int restTime) { (void)catNo, (void)identityNo, (void)restTime; }
     // InitSkillCoolTimeCat for one dog; comes with the pets.
     void MinusSkillCoolTimeCat(float minusTime, bool zeroFlag, int catNo, int identityNo) {
         (void)minusTime, (void)zeroFlag, (void)catNo, (void)identityNo;
@@ -402,6 +404,10 @@ public:
     void UpdateSaleRestTime();
     void InitSaleRestTime(float minusTime);
     void SaveSaleRestTimeAll();
+
+    // ---- User-status backup ----
+    // One item counter of the server's copy into the record; comes with the status sync.
+    void SetUserItems(int index, int value) { (void)index, (void)value; }
 
     // ---- Player level ----
     void SetLevelFromStar(bool save);

@@ -12,6 +12,8 @@ public:
     // Starts the purchase whatever onClick says (the buy window's direct purchase).
     void OnClickExecuteOnCode() { OnClickExecute(); }
     virtual void OnClickExecute() {}
+    // A store purchase of the stage unlock succeeded; it opens the band with the store purchases.
+    void BuySuccessStageUnlock() {}
 };
 
 }  // namespace Brivo::Android

@@ -89,6 +89,10 @@ TEST_F(BurrowbayRunTest, ARunThatMakesItsCapturesExitsZeroAndReplacesTheOldPictu
     const std::string png = ReadFile(shot);
     EXPECT_EQ(png.substr(1, 3), "PNG");
     EXPECT_FALSE(fs::exists(shot.string() + ".part"));
+    // Beside the picture, the widgets it is drawn from: the start scene's, in drawing order.
+    const std::string listing = ReadFile(dir / "shots" / "a.txt");
+    EXPECT_EQ(listing.rfind("view 1: ", 0), 0u) << listing;
+    EXPECT_NE(listing.find("\nsprite \""), std::string::npos) << listing;
 }
 
 TEST_F(BurrowbayRunTest, ACaptureThatCannotBeWrittenExitsOneWithTheReasonAndKeepsTheOldFile) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -293,6 +294,7 @@ struct DrawItem {
     Widget* widget;
     int panelDepth;
     uint64_t panelId;
+    PixelRect clip;
 };
 
 void Clear(Image& img, const PixelRect& r, Color c) {
@@ -303,15 +305,18 @@ void Clear(Image& img, const PixelRect& r, Color c) {
     }
 }
 
-void DrawView(Image& img, const CaptureView& view, const capture::HexFont* font) {
-    const PixelRect area = PixelsOf(view.area());
-    if (area.empty()) return;
-    if (std::optional<Color> c = view.clearColor()) Clear(img, area, *c);
+// The widgets a view draws, in drawing order, each with its clip: the one list both the picture
+// and its listing come from.
+std::vector<DrawItem> Drawn(const CaptureView& view, const PixelRect& area) {
     std::vector<DrawItem> items;
+    if (area.empty()) return items;
     for (Widget* w : FindAll<Widget>()) {
         if (!w->isVisible() || !view.Shows(*w->gameObject())) continue;
+        if (auto* s = dynamic_cast<Sprite*>(w); s && s->spriteName().empty()) continue;
+        if (auto* l = dynamic_cast<Label*>(w); l && (l->Layout().lines.empty() || l->Layout().fontSize <= 0)) continue;
+        if (!dynamic_cast<Sprite*>(w) && !dynamic_cast<Label*>(w) && !dynamic_cast<TextureWidget*>(w)) continue;
         Panel* p = w->panel();
-        items.push_back({w, p ? p->depth() : 0, p ? p->instanceId() : 0});
+        items.push_back({w, p ? p->depth() : 0, p ? p->instanceId() : 0, {}});
     }
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
@@ -319,13 +324,28 @@ void DrawView(Image& img, const CaptureView& view, const capture::HexFont* font)
         if (a.widget->depth() != b.widget->depth()) return a.widget->depth() < b.widget->depth();
         return a.widget->instanceId() < b.widget->instanceId();
     });
-    for (auto& it : items) {
+    std::erase_if(items, [&](DrawItem& it) {
+        it.clip = ClipFor(view, it.widget->gameObject(), area);
+        if (it.clip.empty()) return true;
+        // Wholly outside its clip (off the screen, scrolled out of its panel): nothing of it shows.
+        auto corners = it.widget->localCorners();
+        Quad q;
+        return MakeQuad(view, it.widget->gameObject()->transform(), corners[0].x, corners[0].y, corners[2].x,
+                        corners[2].y, q) &&
+               BoundsOf(q.corners()).Intersect(it.clip).empty();
+    });
+    return items;
+}
+
+void DrawView(Image& img, const CaptureView& view, const capture::HexFont* font) {
+    const PixelRect area = PixelsOf(view.area());
+    if (area.empty()) return;
+    if (std::optional<Color> c = view.clearColor()) Clear(img, area, *c);
+    for (auto& it : Drawn(view, area)) {
         Widget* w = it.widget;
-        PixelRect clip = ClipFor(view, w->gameObject(), area);
-        if (clip.empty()) continue;
+        const PixelRect& clip = it.clip;
         float alpha = w->finalAlpha();
         if (auto* s = dynamic_cast<Sprite*>(w)) {
-            if (s->spriteName().empty()) continue;
             DrawRect(img, view, *w, clip, Tinted(ScreenCapture::SpriteColor(s->spriteName()), w->color(), alpha), s);
         } else if (auto* l = dynamic_cast<Label*>(w)) {
             DrawLabel(img, view, *l, clip, alpha, font);
@@ -338,6 +358,53 @@ void DrawView(Image& img, const CaptureView& view, const capture::HexFont* font)
             }
         }
     }
+}
+
+// Names from the object's root down to it, joined by "/".
+std::string ObjectPath(const GameObject* go) {
+    std::vector<const GameObject*> chain;
+    for (const GameObject* g = go; g; g = g->parent()) chain.push_back(g);
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty()) path.push_back('/');
+        path += (*it)->name;
+    }
+    return path;
+}
+
+// In double quotes, with the quote, the backslash and the control characters escaped, so each
+// widget stays one line.
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        switch (ch) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(ch) < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(ch));
+                    out += buf;
+                } else {
+                    out.push_back(ch);
+                }
+        }
+    }
+    out.push_back('"');
+    return out;
+}
+
+// A file written beside its place, then moved over it.
+bool MoveIntoPlace(const std::string& temp, const fs::path& target, const std::string& what, std::string* error) {
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    if (!ec) return true;
+    fs::remove(temp, ec);
+    if (error) *error = "cannot move the " + what + " to " + target.string();
+    return false;
 }
 
 Routine WriteAtEndOfFrame(std::string path) {
@@ -409,19 +476,80 @@ void ScreenCapture::SetViewSource(ViewSource source) {
 
 void ScreenCapture::ResetViewSource() { SetViewSource(nullptr); }
 
-Image ScreenCapture::Render() {
-    Image img(kWidth, kHeight, kBackground);
+std::string CameraView::Describe() const {
+    const input::Camera* c = camera_.get();
+    return c ? "camera " + Quoted(ObjectPath(c->gameObject())) : "camera (gone)";
+}
+
+namespace {
+// The views of the current screen, in drawing order.
+std::vector<std::shared_ptr<const CaptureView>> CurrentViews() {
     std::vector<std::shared_ptr<const CaptureView>> views;
     auto& svc = Engine::Current().GetService<CaptureService>();
     if (svc.source)
         views = svc.source();
     else
-        views = CameraViews();
+        views = ScreenCapture::CameraViews();
     if (!svc.source && views.empty()) views.push_back(std::make_shared<VirtualScreenView>());
-    const capture::HexFont* font = svc.Font();
-    for (auto& v : views)
+    return views;
+}
+}  // namespace
+
+Image ScreenCapture::Render() {
+    Image img(kWidth, kHeight, kBackground);
+    const capture::HexFont* font = Engine::Current().GetService<CaptureService>().Font();
+    for (auto& v : CurrentViews())
         if (v) DrawView(img, *v, font);
     return img;
+}
+
+std::string ScreenCapture::Listing() {
+    std::string out;
+    int n = 0;
+    for (auto& v : CurrentViews()) {
+        if (!v) continue;
+        out += "view " + std::to_string(++n) + ": " + v->Describe() + "\n";
+        for (const DrawItem& it : Drawn(*v, PixelsOf(v->area()))) {
+            const Widget* w = it.widget;
+            const std::string path = Quoted(ObjectPath(w->gameObject()));
+            if (auto* s = dynamic_cast<const Sprite*>(w)) {
+                out += "sprite " + path + " " + Quoted(s->spriteName()) + "\n";
+            } else if (auto* l = dynamic_cast<const Label*>(w)) {
+                out += "label " + path + " " + Quoted(l->text()) + "\n";
+            } else if (auto* tw = dynamic_cast<const TextureWidget*>(w)) {
+                const media::Texture* tex = tw->mainTexture();
+                out += "texture " + path + " " + Quoted(tex ? tex->name : std::string()) + "\n";
+            }
+        }
+    }
+    return out;
+}
+
+std::string ScreenCapture::ListingPath(const std::string& picturePath) {
+    fs::path p(picturePath);
+    if (p.extension() == ".txt") return picturePath + ".txt";
+    return p.replace_extension(".txt").string();
+}
+
+bool ScreenCapture::WriteListingFile(const std::string& path, std::string* error) {
+    if (path.empty()) {
+        if (error) *error = "no path";
+        return false;
+    }
+    std::error_code ec;
+    fs::path target(path);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    const std::string temp = path + ".part";
+    const std::string text = Listing();
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f && std::fclose(f) != 0) ok = false;
+    if (!ok) {
+        fs::remove(temp, ec);
+        if (error) *error = "cannot write the listing " + temp;
+        return false;
+    }
+    return MoveIntoPlace(temp, target, "listing", error);
 }
 
 void ScreenCapture::SetFont(std::shared_ptr<const capture::HexFont> font) {
@@ -449,13 +577,7 @@ bool ScreenCapture::WriteFile(const std::string& path, std::string* error) {
         fs::remove(temp, ec);
         return false;
     }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        if (error) *error = "cannot move the picture to " + path;
-        return false;
-    }
-    return true;
+    return MoveIntoPlace(temp, target, "picture", error);
 }
 
 std::optional<std::string> ScreenCapture::ResolveGamePath(std::string_view path) {

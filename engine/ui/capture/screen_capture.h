@@ -43,6 +43,8 @@ public:
     virtual Rect area() const;
     // The colour the view fills its area with before it draws; nothing to draw over what is there.
     virtual std::optional<Color> clearColor() const { return std::nullopt; }
+    // What the listing calls the view.
+    virtual std::string Describe() const { return "view"; }
 };
 
 // The virtual screen as an orthographic camera: 480 × 800 units around `centre`, the world origin in
@@ -52,6 +54,7 @@ public:
     Vector2 centre;
     float orthographicSize = 400.0f;
     Vector2 WorldToScreen(Vector3 world) const override;
+    std::string Describe() const override { return "virtual screen"; }
 };
 
 // A camera as the capture sees it: its culling mask and clip planes, its viewport scaled from
@@ -63,6 +66,7 @@ public:
     Vector2 WorldToScreen(Vector3 world) const override;
     Rect area() const override;
     std::optional<Color> clearColor() const override;
+    std::string Describe() const override;
 
 private:
     Ref<input::Camera> camera_;
@@ -91,6 +95,17 @@ struct ScreenCapture {
     // Draws the screen now and writes it as PNG to any path (the executable's --capture). The
     // parent folders are made; the file appears whole (written beside it, then renamed).
     static bool WriteFile(const std::string& path, std::string* error = nullptr);
+    // What the picture is drawn from, as text: for each view a line "view N: ..." and then one line
+    // per widget it draws, in drawing order: "sprite", "label" or "texture", the object's path
+    // (names from its root, joined by "/") and, quoted, the sprite name, the label text or the
+    // texture's name. A widget that draws nothing (hidden, clipped away, a sprite without a name,
+    // an empty label) is not listed.
+    static std::string Listing();
+    // Where the listing of a picture goes: the path with the extension ".txt" (a path that already
+    // ends in ".txt" gets a second one).
+    static std::string ListingPath(const std::string& picturePath);
+    // Writes Listing() to the path, whole (written beside it, then renamed); parent folders are made.
+    static bool WriteListingFile(const std::string& path, std::string* error = nullptr);
     // The game's capture: the path is relative to the persistent data folder and must stay inside
     // it (no absolute path, no ".."). The picture is taken at the end of the frame, as the frame
     // shows. Returns false, and logs, when the path is refused.

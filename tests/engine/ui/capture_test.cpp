@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -390,6 +392,57 @@ TEST_F(CaptureTest, WriteFileWritesThePictureAsPng) {
     EXPECT_FALSE(ScreenCapture::WriteFile(dataDir() + "/taken", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(ScreenCapture::WriteFile("", &error));
+}
+
+// The listing names what the picture is drawn from, in the order it is drawn: panel depth first,
+// then widget depth; what draws nothing is left out.
+TEST_F(CaptureTest, TheListingNamesTheDrawnWidgetsInDrawingOrder) {
+    auto* back = MakePanel("back", 0);
+    auto* front = MakePanel("front", 1);
+    MakeSprite("high", back->gameObject(), 40, 40, 100, 100, 6);
+    MakeSprite("low", back->gameObject(), 0, 0, 100, 100, 5);
+    MakeSprite("front", front->gameObject(), -100, 100, 60, 60, 0);
+    MakeSprite("off", back->gameObject(), 150, 300, 40, 40)->SetEnabled(false);
+    MakeSprite("inactive", back->gameObject(), -150, 300, 40, 40)->gameObject()->SetActive(false);
+    MakeSprite("", back->gameObject(), 0, 300, 40, 40);
+    auto* clip = MakePanel("clip", 2);
+    clip->clipping = ui::Panel::Clipping::SoftClip;
+    clip->SetBaseClipRegion({0, 0, 100, 100});
+    MakeSprite("clipped", clip->gameObject(), 300, 0, 40, 40);  // wholly outside its panel's window
+    auto* label = GameObject::Create("caption", back->gameObject())->AddComponent<ui::Label>();
+    label->SetDepth(9);
+    label->SetText("Say \"hi\"\nback\\slash");
+    GameObject::Create("empty", back->gameObject())->AddComponent<ui::Label>()->SetDepth(10);
+
+    EXPECT_EQ(ScreenCapture::Listing(),
+              "view 1: virtual screen\n"
+              "sprite \"back/low\" \"low\"\n"
+              "sprite \"back/high\" \"high\"\n"
+              "label \"back/caption\" \"Say \\\"hi\\\"\\nback\\\\slash\"\n"
+              "sprite \"front/front\" \"front\"\n");
+    // A widget that moves into view is listed from then on.
+    GameObject::Find("clipped")->transform().localPosition = {0, 0, 0};
+    EXPECT_NE(ScreenCapture::Listing().find("sprite \"clip/clipped\" \"clipped\"\n"), std::string::npos);
+}
+
+TEST_F(CaptureTest, TheListingIsWrittenBesideThePicture) {
+    for (auto [picture, listing] : {std::pair{"shots/frame.png", "shots/frame.txt"},
+                                    std::pair{"frame", "frame.txt"},
+                                    std::pair{"a.b/frame.png", "a.b/frame.txt"},
+                                    std::pair{"notes.txt", "notes.txt.txt"}})
+        EXPECT_EQ(ScreenCapture::ListingPath(picture), listing) << picture;
+    MakeSprite("block_3_1", nullptr, 0, 0, 100, 100);
+    const std::string path = dataDir() + "/shots/deep/frame.txt";
+    std::string error;
+    ASSERT_TRUE(ScreenCapture::WriteListingFile(path, &error)) << error;
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, ScreenCapture::Listing());
+    EXPECT_FALSE(fs::exists(path + ".part"));
+    fs::create_directories(dataDir() + "/taken");
+    EXPECT_FALSE(ScreenCapture::WriteListingFile(dataDir() + "/taken", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(ScreenCapture::WriteListingFile("", &error));
 }
 
 TEST_F(CaptureTest, GameCapturePathsStayInsideTheDataFolder) {

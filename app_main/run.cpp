@@ -1,0 +1,153 @@
+// One run of the game: the engine booted with "Start", frames at 60 per second of game time.
+#include "app_main/run.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app_main/stop_signal.h"
+#include "engine/core/application.h"
+#include "engine/core/clock.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/display/window.h"
+#include "engine/input/input_recorder.h"
+#include "engine/input/input_script.h"
+#include "engine/store/store.h"
+#include "engine/ui/capture/screen_capture.h"
+
+namespace app {
+
+namespace {
+
+void Fail(const std::string& reason) { std::fprintf(stderr, "burrowbay: %s\n", reason.c_str()); }
+
+// The folder the settings store and the databases are written to.
+std::string DataFolderProblem() {
+    const std::string& dir = engine::Application::dataDir();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir + "/files", ec) || ::access(dir.c_str(), W_OK) != 0 ||
+        ::access((dir + "/files").c_str(), W_OK) != 0)
+        return "the data folder " + dir + " cannot be created or written";
+    return {};
+}
+
+// Takes the window's events before a frame. While the app is in the background no frames run, as
+// on a phone; the pace starts again when it comes back. False once it quits.
+bool TakeWindowEvents(engine::display::Window& window, engine::Engine& eng,
+                      std::chrono::steady_clock::time_point& next) {
+    while (!window.PollEvents()) {
+        if (eng.quitting()) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        next = std::chrono::steady_clock::now();
+    }
+    return true;
+}
+}  // namespace
+
+int Run(const Options& o, const RunHooks& hooks) {
+    engine::EngineOptions eo;
+    eo.dataDir = o.dataDir;
+    if (o.seed) eo.seed = *o.seed;
+    // A recording replays to the same state only from the same seed: pick one and write it down.
+    if (!o.record.empty() && !eo.seed) eo.seed = std::random_device{}();
+    if (!o.server.empty()) eo.app.config["server"] = o.server;
+    eo.clock = hooks.clock;
+    engine::Engine eng(std::move(eo));
+    if (hooks.started) hooks.started(eng);
+    if (std::string problem = DataFolderProblem(); !problem.empty()) {
+        Fail(problem);
+        return 1;
+    }
+    if (!o.script.empty()) {
+        auto installed = engine::input::InstallScriptFromFile(o.script);
+        if (!installed.ok) {
+            Fail(installed.error);
+            return 2;
+        }
+    }
+
+    engine::input::InputRecorder recorder;
+    if (!o.record.empty()) {
+        std::string error;
+        std::string header = "burrowbay input script, recorded in the window.\nreplay: burrowbay --seed " +
+                             std::to_string(*eo.seed) + " --script " + o.record;
+        if (!o.script.empty()) header += "\n(it holds the events of " + o.script + " too)";
+        if (!recorder.Open(o.record, header, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        recorder.Attach();
+    }
+    std::unique_ptr<engine::display::Window> window;
+    if (o.window) {
+        std::string error;
+        window = engine::display::Window::Open({}, &error);
+        if (!window) {
+            std::fprintf(stderr, "cannot open the window (%s)\n", error.c_str());
+            return 1;
+        }
+    }
+
+    auto load = engine::SceneManager::LoadSceneAsync("Start");
+    if (load->failed) {
+        Fail("the scene \"Start\" cannot be loaded");
+        return 1;
+    }
+
+    int status = 0;
+    std::vector<bool> captured(o.captures.size(), false);
+    constexpr float kFrame = 1.0f / 60.0f;
+    constexpr auto kFrameTime = std::chrono::microseconds(16667);
+    // A window or a run without a frame count goes in real time.
+    const bool realTime = window || o.frames < 0;
+    auto next = std::chrono::steady_clock::now();
+    long frame = 0;
+    for (; !eng.quitting() && StopSignal() == 0; ++frame) {
+        if (o.frames >= 0 && frame >= o.frames) break;
+        if (window && !TakeWindowEvents(*window, eng, next)) break;
+        eng.Step(kFrame);
+        for (std::size_t c = 0; c < o.captures.size(); ++c) {
+            const auto& [at, path] = o.captures[c];
+            if (at != frame + 1) continue;
+            captured[c] = true;
+            // The picture and, beside it, the widget listing it is drawn from.
+            std::string error;
+            const std::string listing = engine::ui::ScreenCapture::ListingPath(path);
+            if (!engine::ui::ScreenCapture::WriteFile(path, &error) ||
+                !engine::ui::ScreenCapture::WriteListingFile(listing, &error)) {
+                Fail("the capture of frame " + std::to_string(at) + " to " + path + " failed: " + error);
+                status = 1;
+            }
+        }
+        if (window) window->Present();
+        if (realTime) {
+            next += kFrameTime;
+            auto now = std::chrono::steady_clock::now();
+            // Far behind (a stall): start the pace again rather than rushing frames to catch up.
+            if (now - next > 6 * kFrameTime) next = now;
+            std::this_thread::sleep_until(next);
+        }
+    }
+    for (std::size_t c = 0; c < o.captures.size(); ++c) {
+        if (captured[c]) continue;
+        Fail("the capture of frame " + std::to_string(o.captures[c].first) + " to " + o.captures[c].second +
+             " was not made: the run ended after frame " + std::to_string(frame));
+        status = 1;
+    }
+    eng.Quit();
+    if (eng.store().dirty()) {
+        Fail("the settings could not be saved to " + eng.store().path());
+        status = 1;
+    }
+    return status;
+}
+
+}  // namespace app

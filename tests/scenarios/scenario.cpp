@@ -1,0 +1,207 @@
+#include "tests/scenarios/scenario.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "app_main/options.h"
+#include "app_main/run.h"
+#include "engine/core/clock.h"
+#include "engine/core/engine.h"
+#include "engine/db/database_manager.h"
+#include "engine/net/engine_http.h"
+#include "storage/Tbl_Data_Int.h"
+#include "storage/Tbl_Data_Str.h"
+#include "storage/Tbl_Stage.h"
+#include "tests/scenarios/settled_transport.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/http/local_http_server.h"
+#include "tests/support/http/test_certificates.h"
+
+namespace scenarios {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+fs::path RecordedDir(const std::string& name) { return fs::path(BB_SCENARIOS_DIR) / "recorded" / name; }
+
+// Whether BURROWBAY_RECORD_SCENARIOS asks for this scenario: "all", or a comma-separated list.
+bool Rerecord(const std::string& name) {
+    const char* v = std::getenv("BURROWBAY_RECORD_SCENARIOS");
+    if (!v || !*v) return false;
+    std::stringstream list(v);
+    for (std::string item; std::getline(list, item, ',');)
+        if (item == "all" || item == name) return true;
+    return false;
+}
+
+// A request as one block of text: the method and path, then each form field in the order sent.
+std::string RequestText(const test_support::RecordedRequest& r) {
+    std::string out = r.method + " " + r.path + (r.query.empty() ? "" : "?" + r.query) + "\n";
+    for (const auto& [key, value] : r.form) out += "  " + key + "=" + value + "\n";
+    if (r.form.empty() && !r.body.empty()) out += "  (body) " + r.body + "\n";
+    return out;
+}
+
+// Waits for the child; kills it past the bound. Its exit status, or -1 when it was killed.
+int WaitBounded(pid_t pid) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(Runner::kRunBoundSeconds);
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+std::string StoredRecord(const std::string& dataDir) {
+    const fs::path path = fs::path(dataDir) / "DB" / "UserDB.bytes";
+    if (!fs::exists(path)) return "(no user database)\n";
+    engine::db::DatabaseManager db(path);
+    if (!db.Open()) return "(the user database does not open)\n";
+    std::string out;
+    out += "Tbl_Data_Int\n";
+    if (auto rows = db.Query<Tbl_Data_Int>("SELECT Id, Data FROM Tbl_Data_Int ORDER BY Id"); rows.ok())
+        for (const auto& r : *rows) out += "  " + std::to_string(r.Id) + " " + std::to_string(r.Data) + "\n";
+    out += "Tbl_Data_Str\n";
+    if (auto rows = db.Query<Tbl_Data_Str>("SELECT Id, Data FROM Tbl_Data_Str ORDER BY Id"); rows.ok())
+        for (const auto& r : *rows)
+            out += "  " + std::to_string(r.Id) + " " + (r.Data ? "\"" + *r.Data + "\"" : std::string("NULL")) + "\n";
+    out += "Tbl_Stage\n";
+    if (auto rows = db.Query<Tbl_Stage>(
+            "SELECT Game_Mode, Stage_Id, Stage_Data FROM Tbl_Stage ORDER BY Game_Mode, Stage_Id, Stage_Data");
+        rows.ok())
+        for (const auto& r : *rows)
+            out += "  " + std::to_string(r.Game_Mode) + " " + std::to_string(r.Stage_Id) + " " +
+                   std::to_string(r.Stage_Data) + "\n";
+    return out;
+}
+
+Runner::Runner() : dir_(testsupport::MakeTempDir("bbscenario")), dataDir_(dir_ + "/data") {
+    fs::create_directories(dataDir_);
+}
+
+Runner::~Runner() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+}
+
+Result Runner::Run(const Scenario& scenario) {
+    Result result;
+    result.name = scenario.name;
+    const fs::path runDir = fs::path(dir_) / ("run" + std::to_string(++runs_));
+    fs::create_directories(runDir);
+
+    // The game speaks https only: the server holds a throw-away certificate that the run trusts.
+    static const std::optional<test_support::TestCertificates> certs = test_support::TestCertificates::Make();
+    if (!certs) {
+        ADD_FAILURE() << "no openssl tool for the test certificates";
+        return result;
+    }
+    test_support::LocalHttpServer server(certs->loopback());
+    for (const auto& [path, body] : scenario.replies) server.On(path, test_support::ServerReply::Json(body));
+
+    app::Options options;
+    options.dataDir = dataDir_;
+    options.server = server.baseUrl();
+    options.frames = scenario.frames;
+    options.seed = scenario.seed;
+    if (!scenario.script.empty()) options.script = (fs::path(BB_SCENARIOS_DIR) / "scripts" / scenario.script).string();
+    for (long frame : scenario.listingFrames)
+        options.captures.emplace_back(frame, (runDir / ("frame_" + std::to_string(frame) + ".png")).string());
+
+    const std::string logPath = (runDir / "stderr").string();
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // A new start of the app: the child's own process, as the executable's would be.
+        const int fd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            ::dup2(fd, 2);
+            ::dup2(fd, 1);
+            ::close(fd);
+        }
+        app::RunHooks hooks;
+        hooks.clock = std::make_shared<engine::ManualClock>(scenario.clock, true);
+        hooks.started = [caFile = certs->caFile()](engine::Engine& eng) {
+            eng.app().config["ca_file"] = caFile;
+            engine::Clock::SetTimeZoneOffsetMinutes(0);
+            engine::net::EngineHttp::Current().SetTransport(std::make_shared<SettledTransport>());
+        };
+        const int status = app::Run(options, hooks);
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
+    if (child < 0) {
+        ADD_FAILURE() << "cannot fork the run of " << scenario.name;
+        return result;
+    }
+    result.exitStatus = WaitBounded(child);
+    result.log = ReadFile(logPath);
+
+    result.record = StoredRecord(dataDir_);
+    std::vector<std::string> requests;
+    for (const auto& r : server.requests()) requests.push_back(RequestText(r));
+    std::sort(requests.begin(), requests.end());
+    for (const auto& r : requests) result.requests += r;
+    for (long frame : scenario.listingFrames)
+        result.listings[frame] = ReadFile(runDir / ("frame_" + std::to_string(frame) + ".txt"));
+    return result;
+}
+
+void Runner::ExpectRecorded(const Result& result) {
+    EXPECT_EQ(result.exitStatus, 0) << result.name << ": the run's log:\n" << result.log;
+    std::vector<std::pair<std::string, std::string>> files = {{"record.txt", result.record},
+                                                              {"requests.txt", result.requests}};
+    for (const auto& [frame, listing] : result.listings) files.emplace_back("frame_" + std::to_string(frame) + ".txt", listing);
+    const fs::path dir = RecordedDir(result.name);
+    if (Rerecord(result.name)) {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        for (const auto& [file, text] : files) WriteFile(dir / file, text);
+        std::printf("scenario %s re-recorded in %s\n", result.name.c_str(), dir.string().c_str());
+        return;
+    }
+    for (const auto& [file, text] : files) {
+        const fs::path path = dir / file;
+        ASSERT_TRUE(fs::exists(path)) << path << " is not recorded: run with BURROWBAY_RECORD_SCENARIOS="
+                                      << result.name << " and check what it writes";
+        EXPECT_EQ(text, ReadFile(path)) << result.name << ": " << file << " differs from " << path;
+    }
+}
+
+}  // namespace scenarios

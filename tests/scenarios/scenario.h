@@ -1,0 +1,85 @@
+#pragma once
+// Scenario tests: whole runs of the game through its real entry (app::Run, as burrowbay runs),
+// headless, each in a child process of its own as a new start of the app is, with a fixed seed, a
+// fixed wall clock, a temporary data folder, a committed input script (tests/scenarios/scripts,
+// the --script format) and the local HTTP test server as the game server.
+//
+// A run ends with what it left: the stored record (the rows of Tbl_Data_Int, Tbl_Data_Str and
+// Tbl_Stage), the requests the server received, and the widget listings of --capture at the
+// chosen frames. ExpectRecorded compares them with the values recorded in
+// tests/scenarios/recorded/<name>/. Those are re-recorded only on purpose:
+//
+//   BURROWBAY_RECORD_SCENARIOS=all ctest --preset default -R Scenario      # every scenario
+//   BURROWBAY_RECORD_SCENARIOS=title_start,... ctest ...                    # the ones named
+//
+// then look at the diff before committing it.
+//
+// A new scenario is a Scenario value and a few lines:
+//
+//   scenarios::Runner runner;                      // one data folder for the runs that share it
+//   auto first = runner.Run({.name = "stage1_clear", .script = "stage1.play", .frames = 3000,
+//                            .listingFrames = {2900}});
+//   runner.ExpectRecorded(first);
+//   auto again = runner.Run({.name = "stage1_again", .frames = 300, .listingFrames = {300}});
+//   runner.ExpectRecorded(again);
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/clock.h"
+
+namespace scenarios {
+
+struct Scenario {
+    // The folder of its recorded values, tests/scenarios/recorded/<name>.
+    std::string name = {};
+    // A file of tests/scenarios/scripts; empty: no input.
+    std::string script = {};
+    long frames = 0;
+    // Frames (1 to frames) whose widget listing is kept.
+    std::vector<long> listingFrames = {};
+    std::uint64_t seed = 1;
+    // The wall clock at the first frame (UTC; the run's time zone is UTC); it moves with the frames.
+    engine::DateTime clock = engine::DateTime::Make(2026, 6, 1, 9, 0, 0);
+    // The game server's replies by path; every other path gets 404 (its failure path).
+    std::vector<std::pair<std::string, std::string>> replies = {};
+};
+
+struct Result {
+    std::string name;
+    int exitStatus = -1;  // burrowbay's exit status; -1 when the run was stopped at its time bound
+    std::string record;   // the stored rows, one per line
+    std::string requests;  // the requests received, sorted (concurrent ones arrive in either order)
+    std::map<long, std::string> listings;  // by frame
+    std::string log;                       // what the run wrote to stderr
+};
+
+class Runner {
+public:
+    // A fresh temporary data folder, kept for every Run of this runner and removed with it.
+    Runner();
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    const std::string& dataDir() const { return dataDir_; }
+    // One run of the app on the runner's data folder.
+    Result Run(const Scenario& scenario);
+    // Compares the result with its recorded values, or records them when asked to (see above).
+    static void ExpectRecorded(const Result& result);
+
+    // A run is stopped after this much real time.
+    static constexpr int kRunBoundSeconds = 120;
+
+private:
+    std::string dir_;
+    std::string dataDir_;
+    int runs_ = 0;
+};
+
+// The stored rows of the user database in a data folder, one per line, by table and key.
+std::string StoredRecord(const std::string& dataDir);
+
+}  // namespace scenarios
