@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/ui/sprite.h"
 #include "engine/core/static_reset.h"
 
 class CatManager : public engine::Behaviour {
@@ -45,4 +47,12 @@ public:
         (void)strokeNum, (void)eatNum, (void)catNo, (void)identityNo, (void)loveNeedStrokeNum, (void)loveNeedEatNum;
         return false;
     }
+
+    // pending: owned by i40
+    // The dog picture; its width is the dog's width in pixels.
+    engine::Ref<engine::ui::Sprite> catSprite;
+    // Moves the dog back inside its walls at once.
+    void CheckCollisionWall() {}
+    // Sends the dog walking (or running) to touchPos, in its parent's local coordinates.
+    void SetTouchVelocity(engine::Vector3 touchPos, bool checkLoveMax) { (void)touchPos, (void)checkLoveMax; }
 };
