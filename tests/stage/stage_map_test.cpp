@@ -6,6 +6,7 @@
 #include "engine/input/camera.h"
 #include "engine/media/particle_system.h"
 #include "foundation/core/ResourcesBytesLoader.h"
+#include "foundation/ui/BreathMove.h"
 #include "foundation/ui/TouchMove.h"
 #include "pets/CatManager.h"
 #include "stage/StageData.h"
@@ -222,6 +223,25 @@ TEST_F(MapTest, TheDogWalksToOneDogWidthShortOfTheTappedIcon) {
     EXPECT_EQ(map->pos, Vector3(20, 50, 0)) << "an icon right of the dog";
     map->MoveCatIconPoint({-100, 50, 0});
     EXPECT_EQ(map->pos, Vector3(-20, 50, 0)) << "an icon left of the dog";
+}
+
+TEST_F(MapTest, TheLastNormalStageCarriesTheMarkerOnceOpen) {
+    for (int stars : {198, 199}) {
+        SCOPED_TRACE(stars);
+        Stars(stars);
+        WorldManager::SetWorldNumber(3);
+        WorldManager::SetStageNumber(stars + 1);
+        LoadMap("StageMap1");
+        StageIcon* last = IconOf(200);
+        ASSERT_NE(last, nullptr);
+        const bool open = stars == 199;
+        EXPECT_EQ(map->lastStageParticle->gameObject()->activeSelf(), open);
+        EXPECT_EQ(last->sprite->GetComponent<BreathMove>() != nullptr, open);
+        if (open) {
+            EXPECT_EQ(map->lastStageParticle->transform().localPosition, last->transform().localPosition);
+            EXPECT_EQ(last->sprite->GetComponent<BreathMove>()->sclMoveRadius, Vector3(0.08f, 0.2f, 0));
+        }
+    }
 }
 
 TEST_F(MapTest, AFirstTimePlayerSeesThePointerAndNoDog) {
