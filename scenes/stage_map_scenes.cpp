@@ -121,13 +121,15 @@ void BuildScrollingMap(int variant) {
     auto* icons = container->AddComponent<StageIconManager>();
     map->stageIconManager = icons;
     for (int i = 0; i < kIcons; ++i)
-        icons->stageIconList.emplace_back(MakeIcon(container, "Icon" + std::to_string(i + 1), PathPoint(i, variant), map));
+        icons->stageIconList.emplace_back(
+            MakeIcon(container, "Icon" + std::to_string(i + 1), PathPoint(i, variant), map));
 
     ParticleSystem* last = MakeBurst(container, "LastStageParticle");
     last->loop = true;
     last->gameObject()->SetActive(false);
     map->lastStageParticle = last;
-    engine::ui::Sprite* finger = MakeSprite(container, "Finger", "finger", 64, 64, 8, PathPoint(0, variant) + Vector3(40, -40, 0));
+    engine::ui::Sprite* finger =
+        MakeSprite(container, "Finger", "finger", 64, 64, 8, PathPoint(0, variant) + Vector3(40, -40, 0));
     finger->gameObject()->SetActive(false);
     map->finger = finger;
     map->catIcon = MakeMapDog(container);

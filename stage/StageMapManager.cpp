@@ -228,8 +228,8 @@ void StageMapManager::InitNextStageMotion() {
                            .isLocal = true,
                            .onComplete = "PlayStageParticle",
                            .onCompleteTarget = gameObject()});
-    tween::ScaleTo(lock,
-                   {.x = 0.0f, .y = 0.0f, .z = 0.0f, .time = 1.5f, .delay = 0.5f, .ease = engine::tween::Ease::OutExpo});
+    tween::ScaleTo(
+        lock, {.x = 0.0f, .y = 0.0f, .z = 0.0f, .time = 1.5f, .delay = 0.5f, .ease = engine::tween::Ease::OutExpo});
 }
 
 void StageMapManager::PlayStageParticle() {

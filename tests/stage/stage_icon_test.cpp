@@ -114,7 +114,8 @@ TEST_F(IconTest, AStageOpensWhenThePreviousOneHasAStar) {
         } else {
             EXPECT_EQ(touch, nullptr) << "a locked icon has no tap target";
             EXPECT_EQ(icon->sprite->color(), engine::Color::black());
-            for (const auto& s : {icon->num1, icon->num2, icon->num3, icon->num4, icon->star1, icon->star2, icon->star3})
+            for (const auto& s :
+                 {icon->num1, icon->num2, icon->num3, icon->num4, icon->star1, icon->star2, icon->star3})
                 EXPECT_FALSE(Shown(s));
         }
     }
@@ -206,7 +207,9 @@ TEST_F(IconTest, TwoQuickTapsOpenOneReadyWindow) {
     Stars(1);
     LoadMap("StageMap1");
     engine::input::Camera* camera = map->touchMove->camera.get();
-    auto screen = [&](int stage) { return engine::Vector2(camera->WorldToScreenPoint(IconOf(stage)->transform().position())); };
+    auto screen = [&](int stage) {
+        return engine::Vector2(camera->WorldToScreenPoint(IconOf(stage)->transform().position()));
+    };
     testsupport::InstallTouchPaths({testsupport::TouchPath(0).Down(screen(1)).Up().Wait(2).Down(screen(2)).Up()});
     Frames(8);
     EXPECT_EQ(recorder->calls, std::vector<std::string>{"OpenReadyWindow"});
