@@ -5,6 +5,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/static_reset.h"
 #include "puzzle/BlockManager.h"
+#include "services/analytics/AnalyticsButton.h"
+
+class StageIcon;
 
 class StageSelectManager : public engine::Behaviour {
     ENGINE_COMPONENT(StageSelectManager)
@@ -23,4 +26,13 @@ public:
         StageEventFlag = false;
         ItemDefaultUseNo.reset();
     });
+
+    // pending: owned by i39s
+    // The icon to reopen after a game over or retry; set by the map.
+    engine::Ref<StageIcon> targetStageIcon;
+    // The icon of a newly opened stage; set by the map before SetNextStageReadyWindow.
+    engine::Ref<StageIcon> stageIcon;
+    // The full-screen input cover shown while the map opens a new stage.
+    engine::Ref<engine::GameObject> animeFilter;
+    engine::Ref<Brivo::Android::Analytics::AnalyticsButton> playAnalyticsButton;
 };
