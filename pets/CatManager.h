@@ -1,9 +1,12 @@
 #pragma once
 // The component that draws one dog on any screen, and the totals over all saved dogs.
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/static_reset.h"
+#include "engine/ui/sprite.h"
+#include "storage/Tbl_User_Item.h"
 
 class CatManager : public engine::Behaviour {
     ENGINE_COMPONENT(CatManager)
@@ -18,6 +21,18 @@ public:
         LoveMaxNum = 0;
     });
 
+    // The motions other screens name; the table below is indexed by them.
+    enum class MotionType : int { Stroke = 0, Eat = 1, TouchWalk = 7, TouchRun = 8, Sleep = 17, Dig = 20 };
+    struct Motion {
+        float motionTime = 0;  // seconds the motion lasts
+        MotionType nextMotionType = MotionType::Stroke;
+    };
+    // The dog's own motion table, indexed by MotionType.
+    std::vector<Motion> catMotion;
+    MotionType motionType = MotionType::Stroke;
+    // The dog picture.
+    engine::Ref<engine::ui::Sprite> catSprite;
+
     // Not held inside the room's walls.
     bool nonWall = false;
     // The dog stands still.
@@ -29,6 +44,13 @@ public:
     void ChangeAtlas(int catNo, int identityNo) { (void)catNo, (void)identityNo; }
     // Shows a random dog of room 0; whether the room holds one.
     bool ChangeCatCage() { return false; }
+    // Shows that saved dog; false and no change for a missing row.
+    bool ChangeCatCage(const Tbl_User_Item& cat) {
+        (void)cat;
+        return false;
+    }
+    // Sends the dog walking (or running, when far) to a place in its parent's coordinates.
+    void SetTouchVelocity(engine::Vector3 touchPos, bool checkLoveMax) { (void)touchPos, (void)checkLoveMax; }
     void SetDefaultScale() {}
     void InitWall(float wallX, float wallY, float wallYTopGap, float wallYUnderGap) {
         (void)wallX, (void)wallY, (void)wallYTopGap, (void)wallYUnderGap;
