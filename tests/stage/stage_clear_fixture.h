@@ -40,8 +40,11 @@ class StageClearFixture : public StageFixture {
 protected:
     static constexpr int kBound = 60 * 60;  // a minute of frames
 
-    void Play(int moves, bool dogs) {
-        Load(Record({{Offset::TouchTotal, "20"}}));
+    void Play(int moves, bool dogs, const std::string& layout = {}) {
+        if (layout.empty())
+            Load(Record({{Offset::TouchTotal, "20"}}));
+        else
+            Load(Record({{Offset::TouchTotal, "20"}, {Offset::Blocks, layout}}));
         run.main->catFlag = dogs;
         recorder = stage->gameObject()->AddComponent<ClearRecorder>();
         recorder->stage = stage;

@@ -1,9 +1,11 @@
 // The clear sequence: the plain moves-left bonus, the dog's eating passes, the dog clear logo's
 // timing, the endless event's ending, and the stage coins of the record count-up.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "pets/CatManager.h"
+#include "engine/tween/tween.h"
 #include "puzzle/Block.h"
 #include "scenes/ui_parts.h"
 #include "storage/SaveData.h"
@@ -159,6 +161,42 @@ TEST_F(StageClearTest, DogLogoWaitsAndStaysLongerWithDogs) {
         EXPECT_FALSE(stage->clearCatObject->activeSelf());
         EXPECT_TRUE(RunToEnd());
     }
+}
+
+TEST_F(StageClearTest, FlowersFlyIntoTheBoxOneAfterAnother) {
+    std::string layout = "花000花000花";
+    for (int row = 1; row < 11; ++row) layout += "000000000";
+    Play(0, false, layout);
+    stage->resultFlag = true;
+    stage->FlowerAnimation();
+    ASSERT_EQ(stage->flowerList.size(), 3u);
+    EXPECT_TRUE(stage->clearFlowerAnimeActive);
+    EXPECT_FALSE(board->stopFlag);
+    EXPECT_EQ(stage->flowerBox->spriteName(), "flower_box_1");
+    const std::vector<engine::Ref<Block>> flowers = stage->flowerList;
+    std::vector<int> collected;  // frames at which a flower left the list
+    int frame = 0, flying = 0;
+    size_t left = flowers.size();
+    ASSERT_TRUE(eng().RunUntil(
+        [&] {
+            ++frame;
+            int now = 0;
+            for (const auto& f : flowers) now += engine::tween::Count(f->moveObject.get(), engine::tween::Kind::Move);
+            flying = std::max(flying, now);
+            if (stage->flowerList.size() != left) collected.push_back(frame);
+            left = stage->flowerList.size();
+            return !recorder->calls.empty();
+        },
+        kBound));
+    EXPECT_EQ(flying, 1) << "one flower at a time";
+    ASSERT_EQ(collected.size(), 3u);
+    // 0.75 s of flight, 0.35 s of shrinking, then the next flower.
+    for (size_t i = 1; i < collected.size(); ++i) EXPECT_NEAR(collected[i] - collected[i - 1], 66, 3) << i;
+    EXPECT_NEAR(collected[0], 45, 3);
+    EXPECT_TRUE(stage->flowerBox->gameObject()->activeSelf());
+    EXPECT_EQ(stage->flowerBox->spriteName(), "flower_box_2");
+    for (const auto& f : flowers) EXPECT_EQ(f->moveObject->transform().localScale.x, 0.0f);
+    EXPECT_EQ(recorder->calls, std::vector<std::string>{"OpenClear"}) << "then the bonus and the result";
 }
 
 TEST_F(StageClearTest, EndlessEventOffersAContinueThenEndsWithTheTimeUpLogo) {
