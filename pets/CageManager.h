@@ -13,16 +13,9 @@ public:
     static inline int catNum = 0;
     // The room tutorial is done.
     static bool CatTutorialFlag() { return false; }
-    ENGINE_STATIC_RESET_MEMBER([] { catNum = 0; });
-
-    // The dogs placed in room cageNo (0 is the first room), at most 12; none until the room stands.
-    static std::vector<Tbl_User_Item> GetCageCats(int cageNo) {
-        (void)cageNo;
-        return {};
-    }
+    // The player's dogs placed in room cageNo (0 the first): the first 12 in saved order.
+    static std::vector<Tbl_User_Item> GetCageCats(int cageNo);
     // The same in random order.
-    static std::vector<Tbl_User_Item> GetCageCatsShuffle(int cageNo) {
-        (void)cageNo;
-        return {};
-    }
+    static std::vector<Tbl_User_Item> GetCageCatsShuffle(int cageNo);
+    ENGINE_STATIC_RESET_MEMBER([] { catNum = 0; });
 };

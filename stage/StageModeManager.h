@@ -279,6 +279,41 @@ public:
     void CheckClear();
 
     // ---- Clear sequence (StageModeManager_Clear.cpp) ----
+    // Flowers fly into the box one at a time, then the dog's part or the plain bonus.
+    void FlowerAnimation();
+    void CheckFlowerBlock();
+    // The frame step's flower step as an operation of its own.
+    void UpdateClearFlower();
+    void FlowerMoveEnd();
+    void FlowerScaleEnd();
+    void CatOrNormalAnime();
+    // The dog clear logo with the player's dogs around it.
+    void CatAnimation();
+    void SetCatClearLogo();
+    void CatClearLogoTweenEnd();
+    // Frame steps: the logo's stay and the eating passes; the record count-up.
+    void UpdateClear();
+    void CheckSpecialBlock();
+    void UpdateRecord();
+    // What the board dog does on reaching its targets, by the passes left.
+    void SetExplosionAnime();
+    // The board dog's motions for the clear, set at stage start.
+    void InitClearCat();
+    bool CheckCatEatEnd() const;
+    // One step of the moves-left bonus; its tween calls it again.
+    void PlusScoreAnimation();
+    void SetClearLogo();
+    void ClearLogoTweenEnd();
+    // Starts the record count-up of the result.
+    void InitRecord();
+    // The stage coins of the stars earned, saved at once.
+    void GrantStageCoins();
+    // pending: owned by i37p
+    void SetTimeUp(std::string methodName);
+    // pending: owned by i38r
+    void BonusScoreAnimation();
+    void SkillBonusScoreAnimation();
+    void CloseLevelUpAnime();
 
     // ---- Result and rewards (StageModeManager_Result.cpp) ----
 

@@ -138,6 +138,7 @@ void StageModeManager::InitResult() {
         cat->nonWall = true;
         cat->SetDefaultScale();
     }
+    InitClearCat();
     if (engine::GameObject* go = catObject.get()) go->SetActive(false);
     if (engine::GameObject* go = clearCatObject.get()) go->SetActive(false);
 }

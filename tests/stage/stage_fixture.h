@@ -34,6 +34,16 @@ protected:
         run = {};
         scene_.reset();  // one engine at a time
         dataDir_ = testsupport::MakeTempDir("bbstage");
+        Open(record, before, seed);
+    }
+    // Loads again in a new engine on the last load's data folder, as the next run of the app would.
+    void LoadAgain(const std::vector<std::string>& record, const std::function<void()>& before = {},
+                   uint64_t seed = 7) {
+        run = {};
+        scene_.reset();
+        Open(record, before, seed);
+    }
+    void Open(const std::vector<std::string>& record, const std::function<void()>& before, uint64_t seed) {
         scene_ = std::make_unique<puzzletest::SceneBoard>(record, seed, dataDir_, [&] {
             run = scenes::BuildRunObjects({.startMainManager = false});
             // Its own moments do not run, so it would not outlive the load by itself.

@@ -1,0 +1,68 @@
+#pragma once
+// The stage as the clear test leaves it (board and clock stopped, the moves left kept, the stage
+// ended), with a recorder of the operations the clear sequence reaches by name.
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "app/MainManager.h"
+#include "tests/stage/stage_fixture.h"
+
+namespace stagetest {
+
+// Answers the by-name calls of the clear sequence's end, and, until the controller has a frame step
+// of its own, runs that step's clear parts (clear animation, flowers, record count-up) in its place.
+class ClearRecorder : public engine::Behaviour {
+    ENGINE_COMPONENT(ClearRecorder)
+public:
+    static constexpr bool kOwnFrameStep =
+        !std::is_same_v<decltype(&StageModeManager::OnFrame), void (GameManager::*)()>;
+    engine::Ref<StageModeManager> stage;
+    std::vector<std::string> calls;
+    void OpenClear() { calls.push_back("OpenClear"); }
+    void ContinueAnimation() { calls.push_back("ContinueAnimation"); }
+    void OnFrame() override {
+        if constexpr (!kOwnFrameStep) {
+            if (StageModeManager* s = stage.get()) {
+                s->UpdateClear();
+                s->UpdateClearFlower();
+                s->UpdateRecord();
+            }
+        }
+    }
+    static void RegisterMessages(engine::MessageTable& t) {
+        t.Add("OpenClear", &ClearRecorder::OpenClear);
+        t.Add("ContinueAnimation", &ClearRecorder::ContinueAnimation);
+    }
+};
+
+class StageClearFixture : public StageFixture {
+protected:
+    static constexpr int kBound = 60 * 60;  // a minute of frames
+
+    void Play(int moves, bool dogs, const std::string& layout = {}) {
+        if (layout.empty())
+            Load(Record({{Offset::TouchTotal, "20"}}));
+        else
+            Load(Record({{Offset::TouchTotal, "20"}, {Offset::Blocks, layout}}));
+        run.main->catFlag = dogs;
+        recorder = stage->gameObject()->AddComponent<ClearRecorder>();
+        recorder->stage = stage;
+        ASSERT_TRUE(eng().RunUntil([&] { return board->CheckFree(true); }, kBound));
+        // What the clear test leaves.
+        board->stopFlag = true;
+        stage->timeGauge->stop = true;
+        stage->restTouch(moves);
+        stage->restTouchClear = moves;
+        scoreBefore = stage->score->currentValue;
+    }
+    // Runs frames until the sequence reaches its end by name; false at the bound.
+    bool RunToEnd() {
+        return eng().RunUntil([&] { return !recorder->calls.empty(); }, kBound);
+    }
+
+    ClearRecorder* recorder = nullptr;
+    int scoreBefore = 0;
+};
+
+}  // namespace stagetest
