@@ -29,6 +29,7 @@ class Tutorial;
 class TalkEvent;
 class LevelUpManager;
 class LevelMeter;
+class StarManager;
 
 class StageModeManager : public GameManager {
     ENGINE_COMPONENT(StageModeManager)
@@ -281,6 +282,8 @@ public:
     // ---- Clear sequence (StageModeManager_Clear.cpp) ----
 
     // ---- Result and rewards (StageModeManager_Result.cpp) ----
+    // pending: owned by i38r
+    engine::Ref<StarManager> starManager;
 
     // ---- Game over, continue, retry and the result end (StageModeManager_GameOver.cpp) ----
     void CheckGameOver();
