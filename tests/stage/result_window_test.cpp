@@ -1,5 +1,6 @@
 // The result window and its stars on the real "Stage" scene: the logo fade and the opening, the
 // stars one per second with their tweens, the new stars' flight, and the calls the last stars make.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,14 +117,17 @@ TEST_F(ResultWindowTest, InitStarShowsOneStarASecondWithItsTweensAndTheLastStars
             for (size_t i = 0; i < 3; ++i) {
                 if (shownAt[i] < 0 && stars().starList[i]->gameObject()->activeSelf()) shownAt[i] = frame;
                 // A hidden star's tween waits until it shows.
-                if (shownAt[i] < 0) ASSERT_FLOAT_EQ(Scale(*stars().starList[i]), 0) << i << " at " << frame;
+                if (shownAt[i] < 0) {
+                    ASSERT_FLOAT_EQ(Scale(*stars().starList[i]), 0) << i << " at " << frame;
+                }
             }
             if (framesAt < 0 && stars().starFrame->activeSelf()) framesAt = frame;
             if (callAt < 0 && !calls->calls.empty()) callAt = frame;
         }
         for (size_t i = 0; i < 3; ++i) {
             if (static_cast<int>(i) < c.starTotal) {
-                EXPECT_NEAR(shownAt[i], static_cast<int>(i + 1) * kFps, 2) << i;
+                // Each wait overshoots by up to a frame.
+                EXPECT_NEAR(shownAt[i], static_cast<int>(i + 1) * kFps, 3) << i;
                 EXPECT_FLOAT_EQ(Scale(*stars().starList[i]),
                                 i == 1 ? StarBase::defaultScaleCenter : StarBase::defaultScale)
                     << i;
@@ -194,7 +198,8 @@ TEST_F(ResultWindowTest, NewStarsFlyToTheTargetSpinAndTheLastCallsOnce) {
 
     ASSERT_TRUE(eng().RunUntil([&] { return calls->calls.size() > 1; }, kFps));
     EXPECT_EQ(calls->calls, (std::vector<std::string>{"StartLevelUpAnime", "EndLevelUpAnime"}));
-    EXPECT_NEAR(list[2]->rotateObject->transform().localEulerAngles().z, 0, 1e-2) << "two whole turns";
+    const float turn = list[2]->rotateObject->transform().localEulerAngles().z;
+    EXPECT_LT(std::min(turn, 360 - turn), 1e-2f) << "two whole turns";
     eng().RunFrames(2 * kFps);
     EXPECT_EQ(calls->calls.size(), 2u);
     for (size_t i : {1u, 2u}) EXPECT_EQ(list[i]->scaleObject->transform().localScale, engine::Vector3(0, 0, 0)) << i;
