@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 
 void ResultWindow::InitOpenAnimation() {
+    closedOnce = true;
     if (gameObject()->activeSelf()) {
         gameObject()->SetActive(false);
         if (engine::GameObject* filter = Filter.get()) filter->SetActive(false);

@@ -20,9 +20,10 @@ public:
     engine::Ref<engine::ui::Sprite> retryLogo;
     bool rankingSendFlag = false;
 
-    // A window first shown by Open is already opening: its creation must not close it again.
+    // Starts closed. A window that was closed already, or is first shown by Open, is not closed again
+    // when its object is first shown.
     void OnCreate() override {
-        if (!resultLogoFade) InitOpenAnimation();
+        if (!closedOnce && !resultLogoFade) InitOpenAnimation();
     }
     void OnFrame() override { UpdateOpenAnimation(); }
 
@@ -32,6 +33,7 @@ public:
     void Open();
 
 private:
+    bool closedOnce = false;
     // The logo's alpha rises by the frame time (about 1 s), then the window opens.
     void UpdateOpenAnimation();
     void ResultFadeFinish();
