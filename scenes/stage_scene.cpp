@@ -190,7 +190,7 @@ MessageWindow* MakeStalemateWindow(GameObject* root, GameObject* controller) {
 }
 
 // The header and footer of the stage: moves, caption, clock, score, star gauge, colour objectives
-// (a hidden icon template), the pause menu, the result logo and window.
+// (a hidden icon template), the pause menu and the result logo.
 void BuildHud(GameObject* root, StageModeManager& stage, BlockManager& board) {
     GameObject* header = Child(root, "Header", {0, 340, -10});
     GameObject* restTouch = Child(header, "RestTouch", {180, 0, 0});
@@ -239,10 +239,6 @@ void BuildHud(GameObject* root, StageModeManager& stage, BlockManager& board) {
     stage.turnEndSprite = stage.resultLogo;
     stage.gameOverSprite = parts::MakeSprite(root, "GameOverLogo", "efect_15", 400, 120, 50, {0, 0, -30});
     stage.gameOverSprite->gameObject()->SetActive(false);
-
-    GameObject* resultGo = Child(root, "ResultWindow", {0, 0, -60});
-    stage.resultWindow = resultGo->AddComponent<ResultWindow>();
-    resultGo->SetActive(false);
 
     engine::ui::Panel* menuPanel = parts::MakePanel(root, "MenuWindow", 45);
     auto* menu = menuPanel->gameObject()->AddComponent<MessageWindow>();

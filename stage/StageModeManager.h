@@ -29,6 +29,7 @@ class Tutorial;
 class TalkEvent;
 class LevelUpManager;
 class LevelMeter;
+class StarManager;
 
 class StageModeManager : public GameManager {
     ENGINE_COMPONENT(StageModeManager)
@@ -316,6 +317,8 @@ public:
     void CloseLevelUpAnime();
 
     // ---- Result and rewards (StageModeManager_Result.cpp) ----
+    // pending: owned by i38r
+    engine::Ref<StarManager> starManager;
 
     // ---- Game over, continue, retry and the result end (StageModeManager_GameOver.cpp) ----
     void CheckGameOver();
