@@ -1,0 +1,4 @@
+// pending: owned by i39m
+#include "stage/StageIcon.h"
+
+void StageIcon::SetStageData() {}
