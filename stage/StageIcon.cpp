@@ -7,6 +7,7 @@
 #include "engine/message/message.h"
 #include "foundation/ui/TouchMessage.h"
 #include "online/EventRankingManager.h"
+#include "services/analytics/AnalyticsButton.h"
 #include "stage/StageData.h"
 #include "stage/StageMapManager.h"
 #include "stage/StageSelectManager.h"

@@ -102,17 +102,15 @@ TEST_F(TitleSceneTest, TheExitWindowsNoButtonClosesIt) {
     EXPECT_TRUE(eng().RunUntil([&] { return !window->GetWindowActiveInHierarchy(); }, 60));
 }
 
-TEST_F(TitleSceneTest, TheStartAreaAsksForTheStageSelect) {
+TEST_F(TitleSceneTest, TheStartAreaOpensTheStageSelect) {
     BootToTitle();
-    // A tap in the start area: the stage select is not built yet, so the request is dropped and the
-    // title comes back uncovered.
     Script("1 down " + Pixel(0, -110) + "\n3 up " + Pixel(0, -110) + "\n");
-    Frames(3);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "StageSelect000"));
+    ASSERT_TRUE(testsupport::RunUntilSceneActive(eng(), "StageSelect000", 120));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "StageSelect000"));
     SceneManager2* loader = SceneManager2::instance();
-    EXPECT_TRUE(loader->nextSceneName.empty());
     ASSERT_TRUE(eng().RunUntil([&] { return loader->fadeTimer <= 0; }, 60));
-    EXPECT_TRUE(testsupport::SceneActive("Title"));
+    EXPECT_TRUE(loader->nextSceneName.empty());
+    EXPECT_TRUE(testsupport::SceneActive("StageSelect000"));
 }
 
 // The Android objects of the first scene outlive it; on the title the menu key, held past the

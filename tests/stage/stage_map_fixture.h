@@ -44,6 +44,8 @@ protected:
         MainManager::instance = run.main;
         engine::GameObject* go = engine::GameObject::Create("StageSelectManager");
         select = go->AddComponent<StageSelectManager>();
+        // Only the references: the recorder answers in the screen's place, so the screen's own steps stay off.
+        select->SetEnabled(false);
         recorder = go->AddComponent<ReadyRecorder>();
         select->animeFilter = engine::GameObject::Create("AnimeFilter", go);
         select->playAnalyticsButton =

@@ -124,6 +124,9 @@ TEST_F(WorldManagerTest, FieldsOutsideTheTableOrNotNumbersReadEmptyOrZeroWithAnE
 
 TEST_F(WorldManagerTest, SetWorldAndSetPrevWorldAlternateAndOpenTheStageSelectEachTime) {
     int loads = 0;
+    // The real screen is put back afterwards.
+    const engine::SceneBuilder* real = engine::SceneRegistry::Find("StageSelect000");
+    const engine::SceneBuilder saved = real ? *real : engine::SceneBuilder{};
     engine::SceneRegistry::Register("StageSelect000", [&](engine::Scene&) { ++loads; });
     auto expectLoad = [&](int n) { EXPECT_TRUE(eng().RunUntil([&] { return loads == n; }, 10)) << "load " << n; };
     WorldManager::SetPrevWorld();  // the start of a run: back to Normal
@@ -153,7 +156,10 @@ TEST_F(WorldManagerTest, SetWorldAndSetPrevWorldAlternateAndOpenTheStageSelectEa
     WorldManager::SetWorld(static_cast<Mode>(9));  // stored, and the scene opens all the same
     EXPECT_EQ(static_cast<int>(WorldManager::worldMode), 9);
     expectLoad(7);
-    engine::SceneRegistry::Unregister("StageSelect000");
+    if (saved)
+        engine::SceneRegistry::Register("StageSelect000", saved);
+    else
+        engine::SceneRegistry::Unregister("StageSelect000");
 }
 
 TEST_F(WorldManagerTest, TheEndlessEventPlaysStageOneAndRecordsNothing) {

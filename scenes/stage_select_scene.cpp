@@ -1,0 +1,297 @@
+// The stage-select screen "StageSelect000": its manager, the header with the life icons, the star
+// total, the world page and mode buttons (each reloads the screen), the ready window with its five
+// item slots, the no-life window, the buy window and the input cover of animations. The page's map
+// is a scene of its own, loaded on top by the manager. Positions and sprites are sample values.
+#include <string>
+
+#include "app/DiamondShop.h"
+#include "app/Header.h"
+#include "app/Heart.h"
+#include "app/NoLifeWindow.h"
+#include "economy/BuyDiamondButton.h"
+#include "economy/BuyDiamondWindow.h"
+#include "engine/core/engine.h"
+#include "engine/media/particle_system.h"
+#include "foundation/core/ResourcesManager.h"
+#include "foundation/ui/MessageWindow.h"
+#include "foundation/ui/TouchMessage.h"
+#include "scenes/buy_window.h"
+#include "scenes/ui_parts.h"
+#include "services/analytics/AnalyticsButton.h"
+#include "stage/StageItem.h"
+#include "stage/StageSelectManager.h"
+
+namespace scenes {
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::Label;
+using engine::ui::Sprite;
+using namespace parts;
+
+// A button whose tap calls one method (with a text) on a target, and may reload the screen.
+TouchMessage* Bind(GameObject* button, GameObject* target, const char* method, const std::string& param = "",
+                   bool reload = false) {
+    auto* message = button->AddComponent<TouchMessage>();
+    message->sendObjects.push_back({target, method, param});
+    message->nextSceneSame = reload;
+    return message;
+}
+
+// A full-screen sprite that swallows touches while shown.
+GameObject* MakeCover(GameObject* parent, const char* name, int depth, float alpha) {
+    Sprite* cover = MakeSprite(parent, name, "fillter", 1200, 1200, depth);
+    cover->SetColor(Color(0, 0, 0, alpha));
+    cover->gameObject()->AddComponent<engine::input::BoxCollider>()->size = Vector3(1200, 1200, 0);
+    return cover->gameObject();
+}
+
+// A window that scales in and out; its body starts hidden.
+MessageWindow* MakeWindow(GameObject* root, const char* name, int depth, int width, int height, GameObject** body) {
+    engine::ui::Panel* panel = MakePanel(root, name, depth);
+    auto* message = panel->gameObject()->AddComponent<MessageWindow>();
+    GameObject* window = Child(panel->gameObject(), "Window", {0, 0, -static_cast<float>(depth)});
+    MakeCover(window, "Fillter", 0, 0.5f);
+    MakeSprite(window, "Frame", "window_frame", width, height, 1);
+    message->window = window;
+    message->openTweenType = MessageWindow::TweenType::Scale;
+    message->closeTweenType = MessageWindow::TweenType::Scale;
+    message->tweenTime = 0.3f;
+    window->SetActive(false);
+    *body = window;
+    return message;
+}
+
+BuyDiamondButton* MakeBuyButton(GameObject* parent, const char* name, BuyDiamondButton::ItemType type,
+                                BuyDiamondWindow* window) {
+    auto* button = Child(parent, name)->AddComponent<BuyDiamondButton>();
+    button->itemType = type;
+    button->buyDiamondWindow = window;
+    return button;
+}
+
+struct SlotSpec {
+    const char* name;
+    const char* kind;  // the block kind UseItem is told
+    BuyDiamondButton::ItemType itemType;
+    const char* sprite;
+    float x;
+};
+
+// One item slot: a tap chooses or drops the item; its buy button (no collider) only prices and
+// credits it.
+StageItem* MakeSlot(GameObject* parent, const SlotSpec& spec, GameObject* manager, BuyDiamondWindow* buyWindow) {
+    GameObject* go = Child(parent, spec.name, {spec.x, -40, 0});
+    go->AddComponent<engine::input::BoxCollider>()->size = Vector3(70, 70, 0);
+    Bind(go, manager, "UseItem", spec.kind);
+    auto* slot = go->AddComponent<StageItem>();
+    slot->itemType = spec.itemType;
+    slot->buyButton = MakeBuyButton(go, "BuyButton", spec.itemType, buyWindow);
+    MakeSprite(go, "Frame", "item_frame", 72, 72, 3);
+    slot->itemSprite = MakeSprite(go, "ItemSprite", spec.sprite, 60, 60, 4);
+    slot->lockSprite = MakeSprite(go, "Lock", "item_lock", 36, 36, 6);
+    slot->lockSprite->gameObject()->SetActive(false);
+    slot->checkSprite = MakeSprite(go, "Check", "item_check", 32, 32, 7, {22, 22, 0});
+    slot->checkSprite->gameObject()->SetActive(false);
+    slot->numLabel = MakeLabel(go, "Num", "x0", 18, 8, {16, -28, 0}, 60);
+    GameObject* price = Child(go, "Price", {0, -50, 0});
+    MakeSprite(price, "Diamond", "diamond", 18, 18, 8, {-18, 0, 0});
+    slot->priceLabel = MakeLabel(price, "PriceLabel", "", 18, 8, {10, 0, 0}, 50);
+    slot->price = price;
+    return slot;
+}
+
+// The ready window: stage, stars, reward or dog, the five slots, play and close.
+void BuildReadyWindow(GameObject* root, StageSelectManager& m, GameObject* manager, BuyDiamondWindow* buyWindow) {
+    GameObject* body = nullptr;
+    MessageWindow* ready = MakeWindow(root, "ReadyWindow", 40, 440, 560, &body);
+    m.readyWindow = ready;
+    m.readyWindowList.emplace_back(body);
+
+    m.stageNumLabel = MakeLabel(body, "StageNum", "STAGE", 34, 2, {0, 230, 0});
+    for (int k = 0; k < 3; ++k)
+        m.readyStars.emplace_back(MakeSprite(body, ("Star" + std::to_string(k + 1)).c_str(), "result_star_2", 100,
+                                             100, 2, {-110.0f + 110.0f * static_cast<float>(k), 140, 0}));
+    m.itemHelpLabel = MakeLabel(body, "ItemHelp", StageSelectManager::ItemHelpLabelEN, 20, 2, {0, 40, 0}, 400);
+
+    GameObject* items = Child(body, "Items");
+    const SlotSpec slots[] = {
+        {"RainbowBlock", "SameColorRelease", BuyDiamondButton::ItemType::RainbowOne, "block_19_1", -160},
+        {"BombBlock", "Bomb", BuyDiamondButton::ItemType::BombOne, "block_16_1", -80},
+        {"CrossBlock", "CrossRelease", BuyDiamondButton::ItemType::CrossOne, "block_17_1", 0},
+        {"SlowBlock", "Slow", BuyDiamondButton::ItemType::SlowOne, "block_18_1", 80},
+        {"MovePlus", "AddTime", BuyDiamondButton::ItemType::MovePlus, "item_move_plus", 160},
+    };
+    m.rainbowBlock = MakeSlot(items, slots[0], manager, buyWindow);
+    m.bombBlock = MakeSlot(items, slots[1], manager, buyWindow);
+    m.crossBlock = MakeSlot(items, slots[2], manager, buyWindow);
+    m.slowBlock = MakeSlot(items, slots[3], manager, buyWindow);
+    m.movePlus = MakeSlot(items, slots[4], manager, buyWindow);
+
+    GameObject* treasure = Child(body, "TreasureWindow", {140, 190, 0});
+    MakeSprite(treasure, "Frame", "treasure_frame", 90, 90, 2);
+    m.treasureItem = MakeSprite(treasure, "Item", "", 60, 60, 3);
+    m.treasureNum = MakeLabel(treasure, "Num", "", 18, 4, {20, -30, 0}, 60);
+    m.treasureCheck = MakeSprite(treasure, "Check", "item_check", 32, 32, 5, {28, 28, 0});
+    treasure->SetActive(false);
+    m.treasureWindow = treasure;
+
+    GameObject* description = Child(body, "DescriptionWindow", {0, -150, 0});
+    MakeSprite(description, "Frame", "description_frame", 400, 80, 2);
+    m.descriptionLabel = MakeLabel(description, "Text", "", 18, 3, {40, 0, 0}, 300);
+    m.catSprite = MakeSprite(description, "Cat", "", 70, 70, 3, {-160, 0, 0});
+    m.pos = m.catSprite->transform().localPosition;
+    description->SetActive(false);
+    m.descriptionWindow = description;
+
+    engine::ui::Button* play = MakeButton(body, "PlayButton", "btn_play", "PLAY", 200, 70, 3, {0, -230, 0});
+    Bind(play->gameObject(), manager, "Play");
+    m.playAnalyticsButton = play->gameObject()->AddComponent<Brivo::Android::Analytics::AnalyticsButton>();
+    m.playButton = play->gameObject();
+    engine::ui::Button* close = MakeButton(body, "CloseButton", "btn_close", "×", 50, 50, 6, {200, 260, 0});
+    close->onClick.Add(engine::ui::EventCall(ready->gameObject(), "Close"));
+
+    ready->endMyFillter = MakeCover(body, "EndMyFillter", 20, 0);
+    ready->endMyFillter->SetActive(false);
+}
+
+// The header: lives with their icons, diamonds, coins, the difficult and event-map buttons, the sale.
+Header* BuildHeader(GameObject* root, StageSelectManager& m, GameObject* manager, GameObject* animeFilter,
+                    BuyDiamondWindow* buyWindow) {
+    GameObject* go = Child(root, "Header", {0, 360, -10});
+    auto* header = go->AddComponent<Header>();
+    MakeSprite(go, "Background", "header_bg", 480, 80, 1);
+
+    GameObject* lives = Child(go, "Lives", {-150, 0, 0});
+    auto* heart = lives->AddComponent<Heart>();
+    heart->heartBase = MakeSprite(lives, "heart", "life_1", 28, 28, 3, {-60, 10, 0});
+    heart->heartFrame = MakeSprite(lives, "heart_frame", "life_frame", 30, 30, 2, {-60, 10, 0});
+    heart->heartFree = MakeSprite(lives, "heart_free", "life_0", 28, 28, 4, {-60, 10, 0});
+    heart->heartFree->gameObject()->SetActive(false);
+    heart->animeFilter = animeFilter;
+    heart->heartParticle = Child(lives, "HeartParticle")->AddComponent<engine::media::ParticleSystem>();
+    heart->heartLoopParticle = Child(lives, "HeartLoopParticle")->AddComponent<engine::media::ParticleSystem>();
+    heart->buyHeartParticle = Child(lives, "BuyHeartParticle")->AddComponent<engine::media::ParticleSystem>();
+    for (auto* p : {heart->heartParticle.get(), heart->heartLoopParticle.get(), heart->buyHeartParticle.get()})
+        p->playOnActivate = false;
+    header->heartLabel = MakeLabel(lives, "HeartNum", "0", 22, 5, {40, 10, 0}, 40);
+    header->timerLabel = MakeLabel(lives, "Timer", "", 18, 5, {0, -20, 0}, 120);
+
+    engine::ui::Button* lifePlus = MakeButton(lives, "LifePlusButton", "btn_plus", "+", 36, 36, 5, {80, 10, 0});
+    auto* lifeBuy = lifePlus->gameObject()->AddComponent<BuyDiamondButton>();
+    lifeBuy->itemType = BuyDiamondButton::ItemType::LifeUp;
+    lifeBuy->buyDiamondWindow = buyWindow;
+    header->lifePointBuyButton = lifeBuy;
+    m.lifePointBuyButton = lifeBuy;
+
+    GameObject* diamonds = Child(go, "Diamonds", {90, 10, 0});
+    MakeSprite(diamonds, "Icon", "diamond", 28, 28, 3, {-50, 0, 0});
+    header->diamondNum = MakeLabel(diamonds, "DiamondNum", "0", 22, 4, {0, 0, 0}, 80);
+    header->diamondNumDummy = MakeLabel(diamonds, "DiamondNumDummy", "0", 22, 4, {0, 0, 0}, 80);
+    header->diamondNumDummy->gameObject()->SetActive(false);
+    header->shopButton = MakeButton(diamonds, "ShopButton", "btn_plus", "+", 36, 36, 5, {55, 0, 0})->gameObject();
+    Bind(header->shopButton.get(), go, "OpenDiamondShopWindow");
+
+    GameObject* coins = Child(go, "Coins", {90, -22, 0});
+    header->coinNum = MakeLabel(coins, "CoinNum", "0", 18, 4, {0, 0, 0}, 80);
+    header->catNum = MakeLabel(go, "CatNum", "", 18, 4, {200, -22, 0}, 60);
+
+    GameObject* difficult = MakeButton(root, "DifficultButton", "difficult", "", 90, 50, 6, {180, 290, -10})->gameObject();
+    Bind(difficult, manager, "SetDifficultWorld", "", true);
+    header->difficultButton = difficult;
+    header->difficultButtonSprite = difficult->GetComponent<Sprite>();
+
+    GameObject* back =
+        MakeButton(root, "EventMapBackButton", "btn_back", "", 120, 50, 6, {-170, 240, -10})->gameObject();
+    Bind(back, manager, "SetNormalMap");
+    header->eventMapBackButton = back;
+    if (engine::Transform* caption = back->transform().Find("Label"))
+        header->eventMapBackButtonLabel = caption->gameObject()->GetComponent<Label>();
+
+    GameObject* saleBody = nullptr;
+    header->saleWindow = MakeWindow(root, "SaleWindow", 44, 400, 400, &saleBody);
+    m.readyWindowList.emplace_back(saleBody);
+    header->saleButton = MakeButton(go, "SaleButton", "btn_sale", "SALE", 80, 40, 5, {0, -50, 0})->gameObject();
+    header->saleButton->SetActive(false);
+
+    m.heart = heart;
+    m.header = header;
+    return header;
+}
+
+void BuildStageSelect(engine::Scene&) {
+    MakeCamera();
+    engine::ui::Panel* rootPanel = MakeRoot("UI Root");
+    GameObject* root = rootPanel->gameObject();
+    root->AddComponent<ResourcesManager>();
+
+    GameObject* managerGo = GameObject::Create("StageSelectManager");
+    auto* m = managerGo->AddComponent<StageSelectManager>();
+
+    // Shown during animations and scene changes: no touch reaches the screen.
+    GameObject* animeFilter = MakeCover(root, "AnimeFilter", 90, 0);
+    animeFilter->transform().localPosition.z = -90;
+    animeFilter->SetActive(false);
+    m->animeFilter = animeFilter;
+
+    engine::ui::Panel* buyPanel = MakePanel(root, "BuyDiamondWindow", 60);
+    buyPanel->transform().localPosition.z = -60;
+    BuildBuyWindow(*buyPanel->gameObject());
+    auto* buyWindow = buyPanel->gameObject()->GetComponent<BuyDiamondWindow>();
+    if (auto* message = buyPanel->gameObject()->GetComponent<MessageWindow>())
+        m->readyWindowList.emplace_back(message->window.get());
+
+    auto* shop = Child(root, "DiamondShopWindow")->AddComponent<DiamondShop>();
+    m->diamondShopWindow = shop;
+    m->unlockManager = Child(root, "UnlockManager");
+
+    Header* header = BuildHeader(root, *m, managerGo, animeFilter, buyWindow);
+    header->diamondShopWindow = shop;
+    if (GameObject* plus = buyWindow ? buyWindow->plusButton.get() : nullptr)
+        if (auto* message = plus->GetComponent<TouchMessage>())
+            message->sendObjects.push_back({header->gameObject(), "OpenDiamondShopWindow", ""});
+
+    // The mode's star total.
+    GameObject* stars = Child(root, "StageStars", {-170, 290, -10});
+    m->rankingStarSprite = MakeSprite(stars, "Star", "star_1", 30, 30, 5, {-30, 0, 0});
+    m->stageStarNum = MakeLabel(stars, "StarNum", "0", 22, 5, {20, 0, 0}, 80);
+
+    // World pages: each reloads the screen on the new page.
+    GameObject* next = MakeButton(root, "NextWorldButton", "btn_next", ">", 60, 90, 6, {205, -300, -10})->gameObject();
+    Bind(next, managerGo, "SetNextWorld", "", true);
+    m->nextWorldButton = next;
+    GameObject* prev = MakeButton(root, "PrevWorldButton", "btn_prev", "<", 60, 90, 6, {-205, -300, -10})->gameObject();
+    Bind(prev, managerGo, "SetPrevWorld", "", true);
+    m->prevWorldButton = prev;
+
+    GameObject* tapJoy =
+        MakeButton(root, "TapJoyButton", "btn_free_diamond", "", 80, 60, 6, {-190, -360, -10})->gameObject();
+    tapJoy->SetActive(false);
+    m->tapJoyObject = tapJoy;
+
+    // The event entry; the event screens show it.
+    GameObject* event = MakeButton(root, "EventPlayButton", "btn_event", "EVENT", 120, 50, 6, {0, -360, -10})->gameObject();
+    Bind(event, managerGo, "PlayEndlessEvent");
+    event->SetActive(false);
+
+    BuildReadyWindow(root, *m, managerGo, buyWindow);
+
+    GameObject* noLifeBody = nullptr;
+    MessageWindow* noLifeMessage = MakeWindow(root, "NoLifeWindow", 50, 420, 360, &noLifeBody);
+    auto* noLife = noLifeMessage->gameObject()->AddComponent<NoLifeWindow>();
+    noLife->noLifeWindow = noLifeMessage;
+    noLife->lifePointBuyButton = m->lifePointBuyButton;
+    noLife->titleLabel = MakeLabel(noLifeBody, "Title", "", 26, 2, {0, 120, 0});
+    engine::ui::Button* life = MakeButton(noLifeBody, "LifeButton", "btn_life", "", 200, 60, 3, {0, -40, 0});
+    life->onClick.Add(engine::ui::EventCall(noLifeMessage->gameObject(), "Life"));
+    engine::ui::Button* noLifeClose =
+        MakeButton(noLifeBody, "CloseButton", "btn_close", "×", 50, 50, 6, {190, 160, 0});
+    noLifeClose->onClick.Add(engine::ui::EventCall(noLifeMessage->gameObject(), "Close"));
+    m->noLifeWindow = noLife;
+    header->noLifeWindow = noLife;
+    m->readyWindowList.emplace_back(noLifeBody);
+}
+}  // namespace
+ENGINE_SCENE("StageSelect000", BuildStageSelect);
+}  // namespace scenes
