@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/static_reset.h"
+#include "storage/Tbl_User_Item.h"
 
 class CatManager : public engine::Behaviour {
     ENGINE_COMPONENT(CatManager)
@@ -30,6 +31,8 @@ public:
     // Shows a random dog of room 0; whether the room holds one.
     bool ChangeCatCage() { return false; }
     void SetDefaultScale() {}
+    // Takes breed, identity and scale from a saved dog row; with change also swaps the picture set.
+    void SetCat(const Tbl_User_Item& item, bool change) { (void)item, (void)change; }
     void InitWall(float wallX, float wallY, float wallYTopGap, float wallYUnderGap) {
         (void)wallX, (void)wallY, (void)wallYTopGap, (void)wallYUnderGap;
     }
