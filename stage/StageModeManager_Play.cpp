@@ -2,6 +2,7 @@
 // the clear test, the run-out test with its logo and continue offer, the counters and the star gauge.
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <system_error>
 
@@ -353,8 +354,9 @@ void StageModeManager::UpdateStarGauge() {
     }
     if (dispRatio != target) {
         dispRatio += ratioSpeed;
-        // A rise takes RatioFrame steps (the last one absorbs rounding); a fall lands at once.
-        if (dispRatio >= target - 1e-6f) dispRatio = target;
+        // A rise takes RatioFrame steps (within half a step counts as there, so rounding never
+        // adds a sixteenth); a fall lands at once.
+        if (dispRatio >= target - std::abs(ratioSpeed) * 0.5f) dispRatio = target;
         SetStarTween(starParticle1->gameObject(), dispRatio, star1Ratio, star1Tween);
         SetStarTween(starParticle2->gameObject(), dispRatio, star2Ratio, star2Tween);
         SetStarTween(starParticle3->gameObject(), dispRatio, star3Ratio, star3Tween);
