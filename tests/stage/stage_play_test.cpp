@@ -2,6 +2,7 @@
 // waits for the first swap, the objective icons and their row, and the star gauge.
 #include <string>
 
+#include "puzzle/MissionWindow.h"
 #include "storage/SaveData.h"
 #include "tests/stage/stage_play_fixture.h"
 
@@ -240,6 +241,17 @@ TEST_F(StagePlayTest, LivesAndTicketsAreCountedEveryFrame) {
     EXPECT_EQ(stage->restContinueLabel->text(), "");
     EXPECT_FALSE(Shown(stage->restContinueLabel));
     EXPECT_TRUE(Shown(stage->diamondValueObject));
+}
+
+TEST_F(StagePlayTest, TheObjectivePopUpOpensAtStageStart) {
+    // Stage 1 is a tutorial stage: its pop-up waits for its first clear.
+    Load(Record({{Offset::ScoreTotal, "1000"}}));
+    ASSERT_TRUE(stage->missionWindow);
+    EXPECT_EQ(stage->missionWindow->window->text(), "");
+    Load(Record({{Offset::ScoreTotal, "1000"}}), [&] { run.save->data.stageStars = {3}; });
+    const std::string text = stage->missionWindow->window->text();
+    EXPECT_NE(text, "");
+    EXPECT_EQ(text, stage->missionWindow->MissionText());
 }
 
 class StarGaugeTest : public StagePlayFixture {
