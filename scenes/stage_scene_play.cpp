@@ -1,13 +1,107 @@
-// Part of the play scene "Stage"; see stage_scene_parts.h.
-#include "scenes/stage_scene_parts.h"
-
+// Part of the play scene "Stage"; see stage_scene_parts.h. The play rules' objects: lives and the
+// pause button, the objective icons and the score objective, the star sparkles, the run-out logo
+// and its cover, and the continue offer's texts and counters.
+#include "engine/media/particle_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event.h"
 #include "puzzle/BlockManager.h"
+#include "puzzle/MissionWindow.h"
+#include "scenes/stage_scene_parts.h"
+#include "scenes/ui_parts.h"
 #include "stage/StageModeManager.h"
 
 namespace scenes {
-void BuildStagePlayParts(engine::GameObject* root, StageModeManager& stage, BlockManager& board) {
-    (void)root;
-    (void)stage;
+namespace {
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::Label;
+
+// One objective icon, hidden until the frame step finds it pending: a picture and its count.
+GameObject* MakeObjectiveIcon(GameObject* row, const char* name, const char* spriteName,
+                              engine::Ref<engine::ui::Label>& label) {
+    GameObject* icon = parts::Child(row, name);
+    parts::MakeSprite(icon, "Sprite", spriteName, 30, 30, 8);
+    label = parts::MakeLabel(icon, "Label", "", 18, 9, {0, -22, 0}, 50);
+    icon->SetActive(false);
+    return icon;
+}
+
+// A sparkle over a star mark, shown once the gauge reaches the star.
+engine::media::ParticleSystem* MakeSparkle(GameObject* star) {
+    auto* p = parts::Child(star, "Sparkle")->AddComponent<engine::media::ParticleSystem>();
+    p->loop = false;
+    p->playOnActivate = true;
+    p->duration = 1.0f;
+    p->startLifetime = 1.0f;
+    p->gameObject()->SetActive(false);
+    return p;
+}
+}  // namespace
+
+void BuildStagePlayParts(GameObject* root, StageModeManager& stage, BlockManager& board) {
+    GameObject* controller = stage.gameObject();
+    GameObject* header = root->transform().Find("Header")->gameObject();
+
+    stage.restLifeLabel = parts::MakeLabel(header, "RestLife", "", 22, 5, {180, 30, 0}, 80);
+    engine::ui::Button* pause = parts::MakeButton(header, "PauseButton", "btn_pause", "", 50, 50, 6, {200, -30, 0});
+    pause->onClick.Add(engine::ui::EventCall(controller, "OpenMenuWindow"));
+
+    // The objective icons share one row with the colour icons: pending ones are laid out from the
+    // left, and the colour row drops below them while any is pending.
+    stage.layoutLeftPos = -180;
+    stage.layoutWidth = 60;
+    stage.layoutTopPosY = -100;
+    stage.layoutDownPosY = -160;
+    GameObject* row = parts::Child(header, "Mission", {0, -100, 0});
+    stage.clearBlockA = MakeObjectiveIcon(row, "ClearBlockA", "block_8_1", stage.clearBlockARestLabel);
+    stage.clearBlockB = MakeObjectiveIcon(row, "ClearBlockB", "block_9_1", stage.clearBlockBRestLabel);
+    stage.clearBlockC = MakeObjectiveIcon(row, "ClearBlockC", "block_10_1", stage.clearBlockCRestLabel);
+    stage.plateIcon = MakeObjectiveIcon(row, "Plate", "block_6_1", stage.plateRestLabel);
+    stage.enemyIcon = MakeObjectiveIcon(row, "Enemy", "chara_normal_1", stage.enemyRestLabel);
+    stage.flowerIcon = MakeObjectiveIcon(row, "Flower", "flower_box_1", stage.flowerRestLabel);
+    if (engine::Transform* s = stage.flowerIcon->transform().Find("Sprite"))
+        stage.flowerSprite = s->gameObject()->GetComponent<engine::ui::Sprite>();
+    stage.ribbonIcon = MakeObjectiveIcon(row, "Ribbon", "block_36_1", stage.ribbonRestLabel);
+    stage.loopPlateIcon = MakeObjectiveIcon(row, "LoopPlate", "block_37_1", stage.loopPlateRestLabel);
+
+    // The score objective keeps its own place at the right of the header.
+    GameObject* scoreRoot = parts::Child(header, "RestScore", {150, -40, 0});
+    stage.restScoreRoot = scoreRoot;
+    stage.restScoreLabel = parts::MakeLabel(scoreRoot, "Label", "", 20, 6, {}, 140);
+    stage.restScoreLabelMax = parts::MakeLabel(scoreRoot, "LabelMax", "", 14, 6, {0, -18, 0}, 140);
+    stage.restScoreLabelBig = parts::MakeLabel(scoreRoot, "LabelBig", "", 28, 6, {}, 140);
+    stage.restScoreLabelBig->gameObject()->SetActive(false);
+
+    stage.starParticle1 = MakeSparkle(stage.star1.get());
+    stage.starParticle2 = MakeSparkle(stage.star2.get());
+    stage.starParticle3 = MakeSparkle(stage.star3.get());
+
+    // The run-out logo (its own sprite, not the result logo) over a dimming cover; both hidden until
+    // the stage runs out.
+    engine::ui::Sprite* cover = parts::MakeSprite(root, "ContinueFillter", "fillter", 1200, 1200, 48, {0, 0, -29});
+    cover->SetColor(engine::Color(0, 0, 0, 0.5f));
+    cover->gameObject()->SetActive(false);
+    stage.continueFillter = cover;
+    stage.turnEndSprite = parts::MakeSprite(root, "TurnEndLogo", "efect_13", 400, 120, 49, {0, 60, -30});
+    stage.turnEndSprite->gameObject()->SetActive(false);
+
+    // The continue offer's texts and counters, hidden with their holder: the offer window (the game
+    // over's part) shows them by taking the holder in.
+    GameObject* offer = parts::Child(root, "ContinueOffer", {0, 0, -47});
+    offer->SetActive(false);
+    stage.continueYesLabel = parts::MakeLabel(offer, "YesLabel", "", 22, 52, {0, -40, 0}, 320);
+    stage.continueNoLabel = parts::MakeLabel(offer, "NoLabel", "", 22, 52, {0, -110, 0}, 320);
+    stage.onceLabel = parts::MakeLabel(offer, "OnceLabel", "", 18, 52, {0, 60, 0}, 320);
+    stage.onceLabel->gameObject()->SetActive(false);
+    stage.restContinueLabel = parts::MakeLabel(offer, "RestContinue", "", 20, 52, {120, -40, 0}, 60);
+    stage.ticketPlusNumSprite = parts::MakeSprite(offer, "TicketPlus", "tx_plus5", 120, 40, 52, {0, 10, 0});
+    GameObject* price = parts::Child(offer, "DiamondValue", {120, -40, 0});
+    parts::MakeSprite(price, "Diamond", "diamond", 24, 24, 52);
+    parts::MakeLabel(price, "Price", "10", 18, 53, {20, 0, 0}, 40);
+    stage.diamondValueObject = price;
+
+    if (engine::Transform* m = root->transform().Find("MissionWindow"))
+        stage.missionWindow = m->gameObject()->GetComponent<MissionWindow>();
     (void)board;
 }
 }  // namespace scenes

@@ -274,11 +274,57 @@ public:
     static void InitMstCat(std::optional<Mst_Cat>& mst_cat, int stageNumber);
 
     // ---- Moves, time and objectives in play (StageModeManager_Play.cpp) ----
+    // The objective pop-up, opened at stage start.
+    engine::Ref<class MissionWindow> missionWindow;
+
+    // The frame step: the base's back key, then the rules of the stage, the items' steps among them.
+    void OnFrame() override;
     // Board notices: a swap spent a move, a time bomb ate moves, the board settled.
     void RestTouchDecrement();
     void RestTouchDamage(std::string damage);
-    void CheckClear();
+    // The clear test; true when it ended the stage. Callers by name ignore the result.
+    bool CheckClear();
+    // The run-out test: ends the stage when moves or time are gone and no auto-release block is left,
+    // then offers a continue (not after a stalemate).
+    void CheckGameOverCommon();
+    // The time has run out on a timed stage, or the moves on a stage with a move limit.
+    bool CheckGameOverTouchAndTime() const;
+    // Plays the run-out logo, then calls methodName on this object by name.
+    void SetTimeUp(std::string methodName);
+    // First call: the run-out logo; the second (from the logo's end): the continue offer.
+    void ContinueAnimation();
+    // The pause button.
+    void OpenMenuWindow();
+    // Lays the icons out in a row from layoutLeftPos; restScoreRoot keeps its place but takes its slot.
+    void UpdateMissionLayout(std::vector<engine::Ref<engine::GameObject>>& list);
+    // Shows target once, the first time the shown gauge ratio reaches the star's ratio.
+    static void SetStarTween(engine::GameObject* target, float dispRatio, float ratioStar, bool& flag);
+    // The run-out message, worded by the time limit (text language chosen by the caller).
+    std::string Message1Jp() const;
+    std::string Message1En() const;
 
+private:
+    void UpdateTimer();
+    void UpdateMission();
+    void UpdateContinue();
+    void UpdateLife();
+    void UpdateRestTouch();
+    void UpdateStarGauge();
+    // The time rule of the clear: a timed stage clears only at time-up.
+    bool CheckClearTouchAndScore() const;
+    bool ResultWindowShown() const;
+    bool TimeLimited() const;
+    // The life a stage start spends.
+    void SpendLife();
+    // The play items' frame steps (hammer, rainbow, diamond counters, the dog's skill, shuffle):
+    // declared here, filled in with the items.
+    void UpdateHammer();
+    void UpdateRainbow();
+    void UpdateDiamond();
+    void UpdateSkillCat();
+    void UpdateShuffle();
+
+public:
     // ---- Clear sequence (StageModeManager_Clear.cpp) ----
     // Flowers fly into the box one at a time, then the dog's part or the plain bonus.
     void FlowerAnimation();
@@ -309,8 +355,6 @@ public:
     void InitRecord();
     // The stage coins of the stars earned, saved at once.
     void GrantStageCoins();
-    // pending: owned by i37p
-    void SetTimeUp(std::string methodName);
     // pending: owned by i38r
     void BonusScoreAnimation();
     void SkillBonusScoreAnimation();

@@ -1,7 +1,6 @@
 // Operations of other concerns that the clear sequence calls directly.
 #include "stage/StageModeManager.h"
 
-void StageModeManager::SetTimeUp(std::string methodName) { (void)methodName; }
 void StageModeManager::BonusScoreAnimation() {}
 void StageModeManager::SkillBonusScoreAnimation() {}
 void StageModeManager::CloseLevelUpAnime() {}

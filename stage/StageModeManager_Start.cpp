@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "pets/CatSkillSelectWindow.h"
 #include "puzzle/BlockManager.h"
+#include "puzzle/MissionWindow.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "stage/StageData.h"
 #include "stage/StageModeManager.h"
@@ -73,13 +74,13 @@ void StageModeManager::OnFirstFrame() {
     InitSpecialCat();
     InitEventStage();
     if (TalkEvent* talk = talkEvent.get()) talk->gameObject()->SetActive(false);
-    // The objectives pop-up (MissionWindow.Open) is the board's; it opens here once it stands.
+    if (MissionWindow* mission = missionWindow.get()) mission->Open();
     if (Tutorial* t = tutorial.get()) t->Init();
     InitDebug();
     if (DiamondShop::AdUserCheck())
         if (MainManager* main = MainManager::instance.get()) main->PlaySpecialAd(Brivo::AdSetting::RewardInterstitial);
     InitSocial();
-    UseLife();
+    SpendLife();
     InitSkillCat();
     InitShuffle();
     InitCoin();
@@ -130,8 +131,10 @@ void StageModeManager::InitStageNumber() {
 }
 
 void StageModeManager::InitResult() {
-    if (MessageWindow* w = continueWindow.get()) w->SetOpenFlag(false);
-    // The run-out message lands with the play rules, which word it by the time limit.
+    if (MessageWindow* w = continueWindow.get()) {
+        w->SetOpenFlag(false);
+        w->SetText(Japanese() ? Message1Jp() : Message1En());
+    }
     if (!CatFeatureOn()) return;
     if (CatManager* cat = catIcon.get()) {
         cat->ChangeCatCage();
@@ -282,7 +285,7 @@ void StageModeManager::InitSocial() {
             s->SetSpriteName(DiamondShop::ResultSocialLineFlag ? "LINE_icon02" : "twitter_logo");
 }
 
-void StageModeManager::UseLife() {
+void StageModeManager::SpendLife() {
     if (WorldManager::worldMode == WorldManager::Mode::Difficult && DiamondShop::DifficultStageFree) return;
     // Not saved here: the next save of the record writes it.
     if (SaveData* save = SaveData::instance.get()) --save->data.chancePoint;
@@ -299,6 +302,7 @@ void StageModeManager::InitSkillCat() {
         return;
     }
     CatManager* cat = skillCat.get();
+    cat->SetCat(*use, true);
     cat->nonWall = false;
     cat->InitWall(240, 400, 0, 0);
     cat->SetDefaultScale();

@@ -20,6 +20,7 @@
 #include "engine/input/input_service.h"
 #include "puzzle/Block.h"
 #include "puzzle/BlockManager.h"
+#include "stage/StageData.h"
 #include "tests/puzzle/board_harness.h"
 #include "tests/support/engine_fixture.h"
 
@@ -30,6 +31,14 @@ using puzzletest::SceneBoard;
 constexpr uint64_t kSeed = 4242;
 // Frames after the release, the same in every run, so the boards are compared at the same moment.
 constexpr int kAfter = 240;
+
+// A stage that asks for more of colour 0 than one swap releases: the swap does not clear it, so the
+// board plays on to rest.
+std::vector<std::string> OpenStageRecord() {
+    std::vector<std::string> r = puzzletest::PlainStageRecord();
+    r[static_cast<size_t>(StageData::DataOffset::ReleaseColor1)] = "500";
+    return r;
+}
 
 // A window pixel over a world point, with the window as large as the picture (480 × 800).
 struct Pixel {
@@ -71,7 +80,7 @@ TEST(StageWindow, AMouseSwipeSwapsAsAScriptDoesAndItsRecordingReplays) {
     int firstFrame = 0;
     engine::Vector2 from, to;
     {
-        SceneBoard s(puzzletest::PlainStageRecord(), kSeed, dir + "/played", [&] { recorder.Attach(); });
+        SceneBoard s(OpenStageRecord(), kSeed, dir + "/played", [&] { recorder.Attach(); });
         ASSERT_EQ(s.error, "");
         auto window = engine::display::Window::Open({"test", 800}, &error);
         ASSERT_TRUE(window) << error;
@@ -114,7 +123,7 @@ TEST(StageWindow, AMouseSwipeSwapsAsAScriptDoesAndItsRecordingReplays) {
 
     // Runs a script from the first frame and compares the board with the played one.
     auto replay = [&](const std::function<void()>& install) {
-        SceneBoard s(puzzletest::PlainStageRecord(), kSeed, dir + "/replayed", install);
+        SceneBoard s(OpenStageRecord(), kSeed, dir + "/replayed", install);
         EXPECT_EQ(s.error, "");
         if (!s.error.empty()) return uint64_t{0};
         EXPECT_EQ(s.Hash(), before);

@@ -112,7 +112,9 @@ TEST_F(StageStartTest, ColourObjectivesComeFromTheRecordPerColour) {
     EXPECT_EQ(stage->colorRestTotals[3], 3);
     EXPECT_EQ(stage->colorRestTotals[4], 0) << "a colour beyond the stage's colours asks for none";
     EXPECT_EQ(stage->colorIcons.size(), stage->colorRestTotals.size());
-    EXPECT_FALSE(stage->colorIcons[0]->activeSelf());
+    // The copies start hidden; the frame step shows the pending ones only.
+    EXPECT_TRUE(stage->colorIcons[0]->activeSelf());
+    EXPECT_FALSE(stage->colorIcons[4]->activeSelf());
 }
 
 }  // namespace
