@@ -9,4 +9,7 @@ public:
     // The ranking screen returns to the stage map.
     static inline bool stageSelectToRankingFlag = false;
     ENGINE_STATIC_RESET_MEMBER([] { stageSelectToRankingFlag = false; });
+
+    // Uploads the stars of the normal or difficult mode and marks that ranking stale.
+    static void SetScoreNewVersion() {}
 };

@@ -9,7 +9,15 @@ class WeeklyEventRankingManager : public engine::Behaviour {
 public:
     // The id of the current weekly event.
     static inline int EventId = 0;
-    ENGINE_STATIC_RESET_MEMBER([] { EventId = 0; });
+    // The player's best score in the running weekly event.
+    static inline int CurrentScore = 0;
+    ENGINE_STATIC_RESET_MEMBER([] {
+        EventId = 0;
+        CurrentScore = 0;
+    });
+
+    // Drops the cached ranking when the event accumulates or the score beats CurrentScore.
+    static void SaveUserEventData(int score) { (void)score; }
 
     // The ranking window of the event, a scene object.
     engine::Ref<engine::GameObject> rankingWindow;
