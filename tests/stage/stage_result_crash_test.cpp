@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -34,6 +35,19 @@ struct Stored {
                " level " + std::to_string(level);
     }
 };
+
+// Reads the whole of a report, across interruptions and partial reads.
+bool ReadReport(int fd, void* into, size_t size) {
+    auto* at = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t n = ::read(fd, at, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        at += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
 
 Stored Read(engine::db::DatabaseManager& db) {
     using Index = SaveData::tbl_data_int_index;
@@ -91,7 +105,7 @@ protected:
                 played->OpenClear();
             }
             scene.eng().Step(puzzletest::SceneBoard::kFrame);
-            if (::write(reportFd, &frame, sizeof frame) != sizeof frame) ::_exit(4);
+            if (frame >= clearFrame && ::write(reportFd, &frame, sizeof frame) != sizeof frame) ::_exit(4);
         }
         ::_exit(0);
     }
@@ -117,15 +131,16 @@ TEST_F(StageResultCrashTest, AKilledResultIsStoredWholeOrNotAtAll) {
     }
     ::close(pipeFds[1]);
     Stored none;
-    const bool told = ::read(pipeFds[0], &none, sizeof none) == static_cast<ssize_t>(sizeof none);
+    const bool told = ReadReport(pipeFds[0], &none, sizeof none);
     // Drain the frame reports so the child never blocks on a full pipe.
     for (int frame = 0; ::read(pipeFds[0], &frame, sizeof frame) > 0;) {
     }
     ::close(pipeFds[0]);
     int status = 0;
     ::waitpid(reference, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the child ended with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status));
     ASSERT_TRUE(told);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     const Stored all = ReadFile(whole);
     ASSERT_EQ(all.stageRows, 1);
     ASSERT_EQ(all.stars, 3);
@@ -145,7 +160,7 @@ TEST_F(StageResultCrashTest, AKilledResultIsStoredWholeOrNotAtAll) {
         const auto killed = testsupport::ForkAndKillAfterFirstReport(
             [&](int reportFd) { ClearInAChild(dir, clearFrame, reportFd); }, rng, kWaitMs);
         Stored before;
-        const bool reached = killed.reported && ::read(killed.readFd, &before, sizeof before) == sizeof before;
+        const bool reached = killed.reported && ReadReport(killed.readFd, &before, sizeof before);
         ::close(killed.readFd);
         ASSERT_TRUE(reached) << "the child never reached its stage";
         ASSERT_EQ(before, none) << before.Text();

@@ -37,12 +37,15 @@ protected:
             extra);
     }
     // The logs that reached the server, after frames enough for one to arrive.
-    std::vector<Form> Logs(size_t expected) {
-        webtest::FramesUntil(eng(), [&] { return server->requestCount() >= expected; }, 2000);
+    std::vector<Form> Logs() const {
         std::vector<Form> out;
         for (const auto& r : server->requests())
             if (r.path == kPath) out.push_back(r.form);
         return out;
+    }
+    std::vector<Form> Logs(size_t expected) {
+        webtest::FramesUntil(eng(), [&] { return Logs().size() >= expected; }, 2000);
+        return Logs();
     }
     static std::vector<std::string> Keys(const Form& form) {
         std::vector<std::string> keys;
