@@ -144,11 +144,13 @@ TEST_F(StageResultCrashTest, AKilledResultIsStoredWholeOrNotAtAll) {
     const Stored all = ReadFile(whole);
     ASSERT_EQ(all.stageRows, 1);
     ASSERT_EQ(all.stars, 3);
-    ASSERT_EQ(all.clearTotal, none.clearTotal + 1);
-    ASSERT_EQ(all.dogs, 1);
+    // Before it, a new player's record has not been saved yet.
+    ASSERT_EQ(none.stageRows, 0);
     ASSERT_EQ(none.dogs, 0);
-    ASSERT_GE(all.diamonds, none.diamonds + kTreasureDiamonds);
-    ASSERT_GT(all.coins, none.coins);
+    ASSERT_EQ(all.clearTotal, 1);
+    ASSERT_EQ(all.dogs, 1);
+    ASSERT_GE(all.diamonds, kTreasureDiamonds);
+    ASSERT_GT(all.coins, 0);
 
     std::mt19937 rng(20261229);
     std::uniform_int_distribution<int> clearFrames(0, 20);
