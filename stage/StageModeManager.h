@@ -1,6 +1,7 @@
 #pragma once
 // The play scene's controller: a stage's flow from start to result. Its data model is here; the
 // stage start is StageModeManager_Start.cpp.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "storage/Mst_Cat.h"
 #include "storage/Mst_Skill.h"
 #include "storage/Mst_Stage_Coin.h"
+#include "storage/ORMAccess.h"
 
 class Block;
 class Tutorial;
@@ -30,6 +32,7 @@ class TalkEvent;
 class LevelUpManager;
 class LevelMeter;
 class StarManager;
+class UnlockManager;
 
 class StageModeManager : public GameManager {
     ENGINE_COMPONENT(StageModeManager)
@@ -353,16 +356,63 @@ public:
     void ClearLogoTweenEnd();
     // Starts the record count-up of the result.
     void InitRecord();
-    // The stage coins of the stars earned, saved at once.
-    void GrantStageCoins();
-    // pending: owned by i38r
-    void BonusScoreAnimation();
-    void SkillBonusScoreAnimation();
-    void CloseLevelUpAnime();
+    // Shows the stage coins the result granted.
+    void ShowStageCoins();
 
     // ---- Result and rewards (StageModeManager_Result.cpp) ----
-    // pending: owned by i38r
     engine::Ref<StarManager> starManager;
+    engine::Ref<UnlockManager> unlockManager;
+    // The main thread's context, taken before an interstitial: what it is given runs there.
+    std::function<void(std::function<void()>)> mainthread;
+    // Set once this scene's result has been scored: a result is stored once.
+    bool resultOpened = false;
+    // What this result stored, for the count-up and the windows to show: the stage coins and the
+    // event map's treasure.
+    int stageCoinNum = 0;
+    std::optional<StageTreasureItem> grantedTreasure;
+
+    // The result of a won stage or of an endless run: stars, grants (one transaction), the log.
+    void OpenClear();
+    int GetSkillBonusPoint();
+    int GetFurnitureBonusPoint();
+    // Adds one furniture category's share (the best piece owned) to the endless bonus ratio.
+    static void CheckFurnitureBonus(ORMAccess::CategoryType categoryType, float& furnitureBonus);
+    int GetPrevStarTotal(int stageNumber, int stageStarsCount);
+    static void SaveStarData(int stageNumber, int starTotal);
+    // The last stored result was the first clear of the next stage, not the mode's last.
+    static bool FirstClearFlag() { return firstClearFlag; }
+    static bool CheckFirstClear(int stageStarsCount);
+    // The endless event's score: both bonuses, the accumulated total, the event upload.
+    int SetRecord();
+    // The colour pairs that open the stage result log; empty without a colour objective.
+    std::vector<std::string> SetColorData();
+    // The stage result log, without callbacks (also the game over's, with category "5").
+    void SendStageResultLog(const std::string& actionCategory, int stars, int restTouchNum, int resultScore);
+    // [stars, moves left at the clear]: what a dog's conditions compare.
+    std::vector<int> GetComparedList();
+    static bool CheckConditionAll(const Mst_Cat& mst, const std::vector<int>& comparedList);
+    static bool CheckCondition(int patterns, int patterns_value, const std::vector<int>& comparedList);
+    void SetRecordChangeSpeed();
+    int EventCurrentScore() const;
+    void EventCurrentScore(int value);
+    void BonusScoreAnimation();
+    void SkillBonusScoreAnimation();
+    void BonusScoreAnimeFinish();
+    void SkillBonusScoreAnimeFinish();
+    void StartLevelUpAnime();
+    void EndLevelUpAnime();
+    void CloseLevelUpAnime();
+    // The interstitial step; AllEnd follows, at once or once the ad has closed.
+    void ShowAd();
+    void GetCat();
+    void GetTreasure();
+    void OpenItemGetWindow(std::string getItemSpriteName, std::string getItemItemName, std::string getPowerText,
+                           int getNum);
+    void LastStageCheck();
+    void CheckEventNewRecord();
+    void SetResultEndButton(bool dispFlag);
+    void OpenResult();
+    void HideTimeUp();
 
     // ---- Game over, continue, retry and the result end (StageModeManager_GameOver.cpp) ----
     void CheckGameOver();

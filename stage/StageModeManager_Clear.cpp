@@ -383,7 +383,7 @@ void StageModeManager::UpdateRecord() {
             if (newRecordDispTimer >= NewRecordDispDelay) {
                 if (StageData::endlessEventFlag) CloseLevelUpAnime();
                 recordAnimeFlag = false;
-                if (!StageData::endlessEventFlag) GrantStageCoins();
+                if (!StageData::endlessEventFlag) ShowStageCoins();
             }
         } else {
             SkillBonusScoreAnimation();
@@ -392,22 +392,10 @@ void StageModeManager::UpdateRecord() {
     label->SetText(std::to_string(static_cast<long long>(dispRecord)));
 }
 
-void StageModeManager::GrantStageCoins() {
-    const int coins = SaveData::GetStageCoinNum(stageCoin, starTotal);
-    SaveData* save = SaveData::instance.get();
-    if (coins <= 0 || !save) return;
-    {
-        // Saved as they are granted: a run killed after the count-up keeps them.
-        SaveScope scope(save);
-        save->data.coinNum += coins;
-        (void)save->Save();
-        if (!scope.Commit()) {
-            engine::Log::Error("stage coins: the record could not be saved; " + std::to_string(coins) +
-                               " coins not granted");
-            return;
-        }
-    }
-    Debug::Log("コイン取得 = " + std::to_string(coins));
+void StageModeManager::ShowStageCoins() {
+    // Granted with the rest of the result, in its one transaction; here they are only shown.
+    const int coins = stageCoinNum;
+    if (coins <= 0) return;
     if (engine::ui::Label* l = getCoinLabel.get()) l->SetText("+" + std::to_string(coins));
     if (engine::GameObject* go = getCoinObject.get()) {
         go->SetActive(true);

@@ -255,7 +255,9 @@ void StageModeManager::InitSpecialCat() {
 void StageModeManager::InitEventStage() {
     if (!StageData::endlessEventFlag) return;
     furnitureBonus = 0;
-    // The furniture bonus (CheckFurnitureBonus) is summed with the result's rewards.
+    using C = ORMAccess::CategoryType;
+    for (C c : {C::Bed, C::Bowl, C::Pool, C::Ground, C::Food, C::BackGround, C::Fence, C::Hurdle, C::Toy})
+        CheckFurnitureBonus(c, furnitureBonus);
     furnitureFlag = furnitureBonus > 0;
 }
 

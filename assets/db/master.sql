@@ -50,39 +50,40 @@ CREATE TABLE mst_stage_coin (
 
 -- Breeds. stage_no: the stage whose clear can grant the breed, or how else it is obtained
 -- (-1 events only, -2 shop, -3 breeding, -4 first dog, -5 continue, -6 badges, -7 love, -8 diamonds).
--- condition_patterns 1 = a stage clear, its value the stars that clear needs.
+-- condition_patterns 1 = a stage clear, its value the stars that clear needs; 2 = moves left at the
+-- clear, at least the value; -1 = a pattern not used (0 would be a condition that never holds).
 -- skill_id and skill_score_id are 1-based positions in mst_skill; skill_value the coins that unlock it.
-INSERT INTO mst_cat VALUES(1, '柴犬', 'Shiba Inu', 1, 1, 37, 15, 1, 11, 750, -4, 0, 0, 0, 0, 0, 0, 'さいしょのなかまだよ', 'Your first companion');
-INSERT INTO mst_cat VALUES(2, 'トイプードル', 'Toy Poodle', 2, 2, 44, 20, 2, 12, 1000, 10, 1, 3, 0, 0, 0, 0, 'ステージ10をクリアするとなかまになるかも', 'May join you when you clear stage 10');
-INSERT INTO mst_cat VALUES(3, 'チワワ', 'Chihuahua', 3, 3, 51, 25, 3, 13, 1250, 20, 1, 1, 0, 0, 0, 0, 'ステージ20をクリアするとなかまになるかも', 'May join you when you clear stage 20');
-INSERT INTO mst_cat VALUES(4, 'ミニチュアダックスフンド', 'Miniature Dachshund', 4, 4, 58, 30, 4, 11, 1500, 30, 1, 2, 0, 0, 0, 0, 'ステージ30をクリアするとなかまになるかも', 'May join you when you clear stage 30');
-INSERT INTO mst_cat VALUES(5, 'ポメラニアン', 'Pomeranian', 5, 5, 65, 35, 5, 12, 1750, 40, 1, 3, 0, 0, 0, 0, 'ステージ40をクリアするとなかまになるかも', 'May join you when you clear stage 40');
-INSERT INTO mst_cat VALUES(6, 'ヨークシャーテリア', 'Yorkshire Terrier', 6, 6, 72, 40, 6, 13, 2000, 50, 1, 1, 0, 0, 0, 0, 'ステージ50をクリアするとなかまになるかも', 'May join you when you clear stage 50');
-INSERT INTO mst_cat VALUES(7, 'フレンチブルドッグ', 'French Bulldog', 7, 7, 79, 14, 7, 11, 2250, 60, 1, 2, 0, 0, 0, 0, 'ステージ60をクリアするとなかまになるかも', 'May join you when you clear stage 60');
-INSERT INTO mst_cat VALUES(8, 'パグ', 'Pug', 8, 8, 86, 19, 8, 12, 2500, 70, 1, 3, 0, 0, 0, 0, 'ステージ70をクリアするとなかまになるかも', 'May join you when you clear stage 70');
-INSERT INTO mst_cat VALUES(9, 'シーズー', 'Shih Tzu', 9, 1, 93, 24, 9, 13, 2750, 80, 1, 1, 0, 0, 0, 0, 'ステージ80をクリアするとなかまになるかも', 'May join you when you clear stage 80');
-INSERT INTO mst_cat VALUES(10, 'マルチーズ', 'Maltese', 10, 2, 100, 29, 10, 11, 3000, 90, 1, 2, 0, 0, 0, 0, 'ステージ90をクリアするとなかまになるかも', 'May join you when you clear stage 90');
-INSERT INTO mst_cat VALUES(11, 'ミニチュアシュナウザー', 'Miniature Schnauzer', 11, 3, 36, 34, 1, 12, 500, 100, 1, 3, 0, 0, 0, 0, 'ステージ100をクリアするとなかまになるかも', 'May join you when you clear stage 100');
-INSERT INTO mst_cat VALUES(12, 'ウェルシュ・コーギー', 'Welsh Corgi', 12, 4, 43, 39, 2, 13, 750, 110, 1, 1, 0, 0, 0, 0, 'ステージ110をクリアするとなかまになるかも', 'May join you when you clear stage 110');
-INSERT INTO mst_cat VALUES(13, 'ビーグル', 'Beagle', 13, 5, 50, 13, 3, 11, 1000, 120, 1, 2, 0, 0, 0, 0, 'ステージ120をクリアするとなかまになるかも', 'May join you when you clear stage 120');
-INSERT INTO mst_cat VALUES(14, 'ゴールデンレトリバー', 'Golden Retriever', 14, 6, 57, 18, 4, 12, 1250, 130, 1, 3, 0, 0, 0, 0, 'ステージ130をクリアするとなかまになるかも', 'May join you when you clear stage 130');
-INSERT INTO mst_cat VALUES(15, 'ラブラドールレトリバー', 'Labrador Retriever', 15, 7, 64, 23, 5, 13, 1500, 140, 1, 1, 0, 0, 0, 0, 'ステージ140をクリアするとなかまになるかも', 'May join you when you clear stage 140');
-INSERT INTO mst_cat VALUES(16, 'ボーダーコリー', 'Border Collie', 16, 8, 71, 28, 6, 11, 1750, 150, 1, 2, 0, 0, 0, 0, 'ステージ150をクリアするとなかまになるかも', 'May join you when you clear stage 150');
-INSERT INTO mst_cat VALUES(17, 'シベリアンハスキー', 'Siberian Husky', 17, 1, 78, 33, 7, 12, 2000, -2, 0, 0, 0, 0, 0, 0, 'ショップでむかえられるよ', 'Adopt this dog at the shop');
-INSERT INTO mst_cat VALUES(18, '秋田犬', 'Akita', 18, 2, 85, 38, 8, 13, 2250, -2, 0, 0, 0, 0, 0, 0, 'ショップでむかえられるよ', 'Adopt this dog at the shop');
-INSERT INTO mst_cat VALUES(19, 'パピヨン', 'Papillon', 19, 3, 92, 12, 9, 11, 2500, -3, 0, 0, 0, 0, 0, 0, 'わんこの赤ちゃんとして生まれるよ', 'Born as a puppy from breeding');
-INSERT INTO mst_cat VALUES(20, 'キャバリア', 'Cavalier', 20, 4, 99, 17, 10, 12, 2750, -3, 0, 0, 0, 0, 0, 0, 'わんこの赤ちゃんとして生まれるよ', 'Born as a puppy from breeding');
-INSERT INTO mst_cat VALUES(21, 'ジャックラッセルテリア', 'Jack Russell Terrier', 21, 5, 35, 22, 1, 13, 3000, -3, 0, 0, 0, 0, 0, 0, 'わんこの赤ちゃんとして生まれるよ', 'Born as a puppy from breeding');
-INSERT INTO mst_cat VALUES(22, 'ボストンテリア', 'Boston Terrier', 22, 6, 42, 27, 2, 11, 500, -5, 0, 0, 0, 0, 0, 0, 'コンティニューするとなかまになるかも', 'May join you when you continue a stage');
-INSERT INTO mst_cat VALUES(23, 'バーニーズ', 'Bernese Mountain Dog', 23, 7, 49, 32, 3, 12, 750, -6, 0, 0, 0, 0, 0, 0, 'バッジを集めるとなかまになるよ', 'Collect badges to meet this dog');
-INSERT INTO mst_cat VALUES(24, 'サモエド', 'Samoyed', 24, 8, 56, 37, 4, 13, 1000, -7, 0, 0, 0, 0, 0, 0, '愛情度MAXのわんこを増やすと会えるよ', 'Raise more dogs to full love');
-INSERT INTO mst_cat VALUES(25, 'ダルメシアン', 'Dalmatian', 25, 1, 63, 11, 5, 11, 1250, -8, 0, 0, 0, 0, 0, 0, 'ダイヤでむかえられるよ', 'Adopt this dog with diamonds');
-INSERT INTO mst_cat VALUES(26, 'ペキニーズ', 'Pekingese', 26, 2, 70, 16, 6, 12, 1500, -1, 0, 0, 0, 0, 0, 0, 'イベントでしか会えないよ', 'Only met at events');
-INSERT INTO mst_cat VALUES(27, '狆', 'Japanese Chin', 27, 3, 77, 21, 7, 13, 1750, -1, 0, 0, 0, 0, 0, 0, 'イベントでしか会えないよ', 'Only met at events');
-INSERT INTO mst_cat VALUES(28, '日本スピッツ', 'Japanese Spitz', 28, 4, 84, 26, 8, 11, 2000, 160, 1, 2, 0, 0, 0, 0, 'ステージ160をクリアするとなかまになるかも', 'May join you when you clear stage 160');
-INSERT INTO mst_cat VALUES(29, 'ミニチュアピンシャー', 'Miniature Pinscher', 29, 5, 91, 31, 9, 12, 2250, 170, 1, 3, 0, 0, 0, 0, 'ステージ170をクリアするとなかまになるかも', 'May join you when you clear stage 170');
-INSERT INTO mst_cat VALUES(30, 'ビションフリーゼ', 'Bichon Frise', 30, 6, 98, 36, 10, 13, 2500, 180, 1, 1, 0, 0, 0, 0, 'ステージ180をクリアするとなかまになるかも', 'May join you when you clear stage 180');
-INSERT INTO mst_cat VALUES(31, '豆柴', 'Mame Shiba', 31, 7, 34, 10, 1, 11, 2750, 190, 1, 2, 0, 0, 0, 0, 'ステージ190をクリアするとなかまになるかも', 'May join you when you clear stage 190');
+INSERT INTO mst_cat VALUES(1, '柴犬', 'Shiba Inu', 1, 1, 37, 15, 1, 11, 750, -4, 0, 0, -1, 0, -1, 0, 'さいしょのなかまだよ', 'Your first companion');
+INSERT INTO mst_cat VALUES(2, 'トイプードル', 'Toy Poodle', 2, 2, 44, 20, 2, 12, 1000, 10, 1, 3, -1, 0, -1, 0, 'ステージ10をクリアするとなかまになるかも', 'May join you when you clear stage 10');
+INSERT INTO mst_cat VALUES(3, 'チワワ', 'Chihuahua', 3, 3, 51, 25, 3, 13, 1250, 20, 1, 1, -1, 0, -1, 0, 'ステージ20をクリアするとなかまになるかも', 'May join you when you clear stage 20');
+INSERT INTO mst_cat VALUES(4, 'ミニチュアダックスフンド', 'Miniature Dachshund', 4, 4, 58, 30, 4, 11, 1500, 30, 1, 2, -1, 0, -1, 0, 'ステージ30をクリアするとなかまになるかも', 'May join you when you clear stage 30');
+INSERT INTO mst_cat VALUES(5, 'ポメラニアン', 'Pomeranian', 5, 5, 65, 35, 5, 12, 1750, 40, 1, 3, -1, 0, -1, 0, 'ステージ40をクリアするとなかまになるかも', 'May join you when you clear stage 40');
+INSERT INTO mst_cat VALUES(6, 'ヨークシャーテリア', 'Yorkshire Terrier', 6, 6, 72, 40, 6, 13, 2000, 50, 1, 1, -1, 0, -1, 0, 'ステージ50をクリアするとなかまになるかも', 'May join you when you clear stage 50');
+INSERT INTO mst_cat VALUES(7, 'フレンチブルドッグ', 'French Bulldog', 7, 7, 79, 14, 7, 11, 2250, 60, 1, 2, -1, 0, -1, 0, 'ステージ60をクリアするとなかまになるかも', 'May join you when you clear stage 60');
+INSERT INTO mst_cat VALUES(8, 'パグ', 'Pug', 8, 8, 86, 19, 8, 12, 2500, 70, 1, 3, -1, 0, -1, 0, 'ステージ70をクリアするとなかまになるかも', 'May join you when you clear stage 70');
+INSERT INTO mst_cat VALUES(9, 'シーズー', 'Shih Tzu', 9, 1, 93, 24, 9, 13, 2750, 80, 1, 1, -1, 0, -1, 0, 'ステージ80をクリアするとなかまになるかも', 'May join you when you clear stage 80');
+INSERT INTO mst_cat VALUES(10, 'マルチーズ', 'Maltese', 10, 2, 100, 29, 10, 11, 3000, 90, 1, 2, -1, 0, -1, 0, 'ステージ90をクリアするとなかまになるかも', 'May join you when you clear stage 90');
+INSERT INTO mst_cat VALUES(11, 'ミニチュアシュナウザー', 'Miniature Schnauzer', 11, 3, 36, 34, 1, 12, 500, 100, 1, 3, -1, 0, -1, 0, 'ステージ100をクリアするとなかまになるかも', 'May join you when you clear stage 100');
+INSERT INTO mst_cat VALUES(12, 'ウェルシュ・コーギー', 'Welsh Corgi', 12, 4, 43, 39, 2, 13, 750, 110, 1, 1, -1, 0, -1, 0, 'ステージ110をクリアするとなかまになるかも', 'May join you when you clear stage 110');
+INSERT INTO mst_cat VALUES(13, 'ビーグル', 'Beagle', 13, 5, 50, 13, 3, 11, 1000, 120, 1, 2, -1, 0, -1, 0, 'ステージ120をクリアするとなかまになるかも', 'May join you when you clear stage 120');
+INSERT INTO mst_cat VALUES(14, 'ゴールデンレトリバー', 'Golden Retriever', 14, 6, 57, 18, 4, 12, 1250, 130, 1, 3, -1, 0, -1, 0, 'ステージ130をクリアするとなかまになるかも', 'May join you when you clear stage 130');
+INSERT INTO mst_cat VALUES(15, 'ラブラドールレトリバー', 'Labrador Retriever', 15, 7, 64, 23, 5, 13, 1500, 140, 1, 1, -1, 0, -1, 0, 'ステージ140をクリアするとなかまになるかも', 'May join you when you clear stage 140');
+INSERT INTO mst_cat VALUES(16, 'ボーダーコリー', 'Border Collie', 16, 8, 71, 28, 6, 11, 1750, 150, 1, 2, -1, 0, -1, 0, 'ステージ150をクリアするとなかまになるかも', 'May join you when you clear stage 150');
+INSERT INTO mst_cat VALUES(17, 'シベリアンハスキー', 'Siberian Husky', 17, 1, 78, 33, 7, 12, 2000, -2, -1, 0, -1, 0, -1, 0, 'ショップでむかえられるよ', 'Adopt this dog at the shop');
+INSERT INTO mst_cat VALUES(18, '秋田犬', 'Akita', 18, 2, 85, 38, 8, 13, 2250, -2, -1, 0, -1, 0, -1, 0, 'ショップでむかえられるよ', 'Adopt this dog at the shop');
+INSERT INTO mst_cat VALUES(19, 'パピヨン', 'Papillon', 19, 3, 92, 12, 9, 11, 2500, -3, -1, 0, -1, 0, -1, 0, 'わんこの赤ちゃんとして生まれるよ', 'Born as a puppy from breeding');
+INSERT INTO mst_cat VALUES(20, 'キャバリア', 'Cavalier', 20, 4, 99, 17, 10, 12, 2750, -3, -1, 0, -1, 0, -1, 0, 'わんこの赤ちゃんとして生まれるよ', 'Born as a puppy from breeding');
+INSERT INTO mst_cat VALUES(21, 'ジャックラッセルテリア', 'Jack Russell Terrier', 21, 5, 35, 22, 1, 13, 3000, -3, -1, 0, -1, 0, -1, 0, 'わんこの赤ちゃんとして生まれるよ', 'Born as a puppy from breeding');
+INSERT INTO mst_cat VALUES(22, 'ボストンテリア', 'Boston Terrier', 22, 6, 42, 27, 2, 11, 500, -5, 0, 0, -1, 0, -1, 0, 'コンティニューするとなかまになるかも', 'May join you when you continue a stage');
+INSERT INTO mst_cat VALUES(23, 'バーニーズ', 'Bernese Mountain Dog', 23, 7, 49, 32, 3, 12, 750, -6, -1, 0, -1, 0, -1, 0, 'バッジを集めるとなかまになるよ', 'Collect badges to meet this dog');
+INSERT INTO mst_cat VALUES(24, 'サモエド', 'Samoyed', 24, 8, 56, 37, 4, 13, 1000, -7, -1, 0, -1, 0, -1, 0, '愛情度MAXのわんこを増やすと会えるよ', 'Raise more dogs to full love');
+INSERT INTO mst_cat VALUES(25, 'ダルメシアン', 'Dalmatian', 25, 1, 63, 11, 5, 11, 1250, -8, -1, 0, -1, 0, -1, 0, 'ダイヤでむかえられるよ', 'Adopt this dog with diamonds');
+INSERT INTO mst_cat VALUES(26, 'ペキニーズ', 'Pekingese', 26, 2, 70, 16, 6, 12, 1500, -1, -1, 0, -1, 0, -1, 0, 'イベントでしか会えないよ', 'Only met at events');
+INSERT INTO mst_cat VALUES(27, '狆', 'Japanese Chin', 27, 3, 77, 21, 7, 13, 1750, -1, -1, 0, -1, 0, -1, 0, 'イベントでしか会えないよ', 'Only met at events');
+INSERT INTO mst_cat VALUES(28, '日本スピッツ', 'Japanese Spitz', 28, 4, 84, 26, 8, 11, 2000, 160, 1, 2, -1, 0, -1, 0, 'ステージ160をクリアするとなかまになるかも', 'May join you when you clear stage 160');
+INSERT INTO mst_cat VALUES(29, 'ミニチュアピンシャー', 'Miniature Pinscher', 29, 5, 91, 31, 9, 12, 2250, 170, 1, 3, -1, 0, -1, 0, 'ステージ170をクリアするとなかまになるかも', 'May join you when you clear stage 170');
+INSERT INTO mst_cat VALUES(30, 'ビションフリーゼ', 'Bichon Frise', 30, 6, 98, 36, 10, 13, 2500, 180, 1, 1, -1, 0, -1, 0, 'ステージ180をクリアするとなかまになるかも', 'May join you when you clear stage 180');
+INSERT INTO mst_cat VALUES(31, '豆柴', 'Mame Shiba', 31, 7, 34, 10, 1, 11, 2750, 190, 1, 2, -1, 0, -1, 0, 'ステージ190をクリアするとなかまになるかも', 'May join you when you clear stage 190');
 
 -- Breeding patterns: five (weight, breed) outcomes each.
 INSERT INTO mst_mix VALUES(1, 50, 1, 20, 19, 15, 20, 10, 21, 5, 31);

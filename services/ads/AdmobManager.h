@@ -2,6 +2,7 @@
 // The run-long owner of the interstitial, the rewarded video and the banner. Screens reach it
 // through its static operations.
 #include <functional>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/static_reset.h"
@@ -11,10 +12,15 @@ class AdmobManager : public engine::Behaviour {
 public:
     // The copy that screens use.
     static inline engine::Ref<AdmobManager> Instance;
-    ENGINE_STATIC_RESET_MEMBER([] { Instance = nullptr; });
+    // The shown interstitial's close callback; the ad SDK calls it, perhaps on its own thread.
+    static inline std::function<void()> interstitialClose;
+    ENGINE_STATIC_RESET_MEMBER([] {
+        Instance = nullptr;
+        interstitialClose = nullptr;
+    });
 
     // Shows the loaded interstitial; close runs once it has gone (or failed).
-    static void ShowAdInterstatial(std::function<void()> close) { (void)close; }
+    static void ShowAdInterstatial(std::function<void()> close) { interstitialClose = std::move(close); }
     // Shows the loaded rewarded video; reward runs when it was watched to its end.
     static void ShowAdReward(std::function<void()> reward) { (void)reward; }
     static void OpenBanner() {}
