@@ -70,20 +70,21 @@ TEST_F(ContinueTest, PaysWithATicketOrBuysOneForDiamondsElseOpensNothingAndKeeps
         const auto posts = WaitPosts(kItemsPath, c.posts);
         ASSERT_EQ(posts.size(), c.posts);
         if (!c.resumes) continue;
-        const Form& log = posts.back().size() == 11 && Field(posts.back(), "item_id") == "1" ? posts.back() : posts.front();
-        EXPECT_EQ(Keys(log), kItemKeys);
-        EXPECT_EQ(Field(log, "item_category"), "3");
-        EXPECT_EQ(Field(log, "item_id"), "1");
-        EXPECT_EQ(Field(log, "coin_type"), std::to_string(WorldManager::GetStageNumberAsServer()));
-        EXPECT_EQ(Field(log, "coin_usage"), "0");
-        EXPECT_EQ(Field(log, "coin_before"), "0");
-        EXPECT_EQ(Field(log, "coin_after"), "0");
-        EXPECT_EQ(Field(log, "user_state01"), "5");
-        EXPECT_EQ(Field(log, "user_state02"), std::to_string(c.ticketsAfter + 1));
-        EXPECT_EQ(Field(log, "user_state03"), std::to_string(c.ticketsAfter));
-        EXPECT_EQ(Field(log, "app_ver"), "1");
+        // The continue log is the one of item "1" (use); a bought ticket's report is item "0" (buy).
+        const Form& used = Field(posts.back(), "item_id") == "1" ? posts.back() : posts.front();
+        EXPECT_EQ(Keys(used), kItemKeys);
+        EXPECT_EQ(Field(used, "item_category"), "3");
+        EXPECT_EQ(Field(used, "item_id"), "1");
+        EXPECT_EQ(Field(used, "coin_type"), std::to_string(WorldManager::GetStageNumberAsServer()));
+        EXPECT_EQ(Field(used, "coin_usage"), "0");
+        EXPECT_EQ(Field(used, "coin_before"), "0");
+        EXPECT_EQ(Field(used, "coin_after"), "0");
+        EXPECT_EQ(Field(used, "user_state01"), "5");
+        EXPECT_EQ(Field(used, "user_state02"), std::to_string(c.ticketsAfter + 1));
+        EXPECT_EQ(Field(used, "user_state03"), std::to_string(c.ticketsAfter));
+        EXPECT_EQ(Field(used, "app_ver"), "1");
         if (c.posts == 2) {
-            const Form& bought = posts.front() == log ? posts.back() : posts.front();
+            const Form& bought = posts.front() == used ? posts.back() : posts.front();
             EXPECT_EQ(Field(bought, "item_id"), "0") << "the bought ticket is reported as a purchase";
             EXPECT_EQ(Field(bought, "coin_usage"), "10");
         }
