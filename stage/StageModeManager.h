@@ -406,8 +406,6 @@ public:
     void ShowAd();
     void GetCat();
     void GetTreasure();
-    void OpenItemGetWindow(std::string getItemSpriteName, std::string getItemItemName, std::string getPowerText,
-                           int getNum);
     void LastStageCheck();
     void CheckEventNewRecord();
     void SetResultEndButton(bool dispFlag);
@@ -415,9 +413,47 @@ public:
     void HideTimeUp();
 
     // ---- Game over, continue, retry and the result end (StageModeManager_GameOver.cpp) ----
+    // The play scene's diamond shop, opened when a continue cannot be paid.
+    engine::Ref<class DiamondShop> diamondShopWindow;
+    // Seconds a continue adds on a timed stage, and the moves it sets on a stage with a move limit.
+    static constexpr float ContinueAddTime = 15.0f;
+    static constexpr int ContinueRestTouch = 5;
+
     void CheckGameOver();
     // Starts the game over of a board without moves; the stalemate window calls it by name once open.
     void Stalemate();
+    // The continue window's accept: pays with a ticket, else buys one for diamonds and uses it.
+    void Continue();
+    // The continue window's give-up: the endless event ends its run with its score.
+    void OpenGameOver();
+    // Two halves: the logo drops in, then the game-over result opens. Nothing before a game over starts.
+    void GameOverAnimation();
+    void OpenGameOverWindow();
+    // The result's leave buttons; a second press of Retry or RetrySameStage is ignored.
+    void Retry();
+    void RetrySameStage();
+    void StageBack();
+    void StopFinishWindowClose();
+    void BuySccessContinueTicket();
+    void BuySuccessLifePoint();
+
+    // The last step of every result (StageModeManager_ResultEnd.cpp).
+    void AllEnd();
+    void CheckItemGet();
+    void GetDiamond();
+    void OpenItemGetWindow(const std::string& getItemSpriteName, const std::string& getItemItemName,
+                           const std::string& getPowerText, int getNum);
+    // With a chance of percentage in 100, shows the first dispNum icons of the list.
+    static void SetResultFooterIconAd(const std::vector<engine::Ref<engine::GameObject>>& list, int percentage,
+                                      int dispNum);
+    // The debug panel's forced results; neither is logged to the server.
+    void ClearForcing();
+    void GameOverForcing();
+
+private:
+    friend struct StageLeaveTestAccess;  // tests set the first-clear flag a clear would leave
+
+public:
 
     // Each concern registers the operations reached by name in its own file.
     static void RegisterPlayMessages(engine::MessageTable& t);

@@ -501,15 +501,6 @@ void StageModeManager::GetTreasure() {
     grantedTreasure.reset();
 }
 
-void StageModeManager::OpenItemGetWindow(std::string getItemSpriteName, std::string getItemItemName,
-                                         std::string getPowerText, int getNum) {
-    if (engine::ui::Sprite* s = getItemSprite.get()) s->SetSpriteName(std::move(getItemSpriteName));
-    if (engine::ui::Label* l = getItemName.get()) l->SetText(std::move(getItemItemName));
-    if (engine::ui::Label* l = getPowerLabel.get()) l->SetText(std::move(getPowerText));
-    if (engine::ui::Label* l = getItemNum.get()) l->SetText("x" + std::to_string(getNum));
-    if (MessageWindow* w = itemGetWindow.get()) w->Open();
-}
-
 void StageModeManager::LastStageCheck() {
     const WorldManager::Mode mode = WorldManager::worldMode;
     if (!endFlag || stageNo != WorldManager::GetStageTotal()) return;

@@ -197,7 +197,16 @@ void StageModeManager::InitStarGauge() {
 
 void StageModeManager::InitAd() {
     adDispStage = DiamondShop::AdDispStage();
-    // The result's ad icons (SetResultFooterIconAd) land with the result's end.
+    SaveData* save = SaveData::instance.get();
+    const int starred = save ? static_cast<int>(save->data.stageStars.size()) : 0;
+    if (starred < adDispStage - 1) return;
+    SetResultFooterIconAd(adIconRewardTopList, DiamondShop::ResultHeaderPercentage, DiamondShop::ResultHeaderNum);
+    if (DiamondShop::AdUserCheck())
+        SetResultFooterIconAd(adIconRewardDownList, DiamondShop::ResultFooterAdPercentage,
+                              DiamondShop::ResultFooterAdNum);
+    else
+        SetResultFooterIconAd(adIconRewardDownList, DiamondShop::ResultFooterNormalPercentage,
+                              DiamondShop::ResultFooterNormalNum);
 }
 
 void StageModeManager::InitMstCat(std::optional<Mst_Cat>& mst_cat, int stageNumber) {
