@@ -142,6 +142,7 @@ int Run(const Options& o, const RunHooks& hooks) {
              " was not made: the run ended after frame " + std::to_string(frame));
         status = 1;
     }
+    if (hooks.finished) hooks.finished(eng);
     eng.Quit();
     if (eng.store().dirty()) {
         Fail("the settings could not be saved to " + eng.store().path());

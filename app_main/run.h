@@ -18,6 +18,8 @@ struct RunHooks {
     std::shared_ptr<engine::ClockSource> clock;
     // Called once the engine stands, before the scene "Start" is asked for.
     std::function<void(engine::Engine&)> started;
+    // Called after the last frame, while the engine still stands.
+    std::function<void(engine::Engine&)> finished;
 };
 
 // Boots the engine with "Start" and runs the frames the options ask for; the exit status: 0 when

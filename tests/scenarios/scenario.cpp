@@ -140,7 +140,11 @@ Result Runner::Run(const Scenario& scenario) {
     options.server = server.baseUrl();
     options.frames = scenario.frames;
     options.seed = scenario.seed;
-    if (!scenario.script.empty()) options.script = (fs::path(BB_SCENARIOS_DIR) / "scripts" / scenario.script).string();
+    // "scripts/..." names the game's own committed scripts (scripts/play plays them); others are the scenarios'.
+    if (scenario.script.rfind("scripts/", 0) == 0)
+        options.script = (fs::path(BB_SCENARIOS_DIR) / ".." / ".." / scenario.script).lexically_normal().string();
+    else if (!scenario.script.empty())
+        options.script = (fs::path(BB_SCENARIOS_DIR) / "scripts" / scenario.script).string();
     for (long frame : scenario.listingFrames)
         options.captures.emplace_back(frame, (runDir / ("frame_" + std::to_string(frame) + ".png")).string());
 

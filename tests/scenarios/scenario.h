@@ -35,7 +35,7 @@ namespace scenarios {
 struct Scenario {
     // The folder of its recorded values, tests/scenarios/recorded/<name>.
     std::string name = {};
-    // A file of tests/scenarios/scripts; empty: no input.
+    // A file of tests/scenarios/scripts, or "scripts/NAME" for one of the game's scripts/; empty: no input.
     std::string script = {};
     long frames = 0;
     // Frames (1 to frames) whose widget listing is kept.

@@ -511,7 +511,11 @@ std::string ScreenCapture::Listing() {
         out += "view " + std::to_string(++n) + ": " + v->Describe() + "\n";
         for (const DrawItem& it : Drawn(*v, PixelsOf(v->area()))) {
             const Widget* w = it.widget;
-            const std::string path = Quoted(ObjectPath(w->gameObject()));
+            // Where a touch at the widget's centre lands, so input scripts can be written from a listing.
+            const Vector2 at = v->WorldToScreen(w->gameObject()->transform().position());
+            const std::string path = Quoted(ObjectPath(w->gameObject())) + " at " +
+                                     std::to_string(static_cast<int>(std::lround(at.x))) + "," +
+                                     std::to_string(static_cast<int>(std::lround(at.y)));
             if (auto* s = dynamic_cast<const Sprite*>(w)) {
                 out += "sprite " + path + " " + Quoted(s->spriteName()) + "\n";
             } else if (auto* l = dynamic_cast<const Label*>(w)) {

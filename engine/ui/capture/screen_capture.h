@@ -97,8 +97,9 @@ struct ScreenCapture {
     static bool WriteFile(const std::string& path, std::string* error = nullptr);
     // What the picture is drawn from, as text: for each view a line "view N: ..." and then one line
     // per widget it draws, in drawing order: "sprite", "label" or "texture", the object's path
-    // (names from its root, joined by "/") and, quoted, the sprite name, the label text or the
-    // texture's name. A widget that draws nothing (hidden, clipped away, a sprite without a name,
+    // (names from its root, joined by "/"), "at X,Y" (its centre in picture pixels from the bottom
+    // left, which are device pixels on the 480 x 800 screen) and, quoted, the sprite name, the label
+    // text or the texture's name. A widget that draws nothing (hidden, clipped away, a sprite without a name,
     // an empty label) is not listed.
     static std::string Listing();
     // Where the listing of a picture goes: the path with the extension ".txt" (a path that already

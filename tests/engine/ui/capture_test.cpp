@@ -416,13 +416,13 @@ TEST_F(CaptureTest, TheListingNamesTheDrawnWidgetsInDrawingOrder) {
 
     EXPECT_EQ(ScreenCapture::Listing(),
               "view 1: virtual screen\n"
-              "sprite \"back/low\" \"low\"\n"
-              "sprite \"back/high\" \"high\"\n"
-              "label \"back/caption\" \"Say \\\"hi\\\"\\nback\\\\slash\"\n"
-              "sprite \"front/front\" \"front\"\n");
+              "sprite \"back/low\" at 240,400 \"low\"\n"
+              "sprite \"back/high\" at 280,440 \"high\"\n"
+              "label \"back/caption\" at 240,400 \"Say \\\"hi\\\"\\nback\\\\slash\"\n"
+              "sprite \"front/front\" at 140,500 \"front\"\n");
     // A widget that moves into view is listed from then on.
     GameObject::Find("clipped")->transform().localPosition = {0, 0, 0};
-    EXPECT_NE(ScreenCapture::Listing().find("sprite \"clip/clipped\" \"clipped\"\n"), std::string::npos);
+    EXPECT_NE(ScreenCapture::Listing().find("sprite \"clip/clipped\" at 240,400 \"clipped\"\n"), std::string::npos);
 }
 
 TEST_F(CaptureTest, TheListingIsWrittenBesideThePicture) {

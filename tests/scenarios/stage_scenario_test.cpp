@@ -1,0 +1,37 @@
+// The road from the title through stage 1 to its saved result, and what the next start shows.
+#include <gtest/gtest.h>
+
+#include "tests/scenarios/scenario.h"
+
+namespace {
+
+// scripts/stage1.play: the title's start area, icon 1, Play, one swap (stage 1 has no objective
+// but its moves), the level-up window's close, then "next" back to the map, whose opening motion
+// ends in stage 2's ready window.
+scenarios::Scenario Stage1Clear() {
+    return {.name = "stage1_clear", .script = "scripts/stage1.play", .frames = 2400, .listingFrames = {1650, 2400}};
+}
+
+// The same data folder, started again: the map of stage 1 with its stars and stage 2 open.
+scenarios::Scenario Stage1Again() {
+    return {.name = "stage1_again", .script = "title_start.play", .frames = 420, .listingFrames = {420}};
+}
+
+TEST(ScenarioTest, Stage1FromTheTitleToItsSavedResultAndBackToTheMap) {
+    scenarios::Runner runner;
+    auto first = runner.Run(Stage1Clear());
+    ASSERT_EQ(first.exitStatus, 0) << first.log;
+    scenarios::Runner::ExpectRecorded(first);
+    EXPECT_NE(first.record.find("  0 1 3\n"), std::string::npos) << "stage 1 stored with its stars\n" << first.record;
+    EXPECT_NE(first.requests.find("/history/insertUserAction2_2"), std::string::npos) << first.requests;
+    EXPECT_NE(first.listings[2400].find("STAGE:2"), std::string::npos) << "stage 2's ready window";
+
+    auto again = runner.Run(Stage1Again());
+    ASSERT_EQ(again.exitStatus, 0) << again.log;
+    scenarios::Runner::ExpectRecorded(again);
+    const std::string& map = again.listings[420];
+    EXPECT_EQ(map.find("Icon2/Lock"), std::string::npos) << "stage 2 is open\n" << map;
+    EXPECT_NE(map.find("Icon1/Star3\" at"), std::string::npos) << map;
+}
+
+}  // namespace
