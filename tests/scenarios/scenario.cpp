@@ -191,7 +191,8 @@ void Runner::ExpectRecorded(const Result& result) {
     EXPECT_EQ(result.exitStatus, 0) << result.name << ": the run's log:\n" << result.log;
     std::vector<std::pair<std::string, std::string>> files = {{"record.txt", result.record},
                                                               {"requests.txt", result.requests}};
-    for (const auto& [frame, listing] : result.listings) files.emplace_back("frame_" + std::to_string(frame) + ".txt", listing);
+    for (const auto& [frame, listing] : result.listings)
+        files.emplace_back("frame_" + std::to_string(frame) + ".txt", listing);
     const fs::path dir = RecordedDir(result.name);
     if (Rerecord(result.name)) {
         std::error_code ec;
@@ -202,8 +203,8 @@ void Runner::ExpectRecorded(const Result& result) {
     }
     for (const auto& [file, text] : files) {
         const fs::path path = dir / file;
-        ASSERT_TRUE(fs::exists(path)) << path << " is not recorded: run with BURROWBAY_RECORD_SCENARIOS="
-                                      << result.name << " and check what it writes";
+        ASSERT_TRUE(fs::exists(path)) << path << " is not recorded: run with BURROWBAY_RECORD_SCENARIOS=" << result.name
+                                      << " and check what it writes";
         EXPECT_EQ(text, ReadFile(path)) << result.name << ": " << file << " differs from " << path;
     }
 }

@@ -17,6 +17,11 @@ scenarios::Scenario Stage1Again() {
     return {.name = "stage1_again", .script = "title_start.play", .frames = 420, .listingFrames = {420}};
 }
 
+// After stage 1: stage 2 played out of moves (swaps far from its objective), the continue declined.
+scenarios::Scenario Stage2GiveUp() {
+    return {.name = "stage2_give_up", .script = "stage2_give_up.play", .frames = 3800, .listingFrames = {3800}};
+}
+
 TEST(ScenarioTest, Stage1FromTheTitleToItsSavedResultAndBackToTheMap) {
     scenarios::Runner runner;
     auto first = runner.Run(Stage1Clear());
@@ -32,6 +37,20 @@ TEST(ScenarioTest, Stage1FromTheTitleToItsSavedResultAndBackToTheMap) {
     const std::string& map = again.listings[420];
     EXPECT_EQ(map.find("Icon2/Lock"), std::string::npos) << "stage 2 is open\n" << map;
     EXPECT_NE(map.find("Icon1/Star3\" at"), std::string::npos) << map;
+}
+
+TEST(ScenarioTest, Stage2RunOutAndGivenUpEndsInTheGameOverAndItsReadyWindow) {
+    scenarios::Runner runner;
+    auto first = runner.Run(Stage1Clear());
+    ASSERT_EQ(first.exitStatus, 0) << first.log;
+    auto lost = runner.Run(Stage2GiveUp());
+    ASSERT_EQ(lost.exitStatus, 0) << lost.log;
+    scenarios::Runner::ExpectRecorded(lost);
+    EXPECT_EQ(lost.record.find("  0 2 "), std::string::npos) << "no stars for a lost stage\n" << lost.record;
+    EXPECT_NE(lost.requests.find("action_category=5"), std::string::npos) << "the game-over log\n" << lost.requests;
+    const std::string& map = lost.listings[3800];
+    EXPECT_NE(map.find("STAGE:2"), std::string::npos) << "stage 2's ready window opens again\n" << map;
+    EXPECT_NE(map.find("HeartNum\" at 130,770 \"4\""), std::string::npos) << "one life less\n" << map;
 }
 
 }  // namespace

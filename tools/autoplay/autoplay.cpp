@@ -7,7 +7,9 @@
 // swaps the first legal pair it finds each time the board has settled, until the stage ends; on
 // the result it taps the button that leads back to the map. The taps go in through the same
 // scripted input as --script, so `burrowbay --seed 1 --script FILE` replays the same run.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,9 @@ bool ScreenOf(GameObject* go, const char* cameraName, float& x, float& y) {
     return false;
 }
 
-std::string Point(float x, float y) { return std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)); }
+std::string Point(float x, float y) {
+    return std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));
+}
 
 class AutoPlayer : public engine::Behaviour {
     ENGINE_COMPONENT(AutoPlayer)
@@ -50,13 +54,14 @@ public:
                 if (frame >= 120 && Tap(GameObject::Find("TouchToStart"), "Camera", 240, 290)) step_ = Step::Icon;
                 break;
             case Step::Icon:
-                if (Shown("Icon1") && Tap(GameObject::Find("Icon1"), "MapCamera", -1, -1)) step_ = Step::Play;
+                if (Shown(playIcon.c_str()) && Tap(GameObject::Find(playIcon), "MapCamera", -1, -1)) step_ = Step::Play;
                 break;
             case Step::Play:
                 if (Shown("PlayButton") && Tap(GameObject::Find("PlayButton"), "Camera", -1, -1)) step_ = Step::Stage;
                 break;
-            case Step::Stage:
-                PlayStage(frame);
+            case Step::Stage: PlayStage(frame); break;
+            case Step::GiveUp:
+                if (Shown(kNoButton) && Tap(GameObject::Find(kNoButton), "Camera", -1, -1)) step_ = Step::Leave;
                 break;
             case Step::Leave:
                 // The level-up window waits for its close button.
@@ -66,15 +71,17 @@ public:
                 }
                 if (Shown("RetryButton") && Tap(GameObject::Find("RetryButton"), "Camera", -1, -1)) step_ = Step::Done;
                 break;
-            case Step::Done:
-                break;
+            case Step::Done: break;
         }
     }
 
     std::vector<std::string> lines;  // the script written, frames from the run's start
+    std::string playIcon = "Icon1";  // the stage played
+    bool giveUp = false;             // swap far from the objectives and give up at the offer
 
 private:
-    enum class Step { Title, Icon, Play, Stage, Leave, Done };
+    enum class Step { Title, Icon, Play, Stage, GiveUp, Leave, Done };
+    static constexpr const char* kNoButton = "UI Root/ContinueWindow/Window/NoButton";
 
     static bool Shown(const char* name) {
         GameObject* go = GameObject::Find(name);
@@ -123,30 +130,43 @@ private:
         if (stageSeen_ == 0) stageSeen_ = frame;
         if (frame < stageSeen_ + 180) return;  // the objective pop-up
         if (stage->resultFlag) {
-            step_ = Step::Leave;
+            step_ = giveUp ? Step::GiveUp : Step::Leave;
             return;
         }
         if (board->stopFlag || board->swapEndFlag || !board->CheckFree(true)) return;
         // A swap that was refused spends no move: try the next pair.
-        if (stage->restTouch() == movesAtLastSwap_) ++skip_;
-        else skip_ = 0;
-        int seen = 0;
+        if (stage->restTouch() == movesAtLastSwap_)
+            ++skip_;
+        else
+            skip_ = 0;
+        struct Pair {
+            Block* a;
+            Block* b;
+            float ax, ay, bx, by;
+        };
+        std::vector<Pair> pairs;
         for (int y = 0; y < board->blockTotalY; ++y)
             for (int x = 0; x < board->blockTotalX; ++x)
                 for (auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
                     Block* a = board->CheckswapPossible(x, y);
                     Block* b = board->CheckswapPossible(x + dx, y + dy);
                     if (!a || !b || !board->SwapSuccess(a, b)) continue;
-                    if (seen++ < skip_) continue;
-                    float ax, ay, bx, by;
-                    if (!ScreenOf(a->gameObject(), "Camera", ax, ay) || !ScreenOf(b->gameObject(), "Camera", bx, by))
+                    Pair p{a, b, 0, 0, 0, 0};
+                    if (!ScreenOf(a->gameObject(), "Camera", p.ax, p.ay) ||
+                        !ScreenOf(b->gameObject(), "Camera", p.bx, p.by))
                         return;
-                    movesAtLastSwap_ = stage->restTouch();
-                    Install("1 down " + Point(ax, ay) + "\n3 move " + Point((ax + bx) / 2, (ay + by) / 2) +
-                                "\n5 move " + Point(bx, by) + "\n7 up " + Point(bx, by) + "\n",
-                            40);
-                    return;
+                    pairs.push_back(p);
                 }
+        // To lose, the topmost pairs first: their runs reach least of the board.
+        if (giveUp)
+            std::stable_sort(pairs.begin(), pairs.end(),
+                             [](const Pair& l, const Pair& r) { return std::max(l.ay, l.by) > std::max(r.ay, r.by); });
+        if (pairs.empty()) return;
+        const Pair& p = pairs[static_cast<size_t>(skip_) % pairs.size()];
+        movesAtLastSwap_ = stage->restTouch();
+        Install("1 down " + Point(p.ax, p.ay) + "\n3 move " + Point((p.ax + p.bx) / 2, (p.ay + p.by) / 2) +
+                    "\n5 move " + Point(p.bx, p.by) + "\n7 up " + Point(p.bx, p.by) + "\n",
+                40);
     }
 
     engine::Ref<GameObject> still_;
@@ -159,21 +179,37 @@ private:
     int skip_ = 0;
 };
 
-const char* const kHeader =
-    "# burrowbay input script: stage 1 from the title to its result and back to the map, for\n"
-    "#   scripts/play --seed 1 --script scripts/stage1.play --capture 2400:/tmp/stage1.png --frames 2400\n"
-    "# Written by burrowbay_autoplay (tools/autoplay); one event per line, \"FRAME down|move|up X Y\",\n"
-    "# device pixels from the bottom left of the 480 x 800 screen.\n";
+// The script's head: what it plays and how to replay it.
+std::string Header(int stageNumber, bool giveUp, long frames) {
+    const std::string n = std::to_string(stageNumber);
+    return "# burrowbay input script: stage " + n + " from the title to its " +
+           (giveUp ? "game over (out of moves, the continue declined)" : "result") +
+           " and back to the map, for\n#   scripts/play --seed 1 --script FILE --frames " + std::to_string(frames) +
+           "\n# Written by burrowbay_autoplay" + (giveUp ? " --lose" : "") + " --stage " + n +
+           " (tools/autoplay); one event per line, \"FRAME down|move|up X Y\",\n"
+           "# device pixels from the bottom left of the 480 x 800 screen.\n";
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     // --record is burrowbay's window flag; here it takes what the player does instead of a person.
     std::string record;
+    int stageNumber = 1;
+    bool lose = false;
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
-        if (std::string(argv[i]) == "--record" && i + 1 < argc) {
+        const std::string arg = argv[i];
+        if (arg == "--record" && i + 1 < argc) {
             record = argv[++i];
+            continue;
+        }
+        if (arg == "--stage" && i + 1 < argc) {
+            stageNumber = std::atoi(argv[++i]);
+            continue;
+        }
+        if (arg == "--lose") {
+            lose = true;
             continue;
         }
         rest.push_back(argv[i]);
@@ -181,7 +217,9 @@ int main(int argc, char** argv) {
     auto parsed = app::ParseOptions(static_cast<int>(rest.size()), rest.data());
     parsed.options.record = record;
     if (!parsed.ok || parsed.options.record.empty() || parsed.options.frames < 0) {
-        std::fprintf(stderr, "usage: burrowbay_autoplay --record FILE --frames N [--seed N] [--data-dir DIR]\n");
+        std::fprintf(
+            stderr,
+            "usage: burrowbay_autoplay --record FILE --frames N [--stage N] [--lose] [--seed N] [--data-dir DIR]\n");
         return 2;
     }
     parsed.options.record.clear();
@@ -192,6 +230,8 @@ int main(int argc, char** argv) {
         GameObject* go = GameObject::Create("AutoPlayer");
         engine::DontDestroyOnLoad(go);
         player = go->AddComponent<AutoPlayer>();
+        player->playIcon = "Icon" + std::to_string(stageNumber);
+        player->giveUp = lose;
     };
     hooks.finished = [&](engine::Engine&) {
         if (AutoPlayer* p = player.get()) lines = p->lines;
@@ -202,7 +242,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "autoplay: cannot write %s\n", record.c_str());
         return 1;
     }
-    std::fprintf(out, "%s", kHeader);
+    std::fprintf(out, "%s", Header(stageNumber, lose, parsed.options.frames).c_str());
     for (const std::string& line : lines) std::fprintf(out, "%s\n", line.c_str());
     std::fclose(out);
     return status;
