@@ -184,8 +184,11 @@ std::string Header(int stageNumber, bool giveUp, long frames) {
     const std::string n = std::to_string(stageNumber);
     return "# burrowbay input script: stage " + n + " from the title to its " +
            (giveUp ? "game over (out of moves, the continue declined)" : "result") +
-           " and back to the map, for\n#   scripts/play --data-dir "$(mktemp -d)" --seed 1 --script FILE --frames " + std::to_string(frames) +
-           "\n# Written by burrowbay_autoplay" + (giveUp ? " --lose" : "") + " --stage " + n +
+           " and back to the map, for\n#   scripts/play --data-dir " +
+           (stageNumber == 1 ? std::string("\"$(mktemp -d)\"")
+                             : "DIR (where stage " + std::to_string(stageNumber - 1) + " was just cleared)") +
+           " --seed 1 --script FILE --frames " + std::to_string(frames) + "\n# Written by burrowbay_autoplay" +
+           (giveUp ? " --lose" : "") + " --stage " + n +
            " (tools/autoplay); one event per line, \"FRAME down|move|up X Y\",\n"
            "# device pixels from the bottom left of the 480 x 800 screen.\n";
 }
