@@ -230,13 +230,8 @@ void BuildHud(GameObject* root, StageModeManager& stage, BlockManager& board) {
     parts::MakeLabel(icon, "Label", "", 18, 9, {0, -22, 0}, 40);
     icon->SetActive(false);
     stage.colorIconOriginal = icon;
-    stage.layoutWidth = 300;
-    stage.layoutLeftPos = -150;
-    stage.layoutTopPosY = -100;
-    stage.layoutDownPosY = -130;
 
     stage.resultLogo = parts::MakeSprite(root, "ResultLogo", "efect_13", 400, 120, 50, {0, 0, -30});
-    stage.turnEndSprite = stage.resultLogo;
     stage.gameOverSprite = parts::MakeSprite(root, "GameOverLogo", "efect_15", 400, 120, 50, {0, 0, -30});
     stage.gameOverSprite->gameObject()->SetActive(false);
 
