@@ -415,11 +415,13 @@ void BuildStage(engine::Scene&) {
     BuildStageResultParts(root, *stage, *board);
     BuildStageGameOverParts(root, *stage, *board);
 
-    // The board reports to the stage flow by name; the clear test runs before the run-out test.
+    // The board reports to the stage flow by name; the clear test runs before the run-out test, both
+    // at a turn end (the cascade is over): a judge pass that finds matches must not end the stage
+    // while its blocks are still to go.
     board->swapSuccessCallMethodList.emplace_back(controller, "RestTouchDecrement", "");
     board->restTouchTimeBombCallMethodList.emplace_back(controller, "RestTouchDamage", "");
-    board->judgeTimingCallMethodList.emplace_back(controller, "CheckClear", "");
-    board->judgeTimingCallMethodList.emplace_back(controller, "CheckGameOver", "");
+    board->comboFinishCallMethodList.emplace_back(controller, "CheckClear", "");
+    board->comboFinishCallMethodList.emplace_back(controller, "CheckGameOver", "");
     controller->SetActive(true);
 }
 }  // namespace
