@@ -40,11 +40,13 @@ class StageClearFixture : public StageFixture {
 protected:
     static constexpr int kBound = 60 * 60;  // a minute of frames
 
-    void Play(int moves, bool dogs, const std::string& layout = {}) {
-        if (layout.empty())
-            Load(Record({{Offset::TouchTotal, "20"}}));
-        else
-            Load(Record({{Offset::TouchTotal, "20"}, {Offset::Blocks, layout}}));
+    // `stars` gives the stage record's 1-star and 2-star scores ("0" each unless given).
+    void Play(int moves, bool dogs, const std::string& layout = {},
+              std::pair<const char*, const char*> stars = {"0", "0"}) {
+        std::vector<std::string> record =
+            Record({{Offset::TouchTotal, "20"}, {Offset::Star1, stars.first}, {Offset::Star2, stars.second}});
+        if (!layout.empty()) record[static_cast<size_t>(Offset::Blocks)] = layout;
+        Load(record);
         run.main->catFlag = dogs;
         recorder = stage->gameObject()->AddComponent<ClearRecorder>();
         recorder->stage = stage;
