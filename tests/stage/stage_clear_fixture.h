@@ -2,7 +2,6 @@
 // The stage as the clear test leaves it (board and clock stopped, the moves left kept, the stage
 // ended), with a recorder of the operations the clear sequence reaches by name.
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "app/MainManager.h"
@@ -10,26 +9,14 @@
 
 namespace stagetest {
 
-// Answers the by-name calls of the clear sequence's end, and, until the controller has a frame step
-// of its own, runs that step's clear parts (clear animation, flowers, record count-up) in its place.
+// Notes the by-name calls of the clear sequence's end (the controller answers them too).
 class ClearRecorder : public engine::Behaviour {
     ENGINE_COMPONENT(ClearRecorder)
 public:
-    static constexpr bool kOwnFrameStep =
-        !std::is_same_v<decltype(&StageModeManager::OnFrame), void (GameManager::*)()>;
     engine::Ref<StageModeManager> stage;
     std::vector<std::string> calls;
     void OpenClear() { calls.push_back("OpenClear"); }
     void ContinueAnimation() { calls.push_back("ContinueAnimation"); }
-    void OnFrame() override {
-        if constexpr (!kOwnFrameStep) {
-            if (StageModeManager* s = stage.get()) {
-                s->UpdateClear();
-                s->UpdateClearFlower();
-                s->UpdateRecord();
-            }
-        }
-    }
     static void RegisterMessages(engine::MessageTable& t) {
         t.Add("OpenClear", &ClearRecorder::OpenClear);
         t.Add("ContinueAnimation", &ClearRecorder::ContinueAnimation);
