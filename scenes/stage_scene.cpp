@@ -230,13 +230,8 @@ void BuildHud(GameObject* root, StageModeManager& stage, BlockManager& board) {
     parts::MakeLabel(icon, "Label", "", 18, 9, {0, -22, 0}, 40);
     icon->SetActive(false);
     stage.colorIconOriginal = icon;
-    stage.layoutWidth = 300;
-    stage.layoutLeftPos = -150;
-    stage.layoutTopPosY = -100;
-    stage.layoutDownPosY = -130;
 
     stage.resultLogo = parts::MakeSprite(root, "ResultLogo", "efect_13", 400, 120, 50, {0, 0, -30});
-    stage.turnEndSprite = stage.resultLogo;
     stage.gameOverSprite = parts::MakeSprite(root, "GameOverLogo", "efect_15", 400, 120, 50, {0, 0, -30});
     stage.gameOverSprite->gameObject()->SetActive(false);
 
@@ -420,11 +415,13 @@ void BuildStage(engine::Scene&) {
     BuildStageResultParts(root, *stage, *board);
     BuildStageGameOverParts(root, *stage, *board);
 
-    // The board reports to the stage flow by name; the clear test runs before the run-out test.
+    // The board reports to the stage flow by name; the clear test runs before the run-out test, both
+    // at a turn end (the cascade is over): a judge pass that finds matches must not end the stage
+    // while its blocks are still to go.
     board->swapSuccessCallMethodList.emplace_back(controller, "RestTouchDecrement", "");
     board->restTouchTimeBombCallMethodList.emplace_back(controller, "RestTouchDamage", "");
-    board->judgeTimingCallMethodList.emplace_back(controller, "CheckClear", "");
-    board->judgeTimingCallMethodList.emplace_back(controller, "CheckGameOver", "");
+    board->comboFinishCallMethodList.emplace_back(controller, "CheckClear", "");
+    board->comboFinishCallMethodList.emplace_back(controller, "CheckGameOver", "");
     controller->SetActive(true);
 }
 }  // namespace

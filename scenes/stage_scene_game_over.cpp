@@ -1,5 +1,5 @@
 // Part of the play scene "Stage"; see stage_scene_parts.h. The continue offer, the game-over cover,
-// the buttons that leave a result, the result's extra and ad icons, the shop and buy window of the
+// the result's extra and ad icons, the shop and buy window of the
 // scene, and the debug panel's forcing controls. Positions and icons are sample values.
 #include <string>
 
@@ -79,25 +79,6 @@ void BuildContinueWindow(GameObject* root, StageModeManager& stage, GameObject* 
     stage.continueWindow = message;
 }
 
-// The buttons that leave a result, hidden until the result has ended.
-void BuildLeaveButtons(GameObject* root, StageModeManager& stage, GameObject* controller) {
-    GameObject* group = parts::Child(root, "ResultEndButtons", {0, -300, -65});
-    struct Leave {
-        const char* name;
-        const char* sprite;
-        float x;
-        const char* method;
-    };
-    const Leave leaves[] = {{"StageBackButton", "btn_back", -150, "StageBack"},
-                            {"RetrySameStageButton", "btn_retry", 0, "RetrySameStage"},
-                            {"RetryButton", "logo_20", 150, "Retry"}};
-    for (const Leave& l : leaves) {
-        engine::ui::Button* b = MakeCallButton(group, l.name, l.sprite, 130, 70, {l.x, 0, 0}, controller, l.method);
-        b->gameObject()->SetActive(false);
-        stage.resultEndButtonList.emplace_back(b->gameObject());
-    }
-}
-
 // The result's extra buttons and the ad icons: hidden until the result chooses them.
 void BuildResultExtras(GameObject* root, StageModeManager& stage) {
     GameObject* extras = parts::Child(root, "ResultExtras", {0, 0, -65});
@@ -139,7 +120,6 @@ void BuildStageGameOverParts(GameObject* root, StageModeManager& stage, BlockMan
     stage.buyContinuButton = MakeBuyButton(stage.continueWindow->window.get(), "BuyContinue",
                                            BuyDiamondButton::ItemType::ContinueTicket, buyWindow);
     stage.lifeBuyButton = MakeBuyButton(root, "BuyLife", BuyDiamondButton::ItemType::LifeUp, buyWindow);
-    BuildLeaveButtons(root, stage, controller);
     BuildResultExtras(root, stage);
 
     // The pause menu's closing resumes play unless the stage has ended meanwhile.

@@ -76,29 +76,10 @@ void BuildStagePlayParts(GameObject* root, StageModeManager& stage, BlockManager
     stage.starParticle2 = MakeSparkle(stage.star2.get());
     stage.starParticle3 = MakeSparkle(stage.star3.get());
 
-    // The run-out logo (its own sprite, not the result logo) over a dimming cover; both hidden until
-    // the stage runs out.
-    engine::ui::Sprite* cover = parts::MakeSprite(root, "ContinueFillter", "fillter", 1200, 1200, 48, {0, 0, -29});
-    cover->SetColor(engine::Color(0, 0, 0, 0.5f));
-    cover->gameObject()->SetActive(false);
-    stage.continueFillter = cover;
+    // The run-out logo (its own sprite, not the result logo), hidden until the stage runs out; the
+    // cover and the continue offer are the game over's part.
     stage.turnEndSprite = parts::MakeSprite(root, "TurnEndLogo", "efect_13", 400, 120, 49, {0, 60, -30});
     stage.turnEndSprite->gameObject()->SetActive(false);
-
-    // The continue offer's texts and counters, hidden with their holder: the offer window (the game
-    // over's part) shows them by taking the holder in.
-    GameObject* offer = parts::Child(root, "ContinueOffer", {0, 0, -47});
-    offer->SetActive(false);
-    stage.continueYesLabel = parts::MakeLabel(offer, "YesLabel", "", 22, 52, {0, -40, 0}, 320);
-    stage.continueNoLabel = parts::MakeLabel(offer, "NoLabel", "", 22, 52, {0, -110, 0}, 320);
-    stage.onceLabel = parts::MakeLabel(offer, "OnceLabel", "", 18, 52, {0, 60, 0}, 320);
-    stage.onceLabel->gameObject()->SetActive(false);
-    stage.restContinueLabel = parts::MakeLabel(offer, "RestContinue", "", 20, 52, {120, -40, 0}, 60);
-    stage.ticketPlusNumSprite = parts::MakeSprite(offer, "TicketPlus", "tx_plus5", 120, 40, 52, {0, 10, 0});
-    GameObject* price = parts::Child(offer, "DiamondValue", {120, -40, 0});
-    parts::MakeSprite(price, "Diamond", "diamond", 24, 24, 52);
-    parts::MakeLabel(price, "Price", "10", 18, 53, {20, 0, 0}, 40);
-    stage.diamondValueObject = price;
 
     if (engine::Transform* m = root->transform().Find("MissionWindow"))
         stage.missionWindow = m->gameObject()->GetComponent<MissionWindow>();

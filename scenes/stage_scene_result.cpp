@@ -80,7 +80,6 @@ void BuildRecordLabels(GameObject* root, StageModeManager& stage) {
     stage.recordLabel->gameObject()->SetActive(false);
     stage.bestRecordLabel = MakeLabel(records, "BestRecord", "", 26, 66, {0, -50, 0});
     stage.bestRecordLabel->gameObject()->SetActive(false);
-    stage.getCoinLabel = MakeLabel(records, "GetCoin", "", 26, 66, {0, -90, 0}, 160);
 }
 
 void BuildWindows(GameObject* root, StageModeManager& stage) {

@@ -51,7 +51,9 @@ TEST_F(StageBaseTest, BoardNoticesNameTheControllerClearBeforeRunOut) {
     };
     EXPECT_EQ(names(board->swapSuccessCallMethodList), (std::vector<std::string>{"RestTouchDecrement"}));
     EXPECT_EQ(names(board->restTouchTimeBombCallMethodList), (std::vector<std::string>{"RestTouchDamage"}));
-    EXPECT_EQ(names(board->judgeTimingCallMethodList), (std::vector<std::string>{"CheckClear", "CheckGameOver"}));
+    // At the turn end only: a judge pass that finds matches is no settled board.
+    EXPECT_EQ(names(board->comboFinishCallMethodList), (std::vector<std::string>{"CheckClear", "CheckGameOver"}));
+    EXPECT_TRUE(names(board->judgeTimingCallMethodList).empty());
     EXPECT_EQ(board->timeGauge.get(), stage->timeGauge.get()) << "board and controller share one clock";
 }
 

@@ -2,7 +2,6 @@
 // The stage as the clear test leaves it (board and clock stopped, the moves left kept, the stage
 // ended), with a recorder of the operations the clear sequence reaches by name.
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "app/MainManager.h"
@@ -10,26 +9,14 @@
 
 namespace stagetest {
 
-// Answers the by-name calls of the clear sequence's end, and, until the controller has a frame step
-// of its own, runs that step's clear parts (clear animation, flowers, record count-up) in its place.
+// Notes the by-name calls of the clear sequence's end (the controller answers them too).
 class ClearRecorder : public engine::Behaviour {
     ENGINE_COMPONENT(ClearRecorder)
 public:
-    static constexpr bool kOwnFrameStep =
-        !std::is_same_v<decltype(&StageModeManager::OnFrame), void (GameManager::*)()>;
     engine::Ref<StageModeManager> stage;
     std::vector<std::string> calls;
     void OpenClear() { calls.push_back("OpenClear"); }
     void ContinueAnimation() { calls.push_back("ContinueAnimation"); }
-    void OnFrame() override {
-        if constexpr (!kOwnFrameStep) {
-            if (StageModeManager* s = stage.get()) {
-                s->UpdateClear();
-                s->UpdateClearFlower();
-                s->UpdateRecord();
-            }
-        }
-    }
     static void RegisterMessages(engine::MessageTable& t) {
         t.Add("OpenClear", &ClearRecorder::OpenClear);
         t.Add("ContinueAnimation", &ClearRecorder::ContinueAnimation);
@@ -40,11 +27,13 @@ class StageClearFixture : public StageFixture {
 protected:
     static constexpr int kBound = 60 * 60;  // a minute of frames
 
-    void Play(int moves, bool dogs, const std::string& layout = {}) {
-        if (layout.empty())
-            Load(Record({{Offset::TouchTotal, "20"}}));
-        else
-            Load(Record({{Offset::TouchTotal, "20"}, {Offset::Blocks, layout}}));
+    // `stars` gives the stage record's 1-star and 2-star scores ("0" each unless given).
+    void Play(int moves, bool dogs, const std::string& layout = {},
+              std::pair<const char*, const char*> stars = {"0", "0"}) {
+        std::vector<std::string> record =
+            Record({{Offset::TouchTotal, "20"}, {Offset::Star1, stars.first}, {Offset::Star2, stars.second}});
+        if (!layout.empty()) record[static_cast<size_t>(Offset::Blocks)] = layout;
+        Load(record);
         run.main->catFlag = dogs;
         recorder = stage->gameObject()->AddComponent<ClearRecorder>();
         recorder->stage = stage;

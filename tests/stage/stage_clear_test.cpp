@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "puzzle/Block.h"
 #include "scenes/ui_parts.h"
+#include "stage/WorldManager.h"
 #include "storage/SaveData.h"
 #include "tests/stage/stage_clear_fixture.h"
 
@@ -105,11 +106,16 @@ TEST_F(StageClearTest, LaterPassesReleaseTheObjectsOfEarlierPassesAgain) {
         plain[static_cast<size_t>(i) * (plain.size() / 3)]->TypeChangeTweenStart(
             static_cast<int>(BlockManager::Type::Bomb), false);
     ASSERT_TRUE(eng().RunUntil([&] { return stage->catEat; }, kBound));
-    EXPECT_EQ(stage->targetBlock.size(), 2u);
+    ASSERT_EQ(stage->targetBlock.size(), 2u);
+    const std::vector<engine::Ref<Block>> firstPass = stage->targetBlock;
     ASSERT_TRUE(eng().RunUntil([&] { return stage->explosionNum == 2; }, kBound));
-    // The second pass: its release frame requests the first pass's objects again.
+    // The second pass: its release frame requests the first pass's objects again. It picks one or
+    // two targets, as many specials as the board holds then (the blasts decide that).
     ASSERT_TRUE(eng().RunUntil([&] { return stage->catEat; }, kBound));
-    ASSERT_EQ(stage->targetBlock.size(), 4u);
+    ASSERT_GE(stage->targetBlock.size(), 3u);
+    ASSERT_LE(stage->targetBlock.size(), 4u);
+    EXPECT_EQ(stage->targetBlock[0].get(), firstPass[0].get()) << "the list is never emptied";
+    EXPECT_EQ(stage->targetBlock[1].get(), firstPass[1].get());
     Block* first = stage->targetBlock[0].get();
     Block* second = stage->targetBlock[1].get();
     ASSERT_TRUE(first && second) << "cells keep their block objects";
@@ -243,22 +249,30 @@ TEST_F(StageClearTest, MotionTableFollowsThePassesLeft) {
 }
 
 TEST_F(StageClearTest, StageCoinsAreSavedAsTheCountUpEnds) {
-    Play(0, false);
-    stage->recordLabel = scenes::parts::MakeLabel(stage->resultWindow->gameObject()->parent(), "Record", "", 30, 70);
+    Play(0, false, {}, {"3000", "9000"});
     stage->stageCoin = Mst_Stage_Coin{};
     stage->stageCoin->star1 = 10;
     stage->stageCoin->star2 = 25;
     stage->stageCoin->star3 = 50;
-    stage->starTotal = 2;
-    stage->score->currentValue = 6000;
+    // A score of the 2-star band.
+    const int stageNumber = WorldManager::GetStageNumber();
+    const int star1 = WorldManager::GetStageDataNumber(stageNumber - 1, Offset::Star1);
+    ASSERT_LT(star1, WorldManager::GetStageDataNumber(stageNumber - 1, Offset::Star2));
+    stage->score->currentValue = star1;
     const int coinsBefore = run.save->data.coinNum;
-    stage->InitRecord();
+
+    // The plain path with no moves left opens the result at once; it grants the coins with the rest.
+    stage->CatOrNormalAnime();
+    ASSERT_EQ(recorder->calls, std::vector<std::string>{"OpenClear"});
+    ASSERT_EQ(stage->starTotal, 2);
+    EXPECT_EQ(run.save->data.coinNum, coinsBefore + 25);
     EXPECT_EQ(stage->recordLabel->text(), "0");
-    EXPECT_FLOAT_EQ(stage->recordChangeSpeed, 100.0f);
+    EXPECT_FALSE(stage->getCoinObject->activeSelf()) << "shown only when the count-up ends";
+
     // 60 frames of count-up, then a second's pause.
     ASSERT_TRUE(eng().RunUntil([&] { return !stage->recordAnimeFlag; }, kBound));
-    EXPECT_EQ(stage->recordLabel->text(), "6000");
-    EXPECT_EQ(run.save->data.coinNum, coinsBefore + 25);
+    EXPECT_EQ(stage->recordLabel->text(), std::to_string(star1));
+    EXPECT_EQ(run.save->data.coinNum, coinsBefore + 25) << "the count-up grants nothing more";
     EXPECT_EQ(stage->getCoinLabel->text(), "+25");
     EXPECT_TRUE(stage->getCoinObject->activeSelf());
 

@@ -83,6 +83,17 @@ protected:
         return done();
     }
 
+    // A loader with no request pending in place of the current one, so that a later request shows
+    // (the current loader ignores every request while its own is pending).
+    void FreshLoader() {
+        if (loader) {
+            engine::GameObject* old = loader->gameObject();
+            SceneManager2::SetInstance(nullptr);
+            engine::DestroyImmediate(old);
+        }
+        loader = engine::GameObject::Create("SceneManager2")->AddComponent<SceneManager2>();
+    }
+
     // The scene a leave button asked the loader for (a scene not built yet is refused at once, and
     // the refusal names it).
     bool Requested(const std::string& name) const {

@@ -262,9 +262,10 @@ TEST_F(LeaveTest, RetryAndStageBackFollowTheResultAndTheFirstClear) {
         EXPECT_EQ(StageLeaveTestAccess::FirstClear(), c.firstAfter);
         EXPECT_TRUE(Requested("StageSelect000"));
 
-        // A second press changes nothing.
+        // A second press changes nothing and asks for no scene.
         StageSelectManager::ReadyWindowStartOpen = !c.ready;
         StageLeaveTestAccess::SetFirstClear(true);
+        FreshLoader();
         log.Clear();
         stage->Retry();
         stage->RetrySameStage();

@@ -37,10 +37,7 @@ protected:
     void LoadStage(const std::vector<std::string>& record) {
         Load(record);
         probe = stage->gameObject()->AddComponent<ClearStartProbe>();
-        // The result window's own logo, where the scene's window has none yet.
-        if (!stage->resultWindow->resultLogo)
-            stage->resultWindow->resultLogo =
-                engine::GameObject::Create("TestResultLogo")->AddComponent<engine::ui::Sprite>();
+        ASSERT_TRUE(stage->resultWindow->resultLogo) << "the scene's result window has its logo";
     }
 };
 

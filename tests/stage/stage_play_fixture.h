@@ -1,7 +1,6 @@
 #pragma once
 // The play rules on the real "Stage" scene: a literal colour grid with one known match, swaps
-// played as the player plays them, the language chosen per test, and a continue window of the
-// test's own where the scene has none yet.
+// played as the player plays them, and the language chosen per test.
 #include <string>
 #include <vector>
 
@@ -60,18 +59,9 @@ protected:
         engine::Settings::SetInt(MainManager::settingButtonLanguageKey, v);
     }
 
-    // The scene's continue window, or one built here with a body label.
+    // The scene's continue window.
     MessageWindow* ContinueWindow() {
-        if (!stage->continueWindow) {
-            engine::BuildScope build;
-            engine::GameObject* holder = engine::GameObject::Create("TestContinueWindow");
-            auto* w = holder->AddComponent<MessageWindow>();
-            engine::GameObject* frame = engine::GameObject::Create("Window", holder);
-            w->textMesh = engine::GameObject::Create("Text", frame)->AddComponent<engine::ui::Label>();
-            w->window = frame;
-            frame->SetActive(false);
-            stage->continueWindow = w;
-        }
+        EXPECT_TRUE(stage->continueWindow) << "the scene builds the continue offer";
         return stage->continueWindow.get();
     }
 
