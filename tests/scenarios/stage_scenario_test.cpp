@@ -5,7 +5,7 @@
 
 namespace {
 
-// scripts/stage1.play: the title's start area, icon 1, Play, one swap (stage 1 has no objective
+// scripts/stage1.play: the title's start area, icon 1, Play, its swaps (stage 1 has no objective
 // but its moves), the level-up window's close, then "next" back to the map, whose opening motion
 // ends in stage 2's ready window.
 scenarios::Scenario Stage1Clear() {
