@@ -21,6 +21,7 @@
 #include "foundation/core/Global.h"
 #include "foundation/core/String.h"
 #include "foundation/ui/MessageWindow.h"
+#include "foundation/ui/Show.h"
 #include "foundation/ui/TouchMessage.h"
 #include "online/EventRankingManager.h"
 #include "online/NameInputWindow.h"
@@ -39,12 +40,6 @@ namespace {
 
 using Mode = WorldManager::Mode;
 
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-void Show(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 bool Shown(engine::GameObject* go) { return go && go->activeSelf(); }
 
 SaveData::Data* Record() {
@@ -55,11 +50,6 @@ SaveData::Data* Record() {
 int StarredStages() {
     const SaveData::Data* data = Record();
     return data ? static_cast<int>(data->stageStars.size()) : 0;
-}
-
-bool CatFlag() {
-    const MainManager* main = MainManager::instance.get();
-    return main && main->catFlag;
 }
 
 bool InRoom() { return app::ActiveSceneIs("Cage"); }
@@ -142,7 +132,7 @@ void Header::InitSceneObject() {
     Show(achieveButton.get(), room && CageManager::CatTutorialFlag());
     if (engine::GameObject* button = helpButton.get()) {
         const bool unread = helpManager && !helpManager->HelpFlag();
-        button->SetActive(unread && CatFlag() && !(data && data->loginTotal > 4));
+        button->SetActive(unread && MainManager::PetsOn() && !(data && data->loginTotal > 4));
     }
     InitDifficultButton(room);
     Show(furnitureShopButton.get(), room);
@@ -169,7 +159,7 @@ void Header::InitSceneObject() {
     if (TouchMessage* message = SceneMoveButtonMessage.get()) message->nextSceneName = room ? "StageSelect000" : "Cage";
     if (auto* analytics = sceneMoveAnalyticsButton.get())
         analytics->label = room ? "Cage_StageSelect" : "StageSelect_Cage";
-    Show(sceneMoveButton.get(), CatFlag());
+    Show(sceneMoveButton.get(), MainManager::PetsOn());
     Show(fingerSprite.get(), !room && !NameInputWindow::AlreadyNameInputFlag());
     const bool visiting = VisitManager::VisitMode;
     Show(visitButton.get(), room && !visiting && DiamondShop::VisitButtonActive);

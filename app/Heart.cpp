@@ -7,6 +7,7 @@
 #include "economy/BuyDiamondButton.h"
 #include "engine/tween/tween.h"
 #include "foundation/core/String.h"
+#include "foundation/ui/Show.h"
 #include "storage/SaveData.h"
 
 namespace {
@@ -14,10 +15,6 @@ namespace {
 int ChancePoint() {
     const SaveData* save = SaveData::instance.get();
     return save ? save->data.chancePoint : 0;
-}
-
-void Show(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
 }
 
 // A copy with the template's parent, scale, rotation and local position.

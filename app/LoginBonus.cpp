@@ -14,6 +14,7 @@
 #include "foundation/net/URL.h"
 #include "foundation/ui/BreathMove.h"
 #include "foundation/ui/MessageWindow.h"
+#include "foundation/ui/Show.h"
 #include "storage/SaveData.h"
 
 namespace {
@@ -21,13 +22,6 @@ namespace {
 std::string Append(std::initializer_list<std::string_view> texts) { return Brightvale::Basic::String::Append(texts); }
 using Brightvale::Runtime::Web::Json::JsonManager;
 using Brightvale::Runtime::Web::Json::URL;
-
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-void Show(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 
 void RemoveBreath(engine::ui::Sprite* icon) {
     if (!icon) return;

@@ -213,6 +213,11 @@ public:
 
     // The language test: false asks for texts, true for button labels and pictures.
     static bool Japanese(bool buttonCheckFlag);
+    // The pet features are on; false before the run's main manager stands.
+    static bool PetsOn() {
+        const MainManager* main = instance.get();
+        return main && main->catFlag;
+    }
     bool GetLanguageIsJapanese(bool buttonCheckFlag) const { return Japanese(buttonCheckFlag); }
     // Stores the default of each language key not yet stored: Japanese on a Japanese device.
     static void InitPrefs();

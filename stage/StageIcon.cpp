@@ -5,6 +5,7 @@
 
 #include "app/MainManager.h"
 #include "engine/message/message.h"
+#include "foundation/ui/Show.h"
 #include "foundation/ui/TouchMessage.h"
 #include "online/EventRankingManager.h"
 #include "services/analytics/AnalyticsButton.h"
@@ -18,10 +19,6 @@ namespace {
 
 using Sprite = engine::ui::Sprite;
 
-void Show(Sprite* s, bool on) {
-    if (s) s->gameObject()->SetActive(on);
-}
-
 void ShowDigit(Sprite* s, int digit) {
     if (s) s->SetSpriteName("num_" + std::to_string(digit));
 }
@@ -32,11 +29,6 @@ bool OwnsDog(int breed) {
     if (!save) return false;
     return std::any_of(save->tbl_user_catList.begin(), save->tbl_user_catList.end(),
                        [&](const Tbl_User_Item& dog) { return dog.item_id == breed; });
-}
-
-bool PetsOn() {
-    MainManager* main = MainManager::instance.get();
-    return main && main->catFlag;
 }
 
 // The dog picture lies in front of the frame.
@@ -101,7 +93,7 @@ void StageIcon::InitDigits() {
 }
 
 void StageIcon::InitNormalPicture() {
-    if (PetsOn()) {
+    if (MainManager::PetsOn()) {
         catNo = 1;
         if (SaveData* save = SaveData::instance.get()) {
             for (const Mst_Cat& breed : save->mst_catList) {

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "foundation/core/Debug.h"
+#include "foundation/ui/Show.h"
 #include "pets/CageManager.h"
 #include "puzzle/Block.h"
 #include "puzzle/BlockManager.h"
@@ -20,15 +21,6 @@
 namespace {
 using engine::tween::Ease;
 using Motion = CatManager::MotionType;
-
-bool DogsOn() {
-    MainManager* main = MainManager::instance.get();
-    return main && main->catFlag;
-}
-
-void Show(engine::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
 
 // The board runs again, so cascades and the dog's explosions resolve, but takes no swap.
 void RunBoardLocked(BlockManager* board) {
@@ -133,7 +125,7 @@ void StageModeManager::FlowerScaleEnd() {
 // ---- The dog or the plain bonus.
 
 void StageModeManager::CatOrNormalAnime() {
-    if (DogsOn() && !StageData::endlessEventFlag) {
+    if (MainManager::PetsOn() && !StageData::endlessEventFlag) {
         CatAnimation();
         return;
     }

@@ -23,6 +23,7 @@
 #include "foundation/core/Global.h"
 #include "foundation/net/JsonManager.h"
 #include "foundation/net/URL.h"
+#include "foundation/ui/Show.h"
 #include "online/EventRankingManager.h"
 #include "online/RankingManager.h"
 #include "online/WeeklyEventRankingManager.h"
@@ -48,10 +49,6 @@ bool ButtonJapanese() { return MainManager::Japanese(true); }
 
 void Play(Sound sound) {
     if (MainManager* main = MainManager::instance.get()) main->PlaySound(sound);
-}
-
-void Show(engine::Component* c, bool active) {
-    if (c) c->gameObject()->SetActive(active);
 }
 
 // Normal progress: the normal mode's stages, which level the player up.

@@ -25,14 +25,9 @@ using Offset = StageData::DataOffset;
 
 bool Japanese() { return MainManager::Japanese(false); }
 
-bool CatFeatureOn() {
-    MainManager* main = MainManager::instance.get();
-    return main && main->catFlag;
-}
-
 // The master database, when the dogs of a stage can be looked up at all.
 ORMAccessMst* MasterForStageDogs() {
-    if (!CatFeatureOn()) return nullptr;
+    if (!MainManager::PetsOn()) return nullptr;
     if (WorldManager::worldMode != WorldManager::Mode::Normal && !StageData::oldMapEventFlag) return nullptr;
     if (StageData::endlessEventFlag) return nullptr;
     SaveData* save = SaveData::instance.get();
@@ -135,7 +130,7 @@ void StageModeManager::InitResult() {
         w->SetOpenFlag(false);
         w->SetText(Japanese() ? Message1Jp() : Message1En());
     }
-    if (!CatFeatureOn()) return;
+    if (!MainManager::PetsOn()) return;
     if (CatManager* cat = catIcon.get()) {
         cat->ChangeCatCage();
         cat->nonWall = true;

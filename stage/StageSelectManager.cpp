@@ -18,6 +18,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/SceneManager2.h"
+#include "foundation/ui/Show.h"
 #include "services/analytics/AnalyticsButton.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "stage/StageData.h"
@@ -32,16 +33,7 @@ namespace {
 
 using Mode = WorldManager::Mode;
 
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
 MainManager* Main() { return MainManager::instance.get(); }
-
-bool CatFlag() {
-    const MainManager* main = Main();
-    return main && main->catFlag;
-}
 
 // A scene change through the loader and its fades; a scene without the loader (a test) loads directly.
 void LoadScene(const std::string& name) {
@@ -163,7 +155,7 @@ void StageSelectManager::InitStageMap() {
     std::string scene;
     const Mode mode = WorldManager::worldMode;
     const StageMapManager::StageMap* map = StageMapManager::CurrentStageMap();
-    if (!CatFlag() || StageData::OldMapFlag) {
+    if (!MainManager::PetsOn() || StageData::OldMapFlag) {
         scene = "StageMapOld";
     } else if ((mode == Mode::Normal || mode == Mode::Difficult) && map && map->mapMax > 0) {
         const int number = std::max(0, WorldManager::GetWorldNumber()) % map->mapMax + 1;

@@ -10,6 +10,7 @@
 #include "economy/BuyDiamondWindow.h"
 #include "engine/message/message.h"
 #include "foundation/ui/MessageWindow.h"
+#include "foundation/ui/Show.h"
 #include "stage/StageData.h"
 #include "stage/StageIcon.h"
 #include "stage/StageItem.h"
@@ -21,13 +22,6 @@ namespace {
 
 using Mode = WorldManager::Mode;
 using Type = BlockManager::Type;
-
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-void Show(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 
 SaveData::Data* Record() {
     SaveData* save = SaveData::instance.get();
