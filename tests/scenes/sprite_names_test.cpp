@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/LevelUpManager.h"
 #include "app/LoginBonus.h"
 #include "app/MainManager.h"
 #include "app/TalkEvent.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/atlas.h"
 #include "engine/ui/sprite.h"
 #include "foundation/core/Debug.h"
+#include "foundation/ui/WidgetAddOns.h"
 #include "pets/CatManager.h"
 #include "puzzle/BlockManager.h"
 #include "puzzle/Effect.h"
@@ -79,6 +81,16 @@ public:
                 atlasSizes_[e.name] = {e.width, e.height};
             }
         }
+        // Pictures the scene's components name in their own tables.
+        for (Brivo::WidgetSpriteAnimation* a : engine::FindObjectsOfTypeAll<Brivo::WidgetSpriteAnimation>())
+            for (const Brivo::WidgetSpriteAnimation::Pattern& p : a->patternList)
+                for (int frame = 1; frame <= p.animationCount; ++frame)
+                    Add(p.spriteName + std::to_string(frame), from + " sprite animation");
+        for (LevelUpManager* m : engine::FindObjectsOfTypeAll<LevelUpManager>())
+            for (const LevelUpManager::LevelUnlock& row : m->levelUnlockList) {
+                Add(row.spriteNameJp, from + " level unlocks");
+                Add(row.spriteNameEn, from + " level unlocks");
+            }
         for (Effect* e : engine::FindObjectsOfTypeAll<Effect>())
             for (const auto& level : e->effectLevel) Add(level.spriteName, from + " effect");
     }
@@ -179,6 +191,7 @@ void AddCodeTables(SpriteNames& out) {
         for (int w = 1; w <= worlds; ++w) out.Add(map.bgName + std::to_string(w), "map backgrounds");
         for (int f = 1; f <= map.frameMax; ++f) out.Add("frame_6_" + std::to_string(f), "stage frames");
     }
+    out.Add(WorldManager::GetBackgroundSpriteName(), "world background");
 }
 
 // The literal names the game's sources hand to SetSpriteName (both sides of a choice).

@@ -672,9 +672,9 @@ BUTTON_COLOURS = {"play": "#f0a030", "ok": "#4caf50", "yes": "#4caf50", "no": "#
                   "pause": "#56b4e9", "plus": "#4caf50", "life": "#ff6f91", "sale": "#d55e00", "setting": "#a1887f",
                   "debug": "#7e57c2", "free_diamond": "#29b6f6", "event": "#cc79a7", "invite": "#f0a030",
                   "line": "#66bb6a", "facebook": "#5c7cc6", "more": "#f0a030", "more_ios": "#f0a030", "app": "#f0a030"}
-BUTTON_CAPTIONS = {"ok": "OK", "yes": "YES", "no": "NO", "ng": "NO", "more": "MORE", "more_ios": "MORE", "app": "APPS",
-                   "event": "EVENT", "invite": "INVITE", "sale": "SALE", "setting": "SETTINGS", "debug": "DEBUG",
-                   "life": "LIFE", "line": "SHARE", "facebook": "SHARE"}
+# Most buttons carry the scene's own caption as a label, so their pictures are plain; these are the
+# ones some scene shows without a caption, so the picture says what they do.
+GLYPH_BUTTONS = {"pause", "next", "retry", "back", "free_diamond", "life", "app", "facebook", "invite"}
 
 
 def button(name, w, h):
@@ -685,7 +685,9 @@ def button(name, w, h):
     out = [plate(w, h, colour, r, sw)]
     cx, cy, m = w / 2, h * 0.46, min(w, h)
     glyph = ""
-    if key == "play":
+    if key not in GLYPH_BUTTONS:
+        pass
+    elif key == "play":
         glyph = styled('<path d="M%s %s L%s %s L%s %s Z"/>' % (f(cx - m * 0.16), f(cy - m * 0.22), f(cx + m * 0.22), f(cy),
                                                           f(cx - m * 0.16), f(cy + m * 0.22)), "#fff", INK, sw)
     elif key == "close":
@@ -698,15 +700,29 @@ def button(name, w, h):
             f(cx - m * 0.2), f(cy), f(m * 0.4), f(cx), f(cy - m * 0.2), f(m * 0.4), f(m * 0.14))
     elif key in ("next", "prev", "back"):
         glyph = arrow(cx, cy, m * 0.5, 0 if key == "next" else 180, "#fff", sw)
-    elif key == "retry":
-        glyph = ('<path d="M%s %s a%s %s 0 1 1 %s %s" fill="none" stroke="#fff" stroke-width="%s" stroke-linecap="round"/>' % (
-            f(cx + m * 0.18), f(cy - m * 0.1), f(m * 0.22), f(m * 0.22), f(-m * 0.05), f(-m * 0.12), f(m * 0.1)) +
-                 styled('<path d="M%s %s l%s %s l%s %s Z"/>' % (f(cx + m * 0.05), f(cy - m * 0.3), f(m * 0.22), f(m * 0.02), f(-m * 0.08), f(m * 0.2)),
-                        "#fff", "#fff", 1))
+    elif key == "retry":  # once more: a round arrow
+        R = m * 0.2
+        a0, a1 = math.radians(-50), math.radians(230)
+        p0 = (cx + R * math.cos(a0), cy + R * math.sin(a0))
+        p1 = (cx + R * math.cos(a1), cy + R * math.sin(a1))
+        arc = 'M%s %s A%s %s 0 1 1 %s %s' % (f(p0[0]), f(p0[1]), f(R), f(R), f(p1[0]), f(p1[1]))
+        glyph = ''.join('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (arc, c, f(wd))
+                        for c, wd in ((INK, m * 0.15), ("#fff", m * 0.09)))
+        tx, ty = -math.sin(a0), math.cos(a0)  # the arrow points back along the arc at its start
+        nx, ny = math.cos(a0), math.sin(a0)
+        hx, hy = p0[0] - tx * m * 0.02, p0[1] - ty * m * 0.02
+        head = [(hx + nx * m * 0.12, hy + ny * m * 0.12), (hx - nx * m * 0.12, hy - ny * m * 0.12), (hx - tx * m * 0.14, hy - ty * m * 0.14)]
+        glyph += styled('<path d="M%s Z"/>' % " L".join("%s %s" % (f(x), f(y)) for x, y in head), "#fff", INK, sw * 0.7)
     elif key == "free_diamond":
         glyph = diamond_icon(cx, cy, m * 0.3, sw)
-    elif key in BUTTON_CAPTIONS:
-        glyph = text(cx, cy + h * 0.14, BUTTON_CAPTIONS[key], min(h * 0.42, w * 1.5 / max(3, len(BUTTON_CAPTIONS[key]))), "#fff")
+    elif key == "life":
+        glyph = heart_icon(cx, cy, m * 0.26, sw, "#fff")
+    elif key == "app":  # more apps: four tiles
+        glyph = "".join(rrect(cx + dx * m * 0.14 - m * 0.11, cy + dy * m * 0.14 - m * 0.11, m * 0.22, m * 0.22, m * 0.05, "#fff", INK, sw * 0.6)
+                        for dx in (-1, 1) for dy in (-1, 1))
+    elif key in ("facebook", "invite"):  # share: our own speech bubble with a heart
+        glyph = icon("twitter_logo", m * 0.7, m * 0.7)
+        glyph = '<g transform="translate(%s %s)">%s</g>' % (f(cx - m * 0.35), f(cy - m * 0.33), glyph)
     out.append(glyph)
     # Buttons stretch by their middle: the rounded ends stay whole.
     b = int(min(w / 2 - 1, h / 2 - 1, r + sw))
@@ -962,32 +978,36 @@ def caption(name, w, h):
 # ---- Scenery: backgrounds, cells, furniture, food.
 
 def map_background(name, w, h):
-    """A meadow path; normal worlds by season, hard worlds at dusk."""
+    """A meadow with a winding path; normal worlds by season, hard worlds at dusk."""
     hard = name.startswith("bg_d_")
     n = int(name.rsplit("_", 1)[1]) if name[-1].isdigit() else 0
     grounds = ["#9fd18b", "#b7d98b", "#e8c07a", "#dfe8ef", "#a7c8a0"] if not hard else ["#6f7fa8", "#7a6aa0"]
     skyc = ["#cdeefa", "#d8f1ff", "#ffe3c2", "#eef6fb", "#cdeefa"] if not hard else ["#39406b", "#4a3a6b"]
     g, sk = grounds[(n - 1) % len(grounds)], skyc[(n - 1) % len(skyc)]
+    k = w / 480.0  # drawn for a 480 wide picture
+    step = 300 * k
     out = ['<rect width="%d" height="%d" fill="%s"/>' % (w, h, g)]
-    out.append('<rect width="%d" height="%d" fill="%s"/>' % (w, h * 0.12, sk))
-    # Rolling hills and a winding path.
-    for i, y in enumerate(range(int(h * 0.1), h, 140)):
-        out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="60" fill="%s" opacity="0.55"/>' % (
-            f((i * 170) % w), y, f(w * 0.45), lighten(g, 0.18 if i % 2 else -0.06)))
+    out.append('<rect width="%d" height="%s" fill="%s"/>' % (w, f(min(h * 0.12, 200 * k)), sk))
+    for i in range(int(h / step) + 1):  # rolling hills
+        out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" opacity="0.55"/>' % (
+            f((i * 170 * k) % w), f(i * step + 100 * k), f(w * 0.45), f(120 * k), lighten(g, 0.18 if i % 2 else -0.06)))
     path = "M%s %s" % (f(w * 0.5), 0)
-    for i, y in enumerate(range(0, h + 160, 160)):
-        x = w * (0.3 if i % 2 else 0.7)
-        path += " Q%s %s %s %s" % (f(x), f(y + 80), f(w * 0.5), f(y + 160))
-    out.append('<path d="%s" fill="none" stroke="%s" stroke-width="46" stroke-linecap="round" opacity="0.8"/>' % (path, lighten("#e0c08a", -0.1 if hard else 0)))
-    out.append('<path d="%s" fill="none" stroke="#fff" stroke-width="4" stroke-dasharray="10 14" opacity="0.6"/>' % path)
-    for i in range(14):  # trees and bushes, placed by a fixed rule
-        x = (i * 131 + n * 47) % w
-        y = (i * 211 + n * 89) % h
-        out.append('<circle cx="%d" cy="%d" r="%d" fill="%s" stroke="%s" stroke-width="2"/>' % (
-            x, y, 16 + i % 3 * 6, lighten("#4f9a5a" if not hard else "#4b5a86", (i % 3) * 0.1), INK))
+    for i in range(int(h / step) + 2):
+        x = w * (0.25 if i % 2 else 0.75)
+        path += " Q%s %s %s %s" % (f(x), f(i * step + step / 2), f(w * 0.5), f((i + 1) * step))
+    out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" opacity="0.8"/>' % (
+        path, lighten("#e0c08a", -0.1 if hard else 0), f(60 * k)))
+    out.append('<path d="%s" fill="none" stroke="#fff" stroke-width="%s" stroke-dasharray="%s %s" opacity="0.6"/>' % (
+        path, f(5 * k), f(14 * k), f(18 * k)))
+    for i in range(int(h / (60 * k))):  # trees and bushes, placed by a fixed rule
+        x = (i * 131 + n * 47) % 480 * k
+        y = (i * 211 + n * 89) % max(1, int(h))
+        out.append('<circle cx="%s" cy="%d" r="%s" fill="%s" stroke="%s" stroke-width="%s"/>' % (
+            f(x), y, f((16 + i % 3 * 6) * k), lighten("#4f9a5a" if not hard else "#4b5a86", (i % 3) * 0.1), INK, f(2 * k)))
     if hard:
         for i in range(20):
-            out.append('<circle cx="%d" cy="%d" r="1.5" fill="#fff" opacity="0.8"/>' % ((i * 97) % w, (i * 53) % int(h * 0.12 + 1)))
+            out.append('<circle cx="%s" cy="%s" r="%s" fill="#fff" opacity="0.8"/>' % (
+                f((i * 97) % 480 * k), f((i * 53) % int(200 * k + 1)), f(1.5 * k)))
     return "".join(out)
 
 
@@ -1099,12 +1119,17 @@ GAUGES = {"level_gauge", "star_gauge", "time_gauge", "slow_gauge", "boss_gauge",
 # Pictures drawn at a size of their own: frames that stretch by their borders, flat fills.
 NATIVE = {"window_frame": (128, 128), "fade": (16, 16), "fillter": (16, 16)}
 DEFAULTS = [  # (leading pattern, width, height) for names no scene sizes
-    ("block_", 46, 46), ("chara_", 64, 64), (r"dog_\d", 80, 80), ("bg_s_", 480, 800), ("bg_d_", 480, 800), ("frame_6_", 90, 90),
+    ("block_", 46, 46), ("chara_", 64, 64), (r"dog_\d", 80, 80), ("bg_s_", 276, 2000), ("bg_d_", 276, 2000), ("bg_3", 480, 800), ("frame_6_", 90, 90),
     ("shop_icon_", 100, 76), ("bed_", 128, 96), ("bowl_", 64, 48), ("pool_", 128, 80), ("toy_", 48, 48), ("hurdle_", 112, 80),
     ("fence_", 480, 64), ("ground_", 240, 240), ("back_ground_", 480, 320), ("efect_", 400, 120), ("combo_", 320, 90),
     ("tx_level_up", 300, 80), ("tx_plus", 200, 60), ("cat_bonus_tx", 300, 80), ("login_bonus_frame", 96, 96),
     ("flower_box", 80, 80), ("num_", 22, 30),
 ]
+
+
+BLOCK, CELL = 46, 50  # the block's sprite and the board cell
+CELL_KINDS = {6, 13, 32, 34, 37, 38, 39}
+BLOCK_SIZES_SEEN = {33}  # black holes: the size the board's hole sprite has
 
 
 def family(name):
@@ -1124,6 +1149,13 @@ def sizes(rows):
         biggest = max(dogs)
     out = {}
     for n, _, _ in rows:
+        m = re.match(r"block_(\d+)_", n)
+        if m and int(m.group(1)) not in BLOCK_SIZES_SEEN:
+            # Board pictures at the board's sizes, whatever icon also shows them: blocks and their marks
+            # on the block's sprite, plates, cages and doors over the whole cell.
+            size = CELL if int(m.group(1)) in CELL_KINDS else BLOCK
+            out[n] = (size, size)
+            continue
         if re.match(r"dog_\d", n) and dogs:
             out[n] = biggest
             continue
@@ -1157,7 +1189,11 @@ def draw(name, w, h):
         return "blocks", svg(w, h, scale_box(cell_background(name, 100), w, h))
     if name.startswith("direction_"):
         return "blocks", svg(w, h, scale_box(direction(name, 100), w, h))
-    if name.startswith(("bg_s_", "bg_d_")) or name == "bg_old_map":
+    if name.startswith(("bg_s_", "bg_d_")):
+        # The scrolling maps stretch their background over 720 x 5200 units: drawn at that shape,
+        # small enough for one sheet; the soft shapes stand the scaling.
+        return "map_bg", svg(w, h, map_background(name, w, h))
+    if name in ("bg_old_map", "bg_3"):
         return "map", svg(w, h, map_background(name, w, h))
     if name == "title_bg":
         return "map", svg(w, h, title_background(w, h))
