@@ -7,7 +7,8 @@ Input: tools/art/sprites.txt, the sprite names the name check collects from the 
 (refresh it with BURROWBAY_SPRITE_LIST=tools/art/sprites.txt build/default/tests/scenes_tests
 --gtest_filter='SpriteNames*'), one "name width height type source" line each; a width of 0 means
 no scene gives the widget a size, and the family's size below is used. The build does not run this
-script; it rasterises the committed SVG files. Python 3 standard library only.
+script; it rasterises the committed SVG files. Python 3 standard library only. A file without this
+script's mark (an artist's drawing under the same name) is never overwritten.
 
 Style: rounded shapes, a soft dark outline, a highlight at the top left, a small palette. The five
 block colours are the colour-blind-safe hues below, each with its own shape.
@@ -15,7 +16,6 @@ block colours are the colour-blind-safe hues below, each with its own shape.
 import math
 import os
 import re
-import shutil
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -48,10 +48,18 @@ def lighten(hex_colour, amount):
     return "#%02x%02x%02x" % (mix(r), mix(g), mix(b))
 
 
+MARK = "<!-- drawn by tools/art/make_art.py -->"
+
+
 def svg(w, h, body, slice_=None):
     extra = ' data-slice="%d %d %d %d"' % slice_ if slice_ else ""
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"%s>\n%s\n</svg>\n'
-            % (w, h, w, h, extra, body))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"%s>%s\n%s\n</svg>\n'
+            % (w, h, w, h, extra, MARK, body))
+
+
+def generated(path):
+    with open(path, encoding="utf-8") as fh:
+        return MARK in fh.read()
 
 
 def f(v):
@@ -1243,18 +1251,29 @@ def main():
             if len(parts) >= 3:
                 rows.append((parts[0], int(parts[1]), int(parts[2])))
     size = sizes(rows)
-    if os.path.isdir(OUT):
-        for sheet in os.listdir(OUT):
-            if os.path.isdir(os.path.join(OUT, sheet)):
-                shutil.rmtree(os.path.join(OUT, sheet))
+    # Files this script drew are rewritten; a file without its mark is an artist's and stays.
+    old = {}
+    for folder, _, files in os.walk(OUT):
+        for name in files:
+            if name.endswith(".svg"):
+                old[os.path.join(folder, name)] = generated(os.path.join(folder, name))
+    hand = {os.path.basename(p)[:-4]: p for p, mine in old.items() if not mine}
     areas = {}
+    written = set()
     for name, _, _ in rows:
         w, h = size[name]
         sheet, text_ = draw(name, w, h)
-        os.makedirs(os.path.join(OUT, sheet), exist_ok=True)
-        with open(os.path.join(OUT, sheet, name + ".svg"), "w", encoding="utf-8") as out:
-            out.write(text_)
         areas[sheet] = areas.get(sheet, 0) + w * h
+        if name in hand:
+            continue
+        path = os.path.join(OUT, sheet, name + ".svg")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as out:
+            out.write(text_)
+        written.add(path)
+    for path, mine in old.items():
+        if mine and path not in written:
+            os.remove(path)
     for sheet in sorted(areas):
         print("%-10s %8d px (%d%% of 2048 x 2048)" % (sheet, areas[sheet], 100 * areas[sheet] // (2048 * 2048)))
 
