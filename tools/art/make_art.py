@@ -78,7 +78,7 @@ def shape_path(kind, cx, cy, r):
     if kind == "triangle":
         pts = [(cx, cy - r), (cx + r * 0.98, cy + r * 0.78), (cx - r * 0.98, cy + r * 0.78)]
     elif kind == "diamond":
-        pts = [(cx, cy - r), (cx + r * 0.8, cy), (cx, cy + r), (cx - r * 0.8, cy)]
+        pts = [(cx, cy - r), (cx + r * 0.86, cy), (cx, cy + r), (cx - r * 0.86, cy)]
     elif kind == "star":
         for i in range(10):
             a = -math.pi / 2 + i * math.pi / 5
@@ -154,7 +154,9 @@ def block_colour(c, variant, s):
     colour, kind = COLOURS[c - 1]
     sw = s / 20
     if variant == 1:
-        return gem(kind, s / 2, s / 2, s * 0.42, colour, sw)
+        # Pointed shapes get a little more room so every colour reads the same size.
+        scale = {"heart": 0.5, "circle": 0.43, "triangle": 0.45, "star": 0.47, "diamond": 0.47}[kind]
+        return gem(kind, s / 2, s / 2 - (s * 0.03 if kind == "heart" else 0), s * scale, colour, sw)
     # The second set: a rounded tile of the hue with its shape in cream, for players who like tiles.
     return (plate(s, s, colour, s * 0.26, sw) + pip_shape(kind, s / 2, s * 0.47, s * 0.27, CREAM))
 
@@ -976,6 +978,13 @@ def caption(name, w, h):
     fill = {"efect_5": "#9e9e9e", "efect_15": "#9e9e9e", "efect_16": "#9e9e9e", "efect_17": "#9e9e9e", "efect_18": "#9e9e9e"}.get(name, GOLD if big else "#fff")
     if setting:
         return text(w * 0.02, h * 0.74, words, size, INK, "none", 0, anchor="start")
+    if name.startswith("title_logo"):  # the game's name on a cream banner, with paw prints
+        size = min(h * 0.36, w * 1.5 / max(wide, 1))
+        out = plate(w, h * 0.78, CREAM, h * 0.3, max(3, h / 40))
+        out = '<g transform="translate(0 %s)">%s</g>' % (f(h * 0.1), out)
+        for i, (x, y) in enumerate(((0.1, 0.16), (0.18, 0.08), (0.84, 0.84), (0.92, 0.76))):
+            out += pip_paw(w * x, h * y, h * 0.07, ["#d98a3d", "#56b4e9"][i // 2])
+        return out + text(w / 2, h * 0.49 + size * 0.36, words, size, GOLD, INK, size * 0.16)
     out = ""
     if not big:  # button captions sit on a small rounded plate
         out = plate(w, h, "#f0a030", min(w, h) * 0.45, max(2, h / 18))
