@@ -54,6 +54,7 @@ constexpr int kDogFrames = 26;
 struct Seen {
     int width = 0, height = 0;
     bool sliced = false;
+    std::set<std::pair<int, int>> sizes;  // every widget size it was seen at
     std::set<std::string> from;
 };
 
@@ -66,6 +67,7 @@ public:
         s.width = std::max(s.width, width);
         s.height = std::max(s.height, height);
         s.sliced = s.sliced || sliced;
+        if (width > 0 && height > 0) s.sizes.insert({width, height});
         s.from.insert(from);
     }
     void AddAll(const std::vector<std::string>& list, const std::string& from) {
@@ -289,8 +291,11 @@ protected:
                 auto atlas = out.atlasSizes().find(name);
                 const auto [w, h] =
                     atlas != out.atlasSizes().end() ? atlas->second : std::pair{seen.width, seen.height};
+                std::string all;
+                for (const auto& [sw, sh] : seen.sizes)
+                    all += (all.empty() ? "" : ",") + std::to_string(sw) + "x" + std::to_string(sh);
                 file << name << ' ' << w << ' ' << h << ' ' << (seen.sliced ? "sliced" : "simple") << ' '
-                     << *seen.from.begin() << '\n';
+                     << (all.empty() ? "-" : all) << ' ' << *seen.from.begin() << '\n';
             }
         }
         return out;

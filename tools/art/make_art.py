@@ -4,9 +4,10 @@
     python3 tools/art/make_art.py          # rewrites assets/art/<sheet>/<name>.svg
 
 Input: tools/art/sprites.txt, the sprite names the name check collects from the scenes and the code
-(refresh it with BURROWBAY_SPRITE_LIST=tools/art/sprites.txt build/default/tests/scenes_tests
---gtest_filter='SpriteNames*'), one "name width height type source" line each; a width of 0 means
-no scene gives the widget a size, and the family's size below is used. The build does not run this
+(refresh it with BURROWBAY_SPRITE_LIST=$PWD/tools/art/sprites.txt build/default/tests/scenes_tests
+--gtest_filter='SpriteNames*'), one "name width height type sizes source" line each: the largest
+width and height seen, the widget type, every size seen; a width of 0 means no scene gives the
+widget a size, and the family's size below is used. The build does not run this
 script; it rasterises the committed SVG files. Python 3 standard library only. A file without this
 script's mark (an artist's drawing under the same name) is never overwritten.
 
@@ -1258,7 +1259,12 @@ def main():
         for line in fh:
             parts = line.split()
             if len(parts) >= 3:
-                rows.append((parts[0], int(parts[1]), int(parts[2])))
+                w, h = int(parts[1]), int(parts[2])
+                # Shown at several sizes: the largest of those sizes, so one use at least matches it.
+                seen = [tuple(map(int, wh.split("x"))) for wh in parts[4].split(",")] if len(parts) > 4 and parts[4] != "-" else []
+                if len(seen) > 1:
+                    w, h = max(seen, key=lambda wh: (wh[0] * wh[1], wh))
+                rows.append((parts[0], w, h))
     size = sizes(rows)
     # Files this script drew are rewritten; a file without its mark is an artist's and stays.
     old = {}
