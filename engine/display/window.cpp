@@ -7,7 +7,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/ui/capture/hex_font.h"
 #include "engine/ui/capture/screen_capture.h"
 
 namespace engine::display {
@@ -59,8 +58,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     w->texture_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, kW, kH);
     if (!w->texture_) return fail("no texture");
     SDL_SetWindowMinimumSize(w->window_, kW / 4, kH / 4);
-    // Read the glyphs now rather than on the first frame that shows a kana.
-    ui::capture::HexFont::System();
+    // Read the pictures and the fonts now rather than on the first frame that shows them.
+    ScreenCapture::LoadPictures();
     return w;
 }
 

@@ -153,6 +153,7 @@ protected:
 constexpr engine::Color SceneE2ETest::kNavy;
 
 TEST_F(SceneE2ETest, TheScreenIsCapturedThroughTheCamera) {
+    ScreenCapture::SetOutlineFont(nullptr);  // the title's "P" in the built-in font's pixels
     auto img = ScreenCapture::Render();
     const Color32 navy{0, 0, 128, 255}, white{255, 255, 255, 255};
     EXPECT_EQ(Pixel(img, {0, 0}), ScreenCapture::SpriteColor("bg_main"));
@@ -182,6 +183,7 @@ TEST_F(SceneE2ETest, TheScreenIsCapturedThroughTheCamera) {
 }
 
 TEST_F(SceneE2ETest, ATappedButtonOpensTheWindowWithATween) {
+    ScreenCapture::SetOutlineFont(nullptr);  // the title's "P" in the built-in font's pixels
     Script(Tap({0, -200}), 1);
     EXPECT_EQ(button->state(), ui::Button::State::Pressed);
     Frames(1);
