@@ -1,6 +1,7 @@
 #include "engine/ui/capture/canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -18,10 +19,16 @@ Canvas::Canvas(int width, int height, Color32 fill) : width_(std::max(width, 1))
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     cr_ = cairo_create(surface_);
     stride_ = cairo_image_surface_get_stride(surface_);
+    Clear(fill);
+}
+
+void Canvas::Clear(Color32 fill) {
+    cairo_save(cr_);
+    cairo_reset_clip(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr_, fill.r / 255.0, fill.g / 255.0, fill.b / 255.0, fill.a / 255.0);
     cairo_paint(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    cairo_restore(cr_);
 }
 
 Canvas::~Canvas() {
@@ -37,7 +44,11 @@ uint8_t* Canvas::Pixels() {
 void Canvas::Touched() { cairo_surface_mark_dirty(surface_); }
 
 Image Canvas::ToImage() {
-    Image img(width_, height_, Color32{});
+    static_assert(std::endian::native == std::endian::little, "the words are read as little-endian bytes");
+    Image img;
+    img.width = width_;
+    img.height = height_;
+    img.rgba.resize(static_cast<size_t>(width_) * height_ * 4);
     const uint8_t* data = Pixels();
     for (int y = 0; y < height_; ++y) {
         const uint8_t* row = data + static_cast<size_t>(y) * stride_;
@@ -46,16 +57,22 @@ Image Canvas::ToImage() {
             uint32_t px;
             std::memcpy(&px, row, 4);
             const uint32_t a = px >> 24;
-            uint32_t r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
-            if (a != 255 && a != 0) {
-                // Back from premultiplied, rounded.
-                r = (r * 255 + a / 2) / a;
-                g = (g * 255 + a / 2) / a;
-                b = (b * 255 + a / 2) / a;
+            if (a == 255) {
+                // ARGB as a word to R, G, B, A bytes: swap red and blue.
+                const uint32_t rgba = (px & 0xFF00FF00u) | ((px >> 16) & 0xFFu) | ((px & 0xFFu) << 16);
+                std::memcpy(out, &rgba, 4);
+                continue;
             }
-            out[0] = static_cast<uint8_t>(std::min<uint32_t>(r, 255));
-            out[1] = static_cast<uint8_t>(std::min<uint32_t>(g, 255));
-            out[2] = static_cast<uint8_t>(std::min<uint32_t>(b, 255));
+            uint32_t r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
+            if (a != 0) {
+                // Back from premultiplied, rounded.
+                r = std::min<uint32_t>((r * 255 + a / 2) / a, 255);
+                g = std::min<uint32_t>((g * 255 + a / 2) / a, 255);
+                b = std::min<uint32_t>((b * 255 + a / 2) / a, 255);
+            }
+            out[0] = static_cast<uint8_t>(r);
+            out[1] = static_cast<uint8_t>(g);
+            out[2] = static_cast<uint8_t>(b);
             out[3] = static_cast<uint8_t>(a);
         }
     }

@@ -45,8 +45,10 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     cairo_t* cr() { return cr_; }
+    void Clear(Color32 fill);
 
-    // Direct access for the hand-written fills: call Pixels() before writing and Touched() after.
+    // Direct access for the hand-written fills (and the window's upload, the words being ARGB):
+    // call Pixels() before writing and Touched() after.
     uint8_t* Pixels();
     int stride() const { return stride_; }
     void Touched();

@@ -638,14 +638,19 @@ std::vector<std::shared_ptr<const CaptureView>> CurrentViews() {
 }
 }  // namespace
 
-Image ScreenCapture::Render() {
+void ScreenCapture::RenderInto(capture::Canvas& canvas) {
     auto& svc = Engine::Current().GetService<CaptureService>();
     ++svc.renders;
-    capture::Canvas canvas(kWidth, kHeight, kBackground);
+    canvas.Clear(kBackground);
     for (auto& v : CurrentViews())
         if (v) DrawView(canvas, svc, *v);
     // The text of labels no longer drawn is let go.
     std::erase_if(svc.texts, [&](const auto& e) { return e.second.used + 2 < svc.renders; });
+}
+
+Image ScreenCapture::Render() {
+    capture::Canvas canvas(kWidth, kHeight, kBackground);
+    RenderInto(canvas);
     return canvas.ToImage();
 }
 

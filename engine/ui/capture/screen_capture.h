@@ -27,6 +27,7 @@
 #include "engine/ui/capture/image.h"
 
 namespace engine::ui::capture {
+class Canvas;
 class OutlineFont;
 class SpriteSheets;
 }  // namespace engine::ui::capture
@@ -110,6 +111,8 @@ struct ScreenCapture {
 
     // The current screen.
     static capture::Image Render();
+    // The same picture drawn into a canvas of kWidth × kHeight, as the window shows it.
+    static void RenderInto(capture::Canvas& canvas);
     // Draws the screen now and writes it as PNG to any path (the executable's --capture). The
     // parent folders are made; the file appears whole (written beside it, then renamed).
     static bool WriteFile(const std::string& path, std::string* error = nullptr);
