@@ -79,6 +79,17 @@ Image Canvas::ToImage() {
     return img;
 }
 
+// Smoothed, unless the picture lands pixel for pixel on whole pixels: then copied as it is, which
+// is the same picture and much quicker.
+cairo_filter_t FilterFor(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-3; };
+    const bool same = std::fabs(m.xx - 1) < 1e-4 && std::fabs(m.yy - 1) < 1e-4 && std::fabs(m.xy) < 1e-6 &&
+                      std::fabs(m.yx) < 1e-6 && whole(m.x0) && whole(m.y0);
+    return same ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
+}
+
 namespace {
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -123,7 +134,7 @@ void PaintStretched(cairo_t* cr, cairo_surface_t* src, int sw, int sh, double x,
     cairo_scale(cr, w / sw, h / sh);
     cairo_set_source_surface(cr, src, 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(cairo_get_source(cr), FilterFor(cr));
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
 }
@@ -353,7 +364,7 @@ bool SpriteSheets::Draw(Canvas& canvas, std::string_view name, const PictureQuad
         cairo_clip(cr);
         cairo_set_source_surface(cr, cut.whole, 0, 0);
         cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_pattern_set_filter(cairo_get_source(cr), FilterFor(cr));
         cairo_paint_with_alpha(cr, look.alpha);
     } else {
         PaintStretched(cr, cut.whole, s.w, s.h, 0, 0, w, h, look.alpha);

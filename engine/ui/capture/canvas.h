@@ -127,6 +127,9 @@ private:
 // Sets the canvas's cairo matrix so user space is a rectangle of width × height units, x right and
 // y down from its top-left corner, lying on the picture as `quad`.
 void SetQuadMatrix(Canvas& canvas, const PictureQuad& quad, float width, float height);
+// The filter for a picture painted through the current matrix: smoothed, or copied as it is when
+// it lands pixel for pixel on whole pixels.
+cairo_filter_t FilterFor(cairo_t* cr);
 // Clips the canvas's cairo state to a pixel box.
 void ClipTo(Canvas& canvas, const PixelBox& clip);
 

@@ -143,6 +143,7 @@ constexpr float kAscent = 0.88f;
 TextPicture DrawText(OutlineFont& font, const TextLayout& layout, Label::Alignment alignment, float left, float right,
                      float top, Color tint, float pixelsPerUnit) {
     TextPicture pic;
+    std::lock_guard<std::mutex> hold(font.lock());
     const float k = pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
     const float fs = static_cast<float>(layout.fontSize);
     const int em = std::max(1, static_cast<int>(std::lround(fs * k)));

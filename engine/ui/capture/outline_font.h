@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,8 +43,10 @@ public:
         std::vector<uint8_t> coverage;
         bool found = true;  // false: the font's box for a missing character
     };
-    // The glyph at a size in pixels per em; kept once drawn.
+    // The glyph at a size in pixels per em; kept once drawn. Hold lock() while using glyphs: the
+    // system font is shared by every engine of the process.
     const Glyph& GlyphOf(char32_t c, int pixelSize);
+    std::mutex& lock() { return mutex_; }
     const std::string& path() const { return path_; }
     std::string familyName() const;
 
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<Impl> impl_;
     std::string path_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
+    std::mutex mutex_;
 };
 
 // A label's text drawn into a picture of its own: the surface and where its top-left corner lies

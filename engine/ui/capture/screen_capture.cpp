@@ -436,7 +436,7 @@ void DrawOutlineLabel(capture::Canvas& canvas, CaptureService& svc, const Captur
     capture::ClipTo(canvas, {clip.x0, clip.y0, clip.x1, clip.y1});
     capture::SetQuadMatrix(canvas, pq, static_cast<float>(pic.width), static_cast<float>(pic.height));
     cairo_set_source_surface(cr, pic.surface, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(cairo_get_source(cr), capture::FilterFor(cr));
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
 }
