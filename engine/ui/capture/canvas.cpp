@@ -198,15 +198,19 @@ bool Drawable(const PictureQuad& q, float width, float height) {
 
 SpriteSheets::~SpriteSheets() {
     DropCuts();
+    for (auto& [name, e] : sprites_) Free(e.plain);
     for (cairo_surface_t* s : sheets_) cairo_surface_destroy(s);
 }
 
+void SpriteSheets::Free(Cut& cut) {
+    if (cut.whole) cairo_surface_destroy(cut.whole);
+    for (cairo_surface_t* p : cut.pieces)
+        if (p) cairo_surface_destroy(p);
+    cut = {};
+}
+
 void SpriteSheets::DropCuts() {
-    for (auto& [key, cut] : cuts_) {
-        if (cut.whole) cairo_surface_destroy(cut.whole);
-        for (cairo_surface_t* p : cut.pieces)
-            if (p) cairo_surface_destroy(p);
-    }
+    for (auto& [key, cut] : cuts_) Free(cut);
     cuts_.clear();
 }
 
@@ -250,7 +254,7 @@ bool SpriteSheets::LoadSheet(const std::string& pngPath, const std::string& json
                 r.bottom = b[3];
             }
         }
-        sprites_.try_emplace(name, Entry{r, sheetIndex});
+        sprites_.try_emplace(name, Entry{r, sheetIndex, {}});
     }
     return true;
 }
@@ -283,10 +287,10 @@ std::shared_ptr<SpriteSheets> SpriteSheets::FromAssetRoots(const std::vector<std
     return sheets;
 }
 
-bool SpriteSheets::Has(std::string_view name) const { return sprites_.count(std::string(name)) > 0; }
+bool SpriteSheets::Has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
 
 const SheetSprite* SpriteSheets::Find(std::string_view name) const {
-    auto it = sprites_.find(std::string(name));
+    auto it = sprites_.find(name);
     return it == sprites_.end() ? nullptr : &it->second.rect;
 }
 
@@ -297,7 +301,11 @@ std::vector<std::string> SpriteSheets::Names() const {
     return out;
 }
 
-SpriteSheets::Cut& SpriteSheets::CutFor(const std::string& name, const Entry& e, Color32 tint) {
+SpriteSheets::Cut& SpriteSheets::CutFor(const std::string& name, Entry& e, Color32 tint) {
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255) {
+        if (!e.plain.whole) e.plain.whole = CopyPart(sheets_[e.sheet], e.rect.x, e.rect.y, e.rect.w, e.rect.h, tint);
+        return e.plain;
+    }
     // Tints come and go with tweens: past a bound the copies start over rather than pile up.
     constexpr size_t kMaxCuts = 2048;
     if (cuts_.size() >= kMaxCuts) DropCuts();
@@ -309,9 +317,9 @@ SpriteSheets::Cut& SpriteSheets::CutFor(const std::string& name, const Entry& e,
 
 bool SpriteSheets::Draw(Canvas& canvas, std::string_view name, const PictureQuad& quad, float width, float height,
                         const SpriteLook& look, const PixelBox& clip) {
-    auto it = sprites_.find(std::string(name));
+    auto it = sprites_.find(name);
     if (it == sprites_.end()) return false;
-    const Entry& e = it->second;
+    Entry& e = it->second;
     const SheetSprite& s = e.rect;
     if (look.alpha <= 0 || !Drawable(quad, width, height)) return true;
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return true;

@@ -11,6 +11,7 @@
 #include <cairo.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -107,20 +108,27 @@ public:
               const SpriteLook& look, const PixelBox& clip);
 
 private:
-    struct Entry {
-        SheetSprite rect;
-        int sheet = 0;
-    };
     // A sprite's own pixels, tinted, and its nine pieces once it is drawn sliced.
     struct Cut {
         cairo_surface_t* whole = nullptr;
         std::array<cairo_surface_t*, 9> pieces{};
     };
-    Cut& CutFor(const std::string& name, const Entry& e, Color32 tint);
+    struct Entry {
+        SheetSprite rect;
+        int sheet = 0;
+        Cut plain;  // untinted, the common case: kept with the entry
+    };
+    // Names looked up as they stand, without a copy.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    Cut& CutFor(const std::string& name, Entry& e, Color32 tint);
+    static void Free(Cut& cut);
     void DropCuts();
 
     std::vector<cairo_surface_t*> sheets_;
-    std::unordered_map<std::string, Entry> sprites_;
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> sprites_;
     std::map<std::pair<std::string, uint32_t>, Cut> cuts_;
 };
 
