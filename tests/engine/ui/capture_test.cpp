@@ -35,6 +35,8 @@ struct At {
 
 class CaptureTest : public testsupport::EngineTest {
 protected:
+    // Every sprite in its colour made from its name, whatever pictures the game has.
+    CaptureTest() { ScreenCapture::SetSpriteSheets(nullptr); }
     ui::Panel* MakePanel(const std::string& name, int depth, GameObject* parent = nullptr) {
         auto* p = GameObject::Create(name, parent)->AddComponent<ui::Panel>();
         p->SetDepth(depth);

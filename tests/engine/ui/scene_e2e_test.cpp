@@ -77,6 +77,7 @@ protected:
     static constexpr engine::Color kNavy{0, 0, 0.5f, 1};
 
     SceneE2ETest() {
+        ScreenCapture::SetSpriteSheets(nullptr);  // each sprite in the colour made from its name
         engine::BuildScope build;
         auto* camGo = GameObject::Create("Camera");
         camGo->tag = "MainCamera";
