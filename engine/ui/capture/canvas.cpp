@@ -199,7 +199,8 @@ bool Drawable(const PictureQuad& q, float width, float height) {
 SpriteSheets::~SpriteSheets() {
     DropCuts();
     for (auto& [name, e] : sprites_) Free(e.plain);
-    for (cairo_surface_t* s : sheets_) cairo_surface_destroy(s);
+    for (Sheet& s : sheets_)
+        if (s.pixels) cairo_surface_destroy(s.pixels);
 }
 
 void SpriteSheets::Free(Cut& cut) {
@@ -226,14 +227,19 @@ bool SpriteSheets::LoadSheet(const std::string& pngPath, const std::string& json
     nlohmann::json index = nlohmann::json::parse(text.str(), nullptr, false);
     if (index.is_discarded() || !index.is_object() || !index.contains("sprites") || !index["sprites"].is_object())
         return fail(jsonPath + " is not a sprite index");
-    cairo_surface_t* sheet = cairo_image_surface_create_from_png(pngPath.c_str());
-    if (cairo_surface_status(sheet) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(sheet);
+    // The size from the PNG's header; its pixels are read when first drawn.
+    std::ifstream png(pngPath, std::ios::binary);
+    unsigned char head[24] = {};
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!png.read(reinterpret_cast<char*>(head), sizeof head) || std::memcmp(head, kSignature, 8) != 0 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0)
         return fail("cannot read the picture " + pngPath);
-    }
-    const int sw = cairo_image_surface_get_width(sheet), sh = cairo_image_surface_get_height(sheet);
+    auto bigEndian = [&](int at) {
+        return static_cast<int64_t>(head[at]) << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+    };
+    const int64_t sw = bigEndian(16), sh = bigEndian(20);
     const int sheetIndex = static_cast<int>(sheets_.size());
-    sheets_.push_back(sheet);
+    sheets_.push_back({pngPath});
     for (auto& [name, v] : index["sprites"].items()) {
         auto num = [&](const char* key) {
             return v.contains(key) && v[key].is_number_integer() ? v[key].get<int>() : -1;
@@ -301,18 +307,39 @@ std::vector<std::string> SpriteSheets::Names() const {
     return out;
 }
 
-SpriteSheets::Cut& SpriteSheets::CutFor(const std::string& name, Entry& e, Color32 tint) {
-    if (tint.r == 255 && tint.g == 255 && tint.b == 255) {
-        if (!e.plain.whole) e.plain.whole = CopyPart(sheets_[e.sheet], e.rect.x, e.rect.y, e.rect.w, e.rect.h, tint);
-        return e.plain;
+cairo_surface_t* SpriteSheets::PixelsOf(int sheet) {
+    Sheet& s = sheets_[sheet];
+    if (!s.pixels && !s.failed) {
+        cairo_surface_t* pixels = cairo_image_surface_create_from_png(s.png.c_str());
+        if (cairo_surface_status(pixels) == CAIRO_STATUS_SUCCESS) {
+            s.pixels = pixels;
+        } else {
+            cairo_surface_destroy(pixels);
+            s.failed = true;
+            Log::Warning("cannot read the picture sheet " + s.png + ": its sprites are drawn in their colours");
+        }
     }
+    return s.pixels;
+}
+
+SpriteSheets::Cut* SpriteSheets::CutFor(const std::string& name, Entry& e, Color32 tint) {
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255) {
+        if (!e.plain.whole) {
+            cairo_surface_t* pixels = PixelsOf(e.sheet);
+            if (!pixels) return nullptr;
+            e.plain.whole = CopyPart(pixels, e.rect.x, e.rect.y, e.rect.w, e.rect.h, tint);
+        }
+        return &e.plain;
+    }
+    cairo_surface_t* pixels = PixelsOf(e.sheet);
+    if (!pixels) return nullptr;
     // Tints come and go with tweens: past a bound the copies start over rather than pile up.
     constexpr size_t kMaxCuts = 2048;
     if (cuts_.size() >= kMaxCuts) DropCuts();
     const uint32_t key = (static_cast<uint32_t>(tint.r) << 16) | (static_cast<uint32_t>(tint.g) << 8) | tint.b;
     Cut& cut = cuts_[{name, key}];
-    if (!cut.whole) cut.whole = CopyPart(sheets_[e.sheet], e.rect.x, e.rect.y, e.rect.w, e.rect.h, tint);
-    return cut;
+    if (!cut.whole) cut.whole = CopyPart(pixels, e.rect.x, e.rect.y, e.rect.w, e.rect.h, tint);
+    return &cut;
 }
 
 bool SpriteSheets::Draw(Canvas& canvas, std::string_view name, const PictureQuad& quad, float width, float height,
@@ -328,7 +355,9 @@ bool SpriteSheets::Draw(Canvas& canvas, std::string_view name, const PictureQuad
     const Vector4 dr = look.drawRegion;
     if (dr.z <= dr.x || dr.w <= dr.y) return true;
 
-    Cut& cut = CutFor(it->first, e, {ToByte(look.tint.r), ToByte(look.tint.g), ToByte(look.tint.b), 255});
+    Cut* found = CutFor(it->first, e, {ToByte(look.tint.r), ToByte(look.tint.g), ToByte(look.tint.b), 255});
+    if (!found) return false;
+    Cut& cut = *found;
     cairo_t* cr = canvas.cr();
     cairo_save(cr);
     ClipTo(canvas, clip);

@@ -103,7 +103,8 @@ public:
     std::vector<std::string> Names() const;
 
     // Draws the named sprite over a local rectangle of size width × height (widget units) that
-    // lies on the picture as `quad`, inside `clip`. False when the sheets lack the name.
+    // lies on the picture as `quad`, inside `clip`. False when the sheets lack the name or its
+    // sheet's pixels cannot be read.
     bool Draw(Canvas& canvas, std::string_view name, const PictureQuad& quad, float width, float height,
               const SpriteLook& look, const PixelBox& clip);
 
@@ -123,11 +124,20 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    Cut& CutFor(const std::string& name, Entry& e, Color32 tint);
+    // A sheet's pixels are read on the first draw of one of its sprites: a sheet the screens do
+    // not show costs nothing but its index.
+    struct Sheet {
+        std::string png;
+        cairo_surface_t* pixels = nullptr;
+        bool failed = false;
+    };
+    cairo_surface_t* PixelsOf(int sheet);
+    // Null when the sheet's pixels cannot be read.
+    Cut* CutFor(const std::string& name, Entry& e, Color32 tint);
     static void Free(Cut& cut);
     void DropCuts();
 
-    std::vector<cairo_surface_t*> sheets_;
+    std::vector<Sheet> sheets_;
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> sprites_;
     std::map<std::pair<std::string, uint32_t>, Cut> cuts_;
 };

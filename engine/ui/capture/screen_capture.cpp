@@ -474,14 +474,17 @@ void DrawView(capture::Canvas& canvas, CaptureService& svc, const CaptureView& v
         if (auto* s = dynamic_cast<Sprite*>(w)) {
             auto corners = w->localCorners();
             Quad q;
+            // A picture when the sheets have one (nothing when the quad is flat); else, and when its
+            // sheet cannot be read, its hashed colour, so it shows and is told apart.
+            bool drawn = false;
             if (sheets && sheets->Has(s->spriteName())) {
-                if (MakeQuad(view, w->gameObject()->transform(), corners[0].x, corners[0].y, corners[2].x, corners[2].y,
-                             q))
+                drawn =
+                    !MakeQuad(view, w->gameObject()->transform(), corners[0].x, corners[0].y, corners[2].x,
+                              corners[2].y, q) ||
                     sheets->Draw(canvas, s->spriteName(), {q.origin, q.u, q.v}, corners[2].x - corners[0].x,
                                  corners[2].y - corners[0].y, LookOf(*s, alpha), {clip.x0, clip.y0, clip.x1, clip.y1});
-                continue;
             }
-            // A name without a picture: its hashed colour, so it shows and is told apart.
+            if (drawn) continue;
             handWritten([&](Pixels& px) {
                 DrawRect(px, view, *w, clip, Tinted(ScreenCapture::SpriteColor(s->spriteName()), w->color(), alpha), s);
             });

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -241,6 +242,29 @@ TEST_F(PictureCaptureTest, SpritesWithAPictureAreDrawnFromTheirSheetAndOthersKee
     img = ScreenCapture::Render();
     EXPECT_NEAR(Pixel(img, -10, 210).r, 128, 1);
     EXPECT_EQ(Pixel(img, -10, 210).g, 0);
+}
+
+// A sheet whose pixels turn out unreadable when first drawn: its sprites show their colours and the
+// one warning says why.
+TEST_F(PictureCaptureTest, ASheetThatCannotBeReadLeavesItsSpritesInTheirColours) {
+    const fs::path dir = testsupport::MakeTempDir("bb-damaged-sheet");
+    std::ifstream good(std::string(BB_TEST_ART_DIR) + "/kit.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(good)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 64u);
+    bytes.resize(40);  // the header and the start of its pixels only
+    std::ofstream(dir / "kit.png", std::ios::binary) << bytes;
+    fs::copy_file(std::string(BB_TEST_ART_DIR) + "/kit.json", dir / "kit.json");
+    auto sheets = std::make_shared<cap::SpriteSheets>();
+    ASSERT_EQ(sheets->LoadFolder(dir.string()), 1) << "the index and the header read";
+    ScreenCapture::SetSpriteSheets(sheets);
+    MakeSprite("quad", nullptr, 0, 0, 40, 40);
+    log.Clear();
+    auto img = ScreenCapture::Render();
+    EXPECT_EQ(Pixel(img, 0, 0), ScreenCapture::SpriteColor("quad"));
+    img = ScreenCapture::Render();
+    EXPECT_EQ(Pixel(img, 0, 0), ScreenCapture::SpriteColor("quad"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "kit.png"));
 }
 
 TEST_F(PictureCaptureTest, AClippingPanelClipsThePicturesEnteringFromAbove) {
