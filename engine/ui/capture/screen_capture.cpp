@@ -70,6 +70,8 @@ public:
     }
     uint64_t renders = 0;
     std::unordered_map<uint64_t, CachedText> texts;
+    // The captures' canvas, kept from one to the next.
+    std::unique_ptr<capture::Canvas> canvas;
 };
 
 // A pixel rectangle [x0, x1) × [y0, y1), y up from the bottom.
@@ -652,9 +654,10 @@ void ScreenCapture::RenderInto(capture::Canvas& canvas) {
 }
 
 Image ScreenCapture::Render() {
-    capture::Canvas canvas(kWidth, kHeight, kBackground);
-    RenderInto(canvas);
-    return canvas.ToImage();
+    auto& svc = Engine::Current().GetService<CaptureService>();
+    if (!svc.canvas) svc.canvas = std::make_unique<capture::Canvas>(kWidth, kHeight, kBackground);
+    RenderInto(*svc.canvas);
+    return svc.canvas->ToImage();
 }
 
 std::string ScreenCapture::Listing() {
