@@ -34,6 +34,7 @@ BENCHMARK(BM_StageFrameStep)->Unit(benchmark::kMicrosecond);
 void BM_StagePicture(benchmark::State& state) {
     auto s = Scene();
     if (!s->error.empty()) return state.SkipWithError(s->error.c_str());
+    engine::ui::ScreenCapture::Render();  // the first picture reads the sheets it shows
     for (auto _ : state) benchmark::DoNotOptimize(engine::ui::ScreenCapture::Render());
 }
 BENCHMARK(BM_StagePicture)->Unit(benchmark::kMillisecond);
@@ -58,6 +59,7 @@ struct Windowed {
 void BM_StageDrawnFrame(benchmark::State& state) {
     Windowed w(state);
     if (!w.window) return;
+    w.window->Present();  // the first frame reads the sheets it shows
     for (auto _ : state) w.window->Present();
 }
 BENCHMARK(BM_StageDrawnFrame)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/ui/capture/hex_font.h"
+#include "engine/ui/capture/canvas.h"
 #include "engine/ui/capture/screen_capture.h"
 
 namespace engine::display {
@@ -56,11 +56,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     if (!w->window_) return fail("no window");
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
     if (!w->renderer_) return fail("no renderer");
-    w->texture_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, kW, kH);
+    // The canvas's words are ARGB, as this format reads them: uploaded without a conversion.
+    w->texture_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kW, kH);
     if (!w->texture_) return fail("no texture");
     SDL_SetWindowMinimumSize(w->window_, kW / 4, kH / 4);
-    // Read the glyphs now rather than on the first frame that shows a kana.
-    ui::capture::HexFont::System();
+    // Read the pictures and the fonts now rather than on the first frame that shows them.
+    ScreenCapture::LoadPictures();
+    w->canvas_ = std::make_unique<ui::capture::Canvas>(kW, kH, ScreenCapture::kBackground);
     return w;
 }
 
@@ -163,8 +165,8 @@ void Window::ComeBack() {
 }
 
 void Window::Present() {
-    ui::capture::Image img = ScreenCapture::Render();
-    SDL_UpdateTexture(texture_, nullptr, img.rgba.data(), img.width * 4);
+    ScreenCapture::RenderInto(*canvas_);
+    SDL_UpdateTexture(texture_, nullptr, canvas_->Pixels(), canvas_->stride());
     drawn_ = true;
     Redraw();
 }

@@ -20,6 +20,10 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 
+namespace engine::ui::capture {
+class Canvas;
+}
+
 namespace engine::display {
 
 struct WindowOptions {
@@ -68,6 +72,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    // Kept from frame to frame: the picture is drawn into it and uploaded as it stands.
+    std::unique_ptr<ui::capture::Canvas> canvas_;
     LiveInput input_;
     bool background_ = false;
     bool closed_ = false;

@@ -51,11 +51,23 @@ void WriteFile(const fs::path& path, const std::string& text) {
     out << text;
 }
 
+// FNV-1a, 64 bits, in hex: enough to tell two pictures apart.
+std::string HashOf(const std::string& bytes) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
+
 fs::path RecordedDir(const std::string& name) { return fs::path(BB_SCENARIOS_DIR) / "recorded" / name; }
 
-// Whether BURROWBAY_RECORD_SCENARIOS asks for this scenario: "all", or a comma-separated list.
-bool Rerecord(const std::string& name) {
-    const char* v = std::getenv("BURROWBAY_RECORD_SCENARIOS");
+// Whether the variable asks for this scenario: "all", or a comma-separated list.
+bool Asks(const char* variable, const std::string& name) {
+    const char* v = std::getenv(variable);
     if (!v || !*v) return false;
     std::stringstream list(v);
     for (std::string item; std::getline(list, item, ',');)
@@ -145,7 +157,9 @@ Result Runner::Run(const Scenario& scenario) {
         options.script = (fs::path(BB_SCENARIOS_DIR) / ".." / ".." / scenario.script).lexically_normal().string();
     else if (!scenario.script.empty())
         options.script = (fs::path(BB_SCENARIOS_DIR) / "scripts" / scenario.script).string();
-    for (long frame : scenario.listingFrames)
+    std::set<long> captured(scenario.listingFrames.begin(), scenario.listingFrames.end());
+    for (const auto& [frame, screen] : scenario.pictureFrames) captured.insert(frame);
+    for (long frame : captured)
         options.captures.emplace_back(frame, (runDir / ("frame_" + std::to_string(frame) + ".png")).string());
 
     const std::string logPath = (runDir / "stderr").string();
@@ -184,8 +198,38 @@ Result Runner::Run(const Scenario& scenario) {
     for (const auto& r : requests) result.requests += r;
     for (long frame : scenario.listingFrames)
         result.listings[frame] = ReadFile(runDir / ("frame_" + std::to_string(frame) + ".txt"));
+    const char* keep = std::getenv("BURROWBAY_KEEP_PICTURES");
+    for (const auto& [frame, screen] : scenario.pictureFrames) {
+        const fs::path png = runDir / ("frame_" + std::to_string(frame) + ".png");
+        result.pictures[frame] = screen + " " + HashOf(ReadFile(png));
+        if (keep && *keep) {
+            std::error_code ec;
+            fs::create_directories(keep, ec);
+            fs::copy_file(png, fs::path(keep) / (scenario.name + "_" + std::to_string(frame) + ".png"),
+                          fs::copy_options::overwrite_existing, ec);
+        }
+    }
     return result;
 }
+
+namespace {
+void ExpectPictures(const Result& result) {
+    if (result.pictures.empty()) return;
+    std::string text;
+    for (const auto& [frame, picture] : result.pictures)
+        text += "frame " + std::to_string(frame) + ": " + picture + "\n";
+    const fs::path path = fs::path(BB_SCENARIOS_DIR) / "pictures" / (result.name + ".txt");
+    if (Asks("BURROWBAY_RECORD_PICTURES", result.name)) {
+        WriteFile(path, text);
+        std::printf("pictures of %s re-recorded in %s\n", result.name.c_str(), path.string().c_str());
+        return;
+    }
+    ASSERT_TRUE(fs::exists(path)) << path << " is not recorded: run with BURROWBAY_RECORD_PICTURES=" << result.name
+                                  << " and look at the pictures (BURROWBAY_KEEP_PICTURES=DIR)";
+    EXPECT_EQ(text, ReadFile(path)) << result.name << ": the pictures differ from " << path
+                                    << " (BURROWBAY_KEEP_PICTURES=DIR keeps them to look at)";
+}
+}  // namespace
 
 void Runner::ExpectRecorded(const Result& result) {
     EXPECT_EQ(result.exitStatus, 0) << result.name << ": the run's log:\n" << result.log;
@@ -193,8 +237,9 @@ void Runner::ExpectRecorded(const Result& result) {
                                                               {"requests.txt", result.requests}};
     for (const auto& [frame, listing] : result.listings)
         files.emplace_back("frame_" + std::to_string(frame) + ".txt", listing);
+    ExpectPictures(result);
     const fs::path dir = RecordedDir(result.name);
-    if (Rerecord(result.name)) {
+    if (Asks("BURROWBAY_RECORD_SCENARIOS", result.name)) {
         std::error_code ec;
         fs::remove_all(dir, ec);
         for (const auto& [file, text] : files) WriteFile(dir / file, text);

@@ -14,6 +14,13 @@
 //
 // then look at the diff before committing it.
 //
+// The pictures of the main screens are kept too, as a hash of the captured PNG per frame, in
+// tests/scenarios/pictures/<name>.txt. A drawing change moves them; they are re-recorded on
+// their own, only on purpose, after looking at the pictures the run leaves
+// (BURROWBAY_KEEP_PICTURES=DIR copies them there):
+//
+//   BURROWBAY_RECORD_PICTURES=all ctest --preset default -R Scenario
+//
 // A new scenario is a Scenario value and a few lines:
 //
 //   scenarios::Runner runner;                      // one data folder for the runs that share it
@@ -40,6 +47,8 @@ struct Scenario {
     long frames = 0;
     // Frames (1 to frames) whose widget listing is kept.
     std::vector<long> listingFrames = {};
+    // Frames whose picture is kept (as a hash), each with the screen it shows.
+    std::map<long, std::string> pictureFrames = {};
     std::uint64_t seed = 1;
     // The wall clock at the first frame (UTC; the run's time zone is UTC); it moves with the frames.
     engine::DateTime clock = engine::DateTime::Make(2026, 6, 1, 9, 0, 0);
@@ -49,10 +58,11 @@ struct Scenario {
 
 struct Result {
     std::string name;
-    int exitStatus = -1;  // burrowbay's exit status; -1 when the run was stopped at its time bound
-    std::string record;   // the stored rows, one per line
-    std::string requests;  // the requests received, sorted (concurrent ones arrive in either order)
+    int exitStatus = -1;                   // burrowbay's exit status; -1 when the run was stopped at its time bound
+    std::string record;                    // the stored rows, one per line
+    std::string requests;                  // the requests received, sorted (concurrent ones arrive in either order)
     std::map<long, std::string> listings;  // by frame
+    std::map<long, std::string> pictures;  // by frame: "<screen> <hash of the PNG>"
     std::string log;                       // what the run wrote to stderr
 };
 

@@ -8,7 +8,11 @@ namespace {
 // Boots to the title (shown and idle by frame 140) and taps the start area at frames 150 to 152,
 // which opens the stage select with its map.
 scenarios::Scenario TitleStart() {
-    return {.name = "title_start", .script = "title_start.play", .frames = 260, .listingFrames = {140, 260}};
+    return {.name = "title_start",
+            .script = "title_start.play",
+            .frames = 260,
+            .listingFrames = {140, 260},
+            .pictureFrames = {{140, "title"}, {260, "map"}}};
 }
 
 TEST(ScenarioTest, TheTitleAndItsStartAreaMatchTheRecording) {
@@ -17,7 +21,8 @@ TEST(ScenarioTest, TheTitleAndItsStartAreaMatchTheRecording) {
     scenarios::Runner::ExpectRecorded(result);
     EXPECT_NE(result.listings[140].find("title_logo"), std::string::npos) << result.listings[140];
     EXPECT_NE(result.listings[260].find("StageMap/StageIconManager/Icon1"), std::string::npos)
-        << "the stage select shows its map\n" << result.listings[260];
+        << "the stage select shows its map\n"
+        << result.listings[260];
 }
 
 TEST(ScenarioTest, TheSameSeedAndScriptTwiceGiveTheSameRecordAndListings) {

@@ -58,7 +58,9 @@ TEST_F(TitleSceneTest, TheStartSceneReachesTheTitleUncovered) {
     EXPECT_FALSE(ExitWindow()->GetWindowActiveInHierarchy());
 
     // The picture shows the logo in its own colour: no panel over it. The stand-in device is Japanese,
-    // so the title's first frame has turned the logo into its Japanese picture.
+    // so the title's first frame has turned the logo into its Japanese picture. Without the picture
+    // sheets, each sprite is the colour made from its name.
+    ScreenCapture::SetSpriteSheets(nullptr);
     auto image = ScreenCapture::Render();
     EXPECT_EQ(image.At(60, 110), ScreenCapture::SpriteColor("title_logo_jp"));
     EXPECT_EQ(image.At(240, 10), ScreenCapture::SpriteColor("title_bg"));

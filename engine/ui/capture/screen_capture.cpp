@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
@@ -16,6 +17,8 @@
 #include "engine/media/texture.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/capture/bitmap_font.h"
+#include "engine/ui/capture/canvas.h"
+#include "engine/ui/capture/outline_font.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
@@ -27,6 +30,13 @@ namespace fs = std::filesystem;
 using capture::Image;
 
 namespace {
+
+// A label's text drawn once, kept until what it shows changes.
+struct CachedText {
+    std::string key;
+    capture::TextPicture picture;
+    uint64_t used = 0;
+};
 
 class CaptureService : public EngineService {
 public:
@@ -40,6 +50,28 @@ public:
         }
         return font.get();
     }
+    bool outlineSet = false;
+    std::shared_ptr<capture::OutlineFont> outline;
+    capture::OutlineFont* Outline() {
+        if (!outlineSet) {
+            outline = capture::OutlineFont::System();
+            outlineSet = true;
+        }
+        return outline.get();
+    }
+    bool sheetsSet = false;
+    std::shared_ptr<capture::SpriteSheets> sheets;
+    capture::SpriteSheets* Sheets() {
+        if (!sheetsSet) {
+            sheets = capture::SpriteSheets::FromAssetRoots(Engine::Current().assetRoots());
+            sheetsSet = true;
+        }
+        return sheets.get();
+    }
+    uint64_t renders = 0;
+    std::unordered_map<uint64_t, CachedText> texts;
+    // The captures' canvas, kept from one to the next.
+    std::unique_ptr<capture::Canvas> canvas;
 };
 
 // A pixel rectangle [x0, x1) × [y0, y1), y up from the bottom.
@@ -90,23 +122,35 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(i + (y - static_cast<float>(i) >= 0.5f));
 }
 
+// The canvas's pixels for the hand-written fills: premultiplied ARGB words, rows from the top.
+struct Pixels {
+    uint8_t* data = nullptr;
+    size_t stride = 0;
+    int height = 0;
+    uint8_t* At(int x, int yUp) const {
+        return data + static_cast<size_t>(height - 1 - yUp) * stride + static_cast<size_t>(x) * 4;
+    }
+};
+
+uint32_t Word(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    return (static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | b;
+}
+
 // x and yUp lie inside the picture (the callers clip to it).
-void Blend(Image& img, int x, int yUp, Color c) {
+void Blend(Pixels& img, int x, int yUp, Color c) {
     if (c.a <= 0) return;
-    uint8_t* d = &img.rgba[(static_cast<size_t>(img.height - 1 - yUp) * img.width + x) * 4];
+    uint8_t* d = img.At(x, yUp);
     if (c.a >= 1) {
-        d[0] = ToByte(c.r);
-        d[1] = ToByte(c.g);
-        d[2] = ToByte(c.b);
-        d[3] = 255;
+        const uint32_t w = Word(ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+        std::memcpy(d, &w, 4);
         return;
     }
+    uint32_t w;
+    std::memcpy(&w, d, 4);
     float a = c.a;
-    auto mix = [a](float s, uint8_t dst) { return ToByte(s * a + dst / 255.0f * (1 - a)); };
-    d[0] = mix(c.r, d[0]);
-    d[1] = mix(c.g, d[1]);
-    d[2] = mix(c.b, d[2]);
-    d[3] = ToByte(a + d[3] / 255.0f * (1 - a));
+    auto mix = [a](float s, uint32_t dst) { return ToByte(s * a + (dst & 0xFF) / 255.0f * (1 - a)); };
+    w = Word(mix(c.r, w >> 16), mix(c.g, w >> 8), mix(c.b, w), ToByte(a + (w >> 24) / 255.0f * (1 - a)));
+    std::memcpy(d, &w, 4);
 }
 
 // Calls fn(x, yUp, a, b) for each picture pixel whose centre lies in the quad, with the
@@ -132,7 +176,7 @@ void ForEachPixel(const Quad& q, const PixelRect& clip, Fn&& fn) {
 
 // Blends shade(a, b) over the pixels of a quad where it gives a colour.
 template <class Shade>
-void ShadeQuad(Image& img, const Quad& q, const PixelRect& clip, Shade&& shade) {
+void ShadeQuad(Pixels& img, const Quad& q, const PixelRect& clip, Shade&& shade) {
     ForEachPixel(q, clip, [&](int x, int y, float a, float b) {
         if (std::optional<Color> c = shade(a, b)) Blend(img, x, y, *c);
     });
@@ -140,7 +184,7 @@ void ShadeQuad(Image& img, const Quad& q, const PixelRect& clip, Shade&& shade) 
 
 // Fills the part of a quad where keep(a, b) holds. An opaque colour is written as it is.
 template <class Keep>
-void FillQuad(Image& img, const Quad& q, const PixelRect& clip, Color c, Keep&& keep) {
+void FillQuad(Pixels& img, const Quad& q, const PixelRect& clip, Color c, Keep&& keep) {
     if (c.a <= 0) return;
     if (c.a < 1) {
         ForEachPixel(q, clip, [&](int x, int y, float a, float b) {
@@ -148,11 +192,9 @@ void FillQuad(Image& img, const Quad& q, const PixelRect& clip, Color c, Keep&& 
         });
         return;
     }
-    const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255};
-    uint8_t* const data = img.rgba.data();
-    const size_t w = static_cast<size_t>(img.width), top = static_cast<size_t>(img.height - 1);
+    const uint32_t px = Word(ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
     ForEachPixel(q, clip, [&](int x, int y, float a, float b) {
-        if (keep(a, b)) std::memcpy(data + ((top - static_cast<size_t>(y)) * w + static_cast<size_t>(x)) * 4, px, 4);
+        if (keep(a, b)) std::memcpy(img.At(x, y), &px, 4);
     });
 }
 
@@ -204,7 +246,7 @@ bool InFill(const Sprite& s, float a, float b) {
     return s.invert ? f >= 1 - fill : f < fill;
 }
 
-void DrawRect(Image& img, const CaptureView& view, const Widget& w, const PixelRect& clip, Color c,
+void DrawRect(Pixels& img, const CaptureView& view, const Widget& w, const PixelRect& clip, Color c,
               const Sprite* sprite) {
     auto corners = w.localCorners();
     Quad q;
@@ -223,7 +265,7 @@ void DrawRect(Image& img, const CaptureView& view, const Widget& w, const PixelR
 }
 
 // The texture's pixels over the rectangle, nearest pixel, tinted; the drawn region cuts it.
-void DrawTexture(Image& img, const CaptureView& view, const TextureWidget& w, const media::Texture& tex,
+void DrawTexture(Pixels& img, const CaptureView& view, const TextureWidget& w, const media::Texture& tex,
                  const PixelRect& clip, Color tint, float alpha) {
     auto corners = w.localCorners();
     Quad q;
@@ -239,7 +281,7 @@ void DrawTexture(Image& img, const CaptureView& view, const TextureWidget& w, co
     });
 }
 
-void DrawLabel(Image& img, const CaptureView& view, const Label& label, const PixelRect& clip, float alpha,
+void DrawLabel(Pixels& img, const CaptureView& view, const Label& label, const PixelRect& clip, float alpha,
                const capture::HexFont* font) {
     const TextLayout& layout = label.Layout();
     if (layout.lines.empty() || layout.fontSize <= 0) return;
@@ -297,11 +339,12 @@ struct DrawItem {
     PixelRect clip;
 };
 
-void Clear(Image& img, const PixelRect& r, Color c) {
-    const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+void Clear(Pixels& img, const PixelRect& r, Color c) {
+    const float a = Mathf::Clamp01(c.a);
+    const uint32_t px = Word(ToByte(c.r * a), ToByte(c.g * a), ToByte(c.b * a), ToByte(a));
     for (int y = r.y0; y < r.y1; ++y) {
-        uint8_t* row = &img.rgba[(static_cast<size_t>(img.height - 1 - y) * img.width + r.x0) * 4];
-        for (int x = r.x0; x < r.x1; ++x, row += 4) std::memcpy(row, px, 4);
+        uint8_t* row = img.At(r.x0, y);
+        for (int x = r.x0; x < r.x1; ++x, row += 4) std::memcpy(row, &px, 4);
     }
 }
 
@@ -337,25 +380,130 @@ std::vector<DrawItem> Drawn(const CaptureView& view, const PixelRect& area) {
     return items;
 }
 
-void DrawView(Image& img, const CaptureView& view, const capture::HexFont* font) {
+template <class T>
+void Append(std::string& key, const T& v) {
+    key.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// The label in the outline font: its text picture, drawn anew only when the text, its colours,
+// its size or its scale on the picture changed.
+void DrawOutlineLabel(capture::Canvas& canvas, CaptureService& svc, const CaptureView& view, const Label& label,
+                      const PixelRect& clip, float alpha, capture::OutlineFont& font) {
+    const TextLayout& layout = label.Layout();
+    auto corners = label.localCorners();
+    const float l = corners[0].x, b = corners[0].y, r = corners[2].x, t = corners[2].y;
+    const float h = layout.size.y;
+    const int row = static_cast<int>(label.pivot()) / 3;
+    const float top = row == 0 ? t : row == 1 ? (t + b) / 2 + h / 2 : b + h;
+    const Transform& tr = label.gameObject()->transform();
+    const Vector2 o = view.WorldToScreen(tr.TransformPoint({0, 0, 0}));
+    const Vector2 x1 = view.WorldToScreen(tr.TransformPoint({1, 0, 0}));
+    // Picture pixels per unit, in sixteenths, so a scale tween redraws the text at a few sizes.
+    const float along = std::sqrt((x1.x - o.x) * (x1.x - o.x) + (x1.y - o.y) * (x1.y - o.y));
+    const float k = std::max(1.0f, std::round(along * 16)) / 16;
+    const Color tint = label.color();
+    const Label::Alignment align = label.effectiveAlignment();
+
+    std::string key;
+    for (float v : {k, l, r, top, tint.r, tint.g, tint.b, static_cast<float>(layout.spacingY)}) Append(key, v);
+    Append(key, layout.fontSize);
+    Append(key, align);
+    for (const PrintedLine& line : layout.lines) {
+        key.push_back('\n');
+        for (const PrintedGlyph& g : line.glyphs) {
+            Append(key, g.ch);
+            Append(key, g.color);
+            Append(key, g.x);
+        }
+    }
+    CachedText& cached = svc.texts[label.instanceId()];
+    if (cached.key != key || !cached.picture.surface) {
+        cached.picture = capture::DrawText(font, layout, align, l, r, top, tint, k);
+        cached.key = std::move(key);
+    }
+    cached.used = svc.renders;
+    const capture::TextPicture& pic = cached.picture;
+    if (!pic.surface || alpha <= 0) return;
+    Quad q;
+    const float kk = pic.pixelsPerUnit;
+    if (!MakeQuad(view, tr, pic.left, pic.top - pic.height / kk, pic.left + pic.width / kk, pic.top, q)) return;
+    capture::PictureQuad pq{q.origin, q.u, q.v};
+    // Upright and unscaled: on whole pixels, so the glyphs stay as FreeType drew them.
+    if (q.u.y == 0 && q.v.x == 0 && std::fabs(q.u.x - pic.width) < 0.01f && std::fabs(q.v.y - pic.height) < 0.01f) {
+        pq.origin.x = std::round(pq.origin.x);
+        pq.origin.y = std::round(pq.origin.y);
+    }
+    cairo_t* cr = canvas.cr();
+    cairo_save(cr);
+    capture::ClipTo(canvas, {clip.x0, clip.y0, clip.x1, clip.y1});
+    capture::SetQuadMatrix(canvas, pq, static_cast<float>(pic.width), static_cast<float>(pic.height));
+    cairo_set_source_surface(cr, pic.surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), capture::FilterFor(cr));
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+capture::SpriteLook LookOf(const Sprite& s, float alpha) {
+    capture::SpriteLook look;
+    look.type = s.type;
+    look.fillDirection = s.fillDirection;
+    look.fillAmount = s.fillAmount();
+    look.invert = s.invert;
+    look.flip = s.flip;
+    look.tint = s.color();
+    look.alpha = alpha;
+    look.drawRegion = s.drawRegion();
+    return look;
+}
+
+void DrawView(capture::Canvas& canvas, CaptureService& svc, const CaptureView& view) {
     const PixelRect area = PixelsOf(view.area());
     if (area.empty()) return;
-    if (std::optional<Color> c = view.clearColor()) Clear(img, area, *c);
+    // The hand-written fills write the canvas's pixels; cairo paints between them.
+    auto handWritten = [&canvas](auto&& draw) {
+        Pixels px{canvas.Pixels(), static_cast<size_t>(canvas.stride()), canvas.height()};
+        draw(px);
+        canvas.Touched();
+    };
+    if (std::optional<Color> c = view.clearColor()) handWritten([&](Pixels& px) { Clear(px, area, *c); });
+    capture::SpriteSheets* sheets = svc.Sheets();
+    capture::OutlineFont* outline = svc.Outline();
+    const capture::HexFont* font = svc.Font();
     for (auto& it : Drawn(view, area)) {
         Widget* w = it.widget;
         const PixelRect& clip = it.clip;
         float alpha = w->finalAlpha();
         if (auto* s = dynamic_cast<Sprite*>(w)) {
-            DrawRect(img, view, *w, clip, Tinted(ScreenCapture::SpriteColor(s->spriteName()), w->color(), alpha), s);
-        } else if (auto* l = dynamic_cast<Label*>(w)) {
-            DrawLabel(img, view, *l, clip, alpha, font);
-        } else if (auto* tw = dynamic_cast<TextureWidget*>(w)) {
-            if (const media::Texture* tex = tw->mainTexture()) {
-                DrawTexture(img, view, *tw, *tex, clip, w->color(), alpha);
-            } else {
-                Color32 base = ScreenCapture::SpriteColor("texture:" + tw->gameObject()->name);
-                DrawRect(img, view, *w, clip, Tinted(base, w->color(), alpha), nullptr);
+            auto corners = w->localCorners();
+            Quad q;
+            // A picture when the sheets have one (nothing when the quad is flat); else, and when its
+            // sheet cannot be read, its hashed colour, so it shows and is told apart.
+            bool drawn = false;
+            if (sheets && sheets->Has(s->spriteName())) {
+                drawn =
+                    !MakeQuad(view, w->gameObject()->transform(), corners[0].x, corners[0].y, corners[2].x,
+                              corners[2].y, q) ||
+                    sheets->Draw(canvas, s->spriteName(), {q.origin, q.u, q.v}, corners[2].x - corners[0].x,
+                                 corners[2].y - corners[0].y, LookOf(*s, alpha), {clip.x0, clip.y0, clip.x1, clip.y1});
             }
+            if (drawn) continue;
+            handWritten([&](Pixels& px) {
+                DrawRect(px, view, *w, clip, Tinted(ScreenCapture::SpriteColor(s->spriteName()), w->color(), alpha), s);
+            });
+        } else if (auto* l = dynamic_cast<Label*>(w)) {
+            if (outline)
+                DrawOutlineLabel(canvas, svc, view, *l, clip, alpha, *outline);
+            else
+                handWritten([&](Pixels& px) { DrawLabel(px, view, *l, clip, alpha, font); });
+        } else if (auto* tw = dynamic_cast<TextureWidget*>(w)) {
+            handWritten([&](Pixels& px) {
+                if (const media::Texture* tex = tw->mainTexture()) {
+                    DrawTexture(px, view, *tw, *tex, clip, w->color(), alpha);
+                } else {
+                    Color32 base = ScreenCapture::SpriteColor("texture:" + tw->gameObject()->name);
+                    DrawRect(px, view, *w, clip, Tinted(base, w->color(), alpha), nullptr);
+                }
+            });
         }
     }
 }
@@ -495,12 +643,21 @@ std::vector<std::shared_ptr<const CaptureView>> CurrentViews() {
 }
 }  // namespace
 
-Image ScreenCapture::Render() {
-    Image img(kWidth, kHeight, kBackground);
-    const capture::HexFont* font = Engine::Current().GetService<CaptureService>().Font();
+void ScreenCapture::RenderInto(capture::Canvas& canvas) {
+    auto& svc = Engine::Current().GetService<CaptureService>();
+    ++svc.renders;
+    canvas.Clear(kBackground);
     for (auto& v : CurrentViews())
-        if (v) DrawView(img, *v, font);
-    return img;
+        if (v) DrawView(canvas, svc, *v);
+    // The text of labels no longer drawn is let go.
+    std::erase_if(svc.texts, [&](const auto& e) { return e.second.used + 2 < svc.renders; });
+}
+
+Image ScreenCapture::Render() {
+    auto& svc = Engine::Current().GetService<CaptureService>();
+    if (!svc.canvas) svc.canvas = std::make_unique<capture::Canvas>(kWidth, kHeight, kBackground);
+    RenderInto(*svc.canvas);
+    return svc.canvas->ToImage();
 }
 
 std::string ScreenCapture::Listing() {
@@ -560,6 +717,41 @@ void ScreenCapture::SetFont(std::shared_ptr<const capture::HexFont> font) {
     auto& svc = Engine::Current().GetService<CaptureService>();
     svc.font = std::move(font);
     svc.fontSet = true;
+}
+
+void ScreenCapture::SetOutlineFont(std::shared_ptr<capture::OutlineFont> font) {
+    auto& svc = Engine::Current().GetService<CaptureService>();
+    svc.outline = std::move(font);
+    svc.outlineSet = true;
+    svc.texts.clear();
+}
+
+void ScreenCapture::ResetOutlineFont() {
+    auto& svc = Engine::Current().GetService<CaptureService>();
+    svc.outline.reset();
+    svc.outlineSet = false;
+    svc.texts.clear();
+}
+
+void ScreenCapture::SetSpriteSheets(std::shared_ptr<capture::SpriteSheets> sheets) {
+    auto& svc = Engine::Current().GetService<CaptureService>();
+    svc.sheets = std::move(sheets);
+    svc.sheetsSet = true;
+}
+
+void ScreenCapture::ResetSpriteSheets() {
+    auto& svc = Engine::Current().GetService<CaptureService>();
+    svc.sheets.reset();
+    svc.sheetsSet = false;
+}
+
+capture::SpriteSheets* ScreenCapture::Sheets() { return Engine::Current().GetService<CaptureService>().Sheets(); }
+
+void ScreenCapture::LoadPictures() {
+    auto& svc = Engine::Current().GetService<CaptureService>();
+    svc.Sheets();
+    svc.Outline();
+    svc.Font();
 }
 
 void ScreenCapture::ResetFont() {

@@ -1,10 +1,11 @@
 #pragma once
 // Screen capture: the one place where the widget state becomes pixels. It draws the visible widgets
 // into a 480 × 800 RGBA picture, view by view, in depth order and clipped by their panels: a sprite
-// is a rectangle in a colour made from its sprite name and tint, a label its text (ASCII in the
-// built-in font, the other characters from the Unifont glyphs of hex_font.h, as boxes where the
-// font lacks them or none is installed), a texture widget its texture's pixels (without one, a
-// rectangle in a colour made from its object's name). What a person looks at to see a screen, and
+// is its picture from the sprite sheets (canvas.h), tinted, or without one a rectangle in a colour
+// made from its sprite name and tint; a label its text in the outline font (outline_font.h), or
+// without that font file in the built-in font with the other characters from the Unifont glyphs
+// of hex_font.h (boxes where the font lacks them or none is installed); a texture widget its
+// texture's pixels (without one, a rectangle in a colour made from its object's name). What a person looks at to see a screen, and
 // what screenshots save.
 //
 // The views are the active cameras (input::Camera::allCameras(), in drawing order), each drawing
@@ -24,6 +25,12 @@
 #include "engine/input/camera.h"
 #include "engine/ui/capture/hex_font.h"
 #include "engine/ui/capture/image.h"
+
+namespace engine::ui::capture {
+class Canvas;
+class OutlineFont;
+class SpriteSheets;
+}  // namespace engine::ui::capture
 
 namespace engine::ui {
 
@@ -89,9 +96,23 @@ struct ScreenCapture {
     // engine; null draws them all as boxes.
     static void SetFont(std::shared_ptr<const capture::HexFont> font);
     static void ResetFont();
+    // The outline font of the labels: by default capture::OutlineFont::System(). Kept per engine;
+    // null draws the labels in the built-in font and the one above.
+    static void SetOutlineFont(std::shared_ptr<capture::OutlineFont> font);
+    static void ResetOutlineFont();
+    // The sprite sheets the sprites are drawn from: by default those under "art" of the engine's
+    // asset roots, loaded on first use. Kept per engine; a sprite whose name no sheet has is drawn
+    // as a rectangle of its hashed colour.
+    static void SetSpriteSheets(std::shared_ptr<capture::SpriteSheets> sheets);
+    static void ResetSpriteSheets();
+    static capture::SpriteSheets* Sheets();
+    // Loads the sheets and the fonts now rather than on the first drawn frame.
+    static void LoadPictures();
 
     // The current screen.
     static capture::Image Render();
+    // The same picture drawn into a canvas of kWidth × kHeight, as the window shows it.
+    static void RenderInto(capture::Canvas& canvas);
     // Draws the screen now and writes it as PNG to any path (the executable's --capture). The
     // parent folders are made; the file appears whole (written beside it, then renamed).
     static bool WriteFile(const std::string& path, std::string* error = nullptr);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@
 #include "engine/input/input_recorder.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_service.h"
+#include "engine/ui/capture/canvas.h"
 #include "engine/ui/capture/screen_capture.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "tests/support/engine_fixture.h"
 
@@ -296,6 +299,46 @@ TEST_F(WindowTest, TheWindowShowsTheCapturedPictureScaled) {
     EXPECT_EQ(pixel(60 + 50, 50), red);
     EXPECT_EQ(pixel(60 + 50 + 12, 50 - 8), (engine::Color32{0, 0, 0, 255}));
     EXPECT_EQ(pixel(20, 50), (engine::Color32{0, 0, 0, 255}));  // a bar
+}
+
+// At its own size the window shows the capture's picture pixel for pixel: the sheets' pictures,
+// the outline font's text and the colours made from names alike.
+TEST_F(WindowTest, AtItsOwnSizeTheWindowShowsTheCapturedPictureExactly) {
+    auto sheets = std::make_shared<engine::ui::capture::SpriteSheets>();
+    ASSERT_GT(sheets->LoadFolder(BB_TEST_ART_DIR), 0);
+    engine::ui::ScreenCapture::SetSpriteSheets(sheets);
+    {
+        engine::BuildScope build;
+        int n = 0;
+        for (const char* name : {"frame", "quad", "not_a_picture"}) {
+            auto* go = engine::GameObject::Create(name);
+            go->transform().localPosition = {-150.0f + 150 * n++, 100, 0};
+            go->transform().SetLocalEulerAngles({0, 0, 10.0f * n});
+            auto* s = go->AddComponent<engine::ui::Sprite>();
+            s->SetSpriteName(name);
+            s->type = engine::ui::Sprite::Type::Sliced;
+            s->SetDimensions(90, 60);
+        }
+        auto* label = engine::GameObject::Create("label")->AddComponent<engine::ui::Label>();
+        label->SetOverflowMethod(engine::ui::Label::Overflow::ResizeFreely);
+        label->SetFontSize(28);
+        label->SetText("Play \xE3\x81\x82\xE3\x81\x9D\xE3\x81\xB6");  // Play あそぶ
+    }
+    ASSERT_TRUE(Frame());
+    window->Present();
+    SDL_Renderer* r = SDL_GetRenderer(SDL_GetWindowFromID(window->id()));
+    ASSERT_NE(r, nullptr);
+    int w = 0, h = 0;
+    ASSERT_EQ(SDL_GetRendererOutputSize(r, &w, &h), 0);
+    ASSERT_EQ(w, engine::ui::ScreenCapture::kWidth);
+    ASSERT_EQ(h, engine::ui::ScreenCapture::kHeight);
+    std::vector<uint8_t> shown(static_cast<size_t>(w) * h * 4);
+    ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shown.data(), w * 4), 0) << SDL_GetError();
+    const auto captured = engine::ui::ScreenCapture::Render();
+    ASSERT_EQ(shown.size(), captured.rgba.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < shown.size(); ++i) differ += shown[i] != captured.rgba[i];
+    EXPECT_EQ(differ, 0u) << "bytes that differ between the window and the capture";
 }
 
 TEST_F(WindowTest, ARecordedSessionReplaysAsTheSameInput) {

@@ -35,6 +35,8 @@ struct At {
 
 class CaptureTest : public testsupport::EngineTest {
 protected:
+    // Every sprite in its colour made from its name, whatever pictures the game has.
+    CaptureTest() { ScreenCapture::SetSpriteSheets(nullptr); }
     ui::Panel* MakePanel(const std::string& name, int depth, GameObject* parent = nullptr) {
         auto* p = GameObject::Create(name, parent)->AddComponent<ui::Panel>();
         p->SetDepth(depth);
@@ -192,6 +194,7 @@ TEST_F(CaptureTest, LabelsShowTheirTextInTheBuiltInFont) {
     label->SetOverflowMethod(ui::Label::Overflow::ResizeFreely);
     label->SetText("A[00FF00]H[-]\xE3\x81\x82");  // A, a green H, and a character the font lacks
     ScreenCapture::SetFont(nullptr);              // no font for the characters outside ASCII: boxes
+    ScreenCapture::SetOutlineFont(nullptr);       // the built-in font, as without the outline font file
     auto img = ScreenCapture::Render();
     const Color32 white{255, 255, 255, 255}, bg = ScreenCapture::kBackground;
     auto fontPixel = [](float cellX, int fx, int fy) { return At{cellX + fx * 2 + 1, -(fy * 2 + 1.0f)}; };
@@ -225,6 +228,7 @@ TEST_F(CaptureTest, CentredAndRightAlignedLines) {
     label->SetOverflowMethod(ui::Label::Overflow::ClampContent);
     label->SetPivot(ui::Pivot::Center);
     label->SetText("I");  // the middle column of "I" is lit on every row
+    ScreenCapture::SetOutlineFont(nullptr);
     auto img = ScreenCapture::Render();
     // Centred: the 12-wide cell sits at -6 .. 6, its lit column at font x 2 (units -2 .. 0).
     EXPECT_EQ(Pixel(img, {-1, 100 + 8 - 3}), (Color32{255, 255, 255, 255}));
@@ -535,6 +539,7 @@ TEST_F(CaptureTest, AScreenCanBeTweenedTouchedAndCaptured) {
     auto* buttonGo = MakeSprite("btn_open", root->gameObject(), 0, -300, 160, 60)->gameObject();
     auto* button = buttonGo->AddComponent<ui::Button>();
     button->onClick.Add({manager->gameObject(), "Open", "back"});
+    ScreenCapture::SetOutlineFont(nullptr);  // the title's "O" in the built-in font's pixels
 
     auto img = ScreenCapture::Render();
     EXPECT_EQ(Pixel(img, {100, 50}), ScreenCapture::kBackground);

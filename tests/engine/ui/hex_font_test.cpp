@@ -96,6 +96,7 @@ TEST_F(HexFontCaptureTest, CharactersOutsideAsciiComeFromTheFont) {
     auto font = std::make_shared<HexFont>();
     ASSERT_TRUE(font->Parse(kFont));
     ScreenCapture::SetFont(font);
+    ScreenCapture::SetOutlineFont(nullptr);  // the fallback: no outline font file
     // "Aあé": A is 12 wide (the built-in font), あ fills a 16-wide cell, é is centred in one.
     auto img = Draw("A\xE3\x81\x82\xC3\xA9");
     EXPECT_EQ(At(img, 0, 2, 0), white);  // the built-in A's top bar

@@ -77,6 +77,7 @@ protected:
     static constexpr engine::Color kNavy{0, 0, 0.5f, 1};
 
     SceneE2ETest() {
+        ScreenCapture::SetSpriteSheets(nullptr);  // each sprite in the colour made from its name
         engine::BuildScope build;
         auto* camGo = GameObject::Create("Camera");
         camGo->tag = "MainCamera";
@@ -153,6 +154,7 @@ protected:
 constexpr engine::Color SceneE2ETest::kNavy;
 
 TEST_F(SceneE2ETest, TheScreenIsCapturedThroughTheCamera) {
+    ScreenCapture::SetOutlineFont(nullptr);  // the title's "P" in the built-in font's pixels
     auto img = ScreenCapture::Render();
     const Color32 navy{0, 0, 128, 255}, white{255, 255, 255, 255};
     EXPECT_EQ(Pixel(img, {0, 0}), ScreenCapture::SpriteColor("bg_main"));
@@ -182,6 +184,7 @@ TEST_F(SceneE2ETest, TheScreenIsCapturedThroughTheCamera) {
 }
 
 TEST_F(SceneE2ETest, ATappedButtonOpensTheWindowWithATween) {
+    ScreenCapture::SetOutlineFont(nullptr);  // the title's "P" in the built-in font's pixels
     Script(Tap({0, -200}), 1);
     EXPECT_EQ(button->state(), ui::Button::State::Pressed);
     Frames(1);
