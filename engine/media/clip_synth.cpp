@@ -99,6 +99,18 @@ void AddTone(const ClipDescription& clip, const ClipTone& t, long first, uint32_
 
 }  // namespace
 
+bool NextDescriptionLine(std::string_view text, size_t& pos, int& lineNo, std::string_view& line) {
+    if (pos > text.size()) return false;
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++lineNo;
+    if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    line = Trim(line);
+    return true;
+}
+
 std::optional<double> NoteFrequency(std::string_view s) {
     static constexpr int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     if (s.size() < 2 || s[0] < 'A' || s[0] > 'G') return std::nullopt;
@@ -122,14 +134,9 @@ std::optional<ClipDescription> ParseClipDescription(std::string_view text, std::
         return std::nullopt;
     };
     auto time = [&](double v) { return beat > 0 ? v * beat : v; };
-    while (pos <= text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++lineNo;
-        if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-        std::vector<std::string_view> w = Words(Trim(line));
+    std::string_view line;
+    while (NextDescriptionLine(text, pos, lineNo, line)) {
+        std::vector<std::string_view> w = Words(line);
         if (w.empty()) continue;
         const std::string_view key = w[0];
         if (key == "loop") {

@@ -49,6 +49,9 @@ struct ClipDescription {
 std::optional<ClipDescription> ParseClipDescription(std::string_view text, std::string* error);
 // One channel at the description's rate; the same description always gives the same samples.
 SoundData RenderClip(const ClipDescription& clip);
+// Steps through the lines of a "key value" text: the next line, its "#" comment cut and its ends
+// trimmed, and its number from 1; false after the last.
+bool NextDescriptionLine(std::string_view text, size_t& pos, int& lineNo, std::string_view& line);
 // A note name's frequency in Hz, or nothing.
 std::optional<double> NoteFrequency(std::string_view name);
 

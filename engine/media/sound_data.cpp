@@ -46,16 +46,14 @@ float Sample(const uint8_t* p, uint16_t format, uint16_t bits) {
 
 }  // namespace
 
-std::shared_ptr<const SoundData> DecodeWav(const std::vector<uint8_t>& b, std::string* error) {
+bool ReadWavLayout(const std::vector<uint8_t>& b, WavLayout& out, std::string* error) {
     auto fail = [&](const char* why) {
         if (error) *error = why;
-        return nullptr;
+        return false;
     };
     if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
         return fail("not a RIFF/WAVE file");
     bool haveFormat = false;
-    uint16_t format = 0, channels = 0, align = 0, bits = 0;
-    uint32_t rate = 0;
     size_t pos = 12;
     while (pos + 8 <= b.size()) {
         const uint8_t* h = b.data() + pos;
@@ -65,36 +63,50 @@ std::shared_ptr<const SoundData> DecodeWav(const std::vector<uint8_t>& b, std::s
         if (std::memcmp(h, "fmt ", 4) == 0) {
             if (size < 16 || available < 16) return fail("WAV format chunk is too short");
             const uint8_t* f = b.data() + body;
-            format = U16(f);
-            channels = U16(f + 2);
-            rate = U32(f + 4);
-            align = U16(f + 12);
-            bits = U16(f + 14);
+            out.format = U16(f);
+            out.channels = U16(f + 2);
+            out.rate = U32(f + 4);
+            out.blockAlign = U16(f + 12);
+            out.bits = U16(f + 14);
             // The extensible form names its real format in the first two bytes of its sub-format.
-            if (format == kExtensible && size >= 26 && available >= 26) format = U16(f + 24);
-            if (format != kPcm && format != kFloat) return fail("WAV samples are neither PCM nor float");
-            if (channels == 0 || rate == 0 || rate > 1000000) return fail("WAV format has no channels or a bad rate");
-            bool known = format == kFloat ? bits == 32 : (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-            if (!known || align != channels * (bits / 8)) return fail("WAV sample size is not one this reads");
+            if (out.format == kExtensible && size >= 26 && available >= 26) out.format = U16(f + 24);
+            if (out.channels == 0 || out.rate == 0 || out.blockAlign == 0)
+                return fail("WAV format chunk has zero channels, rate or block size");
             haveFormat = true;
         } else if (std::memcmp(h, "data", 4) == 0) {
             if (!haveFormat) return fail("WAV data comes before its format");
-            // A file cut short keeps the frames that are there.
-            uint64_t frames = std::min(size, available) / align;
-            auto out = std::make_shared<SoundData>();
-            out->rate = static_cast<int>(rate);
-            out->channels = channels;
-            out->samples.resize(static_cast<size_t>(frames) * channels);
-            const uint8_t* p = b.data() + body;
-            const size_t width = bits / 8;
-            for (size_t i = 0; i < out->samples.size(); ++i, p += width) out->samples[i] = Sample(p, format, bits);
-            return out;
+            out.dataOffset = body;
+            out.dataBytes = std::min(size, available);
+            return true;
         }
         uint64_t next = uint64_t(body) + size + (size & 1);
         if (next > b.size()) break;
         pos = static_cast<size_t>(next);
     }
     return fail(haveFormat ? "WAV file has no data chunk" : "WAV file has no format chunk");
+}
+
+std::shared_ptr<const SoundData> DecodeWav(const std::vector<uint8_t>& b, std::string* error) {
+    auto fail = [&](const char* why) {
+        if (error) *error = why;
+        return nullptr;
+    };
+    WavLayout w;
+    if (!ReadWavLayout(b, w, error)) return nullptr;
+    if (w.format != kPcm && w.format != kFloat) return fail("WAV samples are neither PCM nor float");
+    if (w.rate > 1000000) return fail("WAV rate is beyond a million frames a second");
+    bool known = w.format == kFloat ? w.bits == 32 : (w.bits == 8 || w.bits == 16 || w.bits == 24 || w.bits == 32);
+    if (!known || w.blockAlign != w.channels * (w.bits / 8)) return fail("WAV sample size is not one this reads");
+    // A file cut short keeps the frames that are there.
+    const uint64_t frames = w.dataBytes / w.blockAlign;
+    auto out = std::make_shared<SoundData>();
+    out->rate = static_cast<int>(w.rate);
+    out->channels = w.channels;
+    out->samples.resize(static_cast<size_t>(frames) * w.channels);
+    const uint8_t* p = b.data() + w.dataOffset;
+    const size_t width = w.bits / 8;
+    for (size_t i = 0; i < out->samples.size(); ++i, p += width) out->samples[i] = Sample(p, w.format, w.bits);
+    return out;
 }
 
 std::vector<uint8_t> EncodeWav(const SoundData& s) {
