@@ -45,7 +45,8 @@ const char* Usage() {
            "                        and the widgets it shows to PATH with the extension .txt; may be given\n"
            "                        more than once; a run that cannot write one exits 1\n"
            "  --window              show the screen in a window; the mouse is a finger, Escape or Backspace the\n"
-           "                        back key, F1 or M the menu key\n"
+           "                        back key, F1 or M the menu key; the game's music and sounds play\n"
+           "  --mute                with --window: play no sound\n"
            "  --record FILE         with --window: write what the person did as an input script for --script\n"
            "  --version             print the version and exit\n"
            "  -h, --help            print this help and exit\n"
@@ -136,6 +137,9 @@ ParseResult ParseOptions(int argc, char** argv) {
         } else if (a == "--window") {
             if (inlineValue) return fail(a + " takes no value");
             r.options.window = true;
+        } else if (a == "--mute") {
+            if (inlineValue) return fail(a + " takes no value");
+            r.options.mute = true;
         } else if (a == "--record") {
             if (!value(r.options.record)) return r;
         } else if (a == "--frames") {

@@ -18,6 +18,7 @@ struct Options {
     std::vector<std::pair<long, std::string>> captures;  // frame from 1, path
     bool window = false;                                 // show the screen in a window and take the mouse and keys
     std::string record;                                  // write what the person did as an input script
+    bool mute = false;                                   // with --window: play no sound
 };
 
 struct ParseResult {

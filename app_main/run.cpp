@@ -17,6 +17,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/display/audio_device.h"
 #include "engine/display/window.h"
 #include "engine/input/input_recorder.h"
 #include "engine/input/input_script.h"
@@ -40,14 +41,17 @@ std::string DataFolderProblem() {
 }
 
 // Takes the window's events before a frame. While the app is in the background no frames run, as
-// on a phone; the pace starts again when it comes back. False once it quits.
-bool TakeWindowEvents(engine::display::Window& window, engine::Engine& eng,
+// on a phone, and the sound holds; the pace starts again when it comes back. False once it quits.
+bool TakeWindowEvents(engine::display::Window& window, engine::Engine& eng, engine::display::AudioDevice* sound,
                       std::chrono::steady_clock::time_point& next) {
+    bool held = false;
     while (!window.PollEvents()) {
         if (eng.quitting()) return false;
+        if (sound && !held && window.inBackground()) sound->SetBackground(held = true);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         next = std::chrono::steady_clock::now();
     }
+    if (held) sound->SetBackground(false);
     return true;
 }
 }  // namespace
@@ -95,6 +99,13 @@ int Run(const Options& o, const RunHooks& hooks) {
             return 1;
         }
     }
+    // The window plays the game's sound; headless runs stay silent.
+    std::unique_ptr<engine::display::AudioDevice> sound;
+    if (window && !o.mute) {
+        std::string error;
+        sound = engine::display::AudioDevice::Open(&error);
+        if (!sound) std::fprintf(stderr, "burrowbay: no sound (%s); playing silent\n", error.c_str());
+    }
 
     auto load = engine::SceneManager::LoadSceneAsync("Start");
     if (load->failed) {
@@ -112,8 +123,9 @@ int Run(const Options& o, const RunHooks& hooks) {
     long frame = 0;
     for (; !eng.quitting() && StopSignal() == 0; ++frame) {
         if (o.frames >= 0 && frame >= o.frames) break;
-        if (window && !TakeWindowEvents(*window, eng, next)) break;
+        if (window && !TakeWindowEvents(*window, eng, sound.get(), next)) break;
         eng.Step(kFrame);
+        if (sound) sound->Update();
         for (std::size_t c = 0; c < o.captures.size(); ++c) {
             const auto& [at, path] = o.captures[c];
             if (at != frame + 1) continue;

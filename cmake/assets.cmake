@@ -40,3 +40,17 @@ add_custom_command(
   COMMENT "Drawing the sample help pages"
   VERBATIM)
 add_custom_target(bb_help_pages ALL DEPENDS "${BB_HELP_PAGES_STAMP}")
+
+# The sample sound clips are rendered from their text descriptions in assets/sound_clips.
+file(GLOB BB_SOUND_DESCRIPTIONS CONFIGURE_DEPENDS "${BB_ASSETS_DIR}/sound_clips/*.txt")
+add_executable(bb_make_sounds "${CMAKE_SOURCE_DIR}/tools/sounds/make_sounds.cpp")
+target_include_directories(bb_make_sounds PRIVATE "${CMAKE_SOURCE_DIR}")
+target_link_libraries(bb_make_sounds PRIVATE engine_media)
+set(BB_SOUNDS_STAMP "${CMAKE_BINARY_DIR}/sounds.stamp")
+add_custom_command(
+  OUTPUT "${BB_SOUNDS_STAMP}"
+  COMMAND bb_make_sounds "${BB_ASSETS_DIR}/sound_clips" "${BB_GENERATED_ASSETS_DIR}/Sound" "${BB_SOUNDS_STAMP}"
+  DEPENDS bb_make_sounds ${BB_SOUND_DESCRIPTIONS}
+  COMMENT "Rendering the sample sound clips"
+  VERBATIM)
+add_custom_target(bb_sounds ALL DEPENDS "${BB_SOUNDS_STAMP}")

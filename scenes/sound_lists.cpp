@@ -16,7 +16,8 @@ struct SampleClip {
     float seconds;
 };
 
-// Sample clips (lengths only; nothing is heard), in the order of MainManager::BgmType.
+// Sample clips, in the order of MainManager::BgmType. The build renders each from
+// assets/sound_clips/<name>.txt to the asset "Sound/<name>" with the same length.
 constexpr SampleClip kTracks[] = {{"bgm_map", 96.0f}, {"bgm_game", 120.0f}, {"bgm_cage", 84.0f}};
 
 // In the order of MainManager::SoundType.
@@ -44,11 +45,14 @@ constexpr SampleClip kEffects[] = {
 static_assert(std::size(kTracks) == 3);
 static_assert(std::size(kEffects) == static_cast<size_t>(MainManager::SoundType::Max));
 
-engine::Ref<AudioSource> MakeSource(engine::GameObject* parent, const SampleClip& sample, bool loop) {
+engine::Ref<AudioSource> MakeSource(engine::GameObject* parent, const SampleClip& sample, bool music) {
     engine::GameObject* go = engine::GameObject::Create(sample.name, parent);
     AudioSource* source = go->AddComponent<AudioSource>();
-    source->clip = AudioClip::Create(sample.name, sample.seconds);
-    source->loop = loop;
+    AudioClip* clip = AudioClip::Create(sample.name, sample.seconds);
+    clip->samplesPath = std::string("Sound/") + sample.name;
+    source->clip = clip;
+    source->loop = music;
+    source->group = music ? engine::media::AudioGroup::Music : engine::media::AudioGroup::Effects;
     return source;
 }
 

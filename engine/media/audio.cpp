@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/media/clip_synth.h"
+#include "engine/media/sound_data.h"
 #include "engine/resources/assets.h"
 
 namespace engine::media {
@@ -29,11 +31,6 @@ void AudioClip::Destroy(AudioClip* clip) {
 
 namespace {
 
-uint32_t U32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-uint16_t U16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-
 struct ClipFacts {
     double length = 0;
     int frequency = 44100;
@@ -41,52 +38,15 @@ struct ClipFacts {
     double frames = -1;
 };
 
-// Walks the chunks of a RIFF/WAVE file; every size is checked against what is there.
+// Any format with a data chunk: the length comes from the data size.
 bool ReadWav(const std::vector<uint8_t>& b, ClipFacts& out, std::string& error) {
-    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
-        error = "not a RIFF/WAVE file";
-        return false;
-    }
-    bool haveFormat = false;
-    uint32_t rate = 0, blockAlign = 0, channels = 0;
-    size_t pos = 12;
-    while (pos + 8 <= b.size()) {
-        const uint8_t* h = b.data() + pos;
-        uint64_t size = U32(h + 4);
-        size_t body = pos + 8;
-        uint64_t available = b.size() - body;
-        if (std::memcmp(h, "fmt ", 4) == 0) {
-            if (size < 16 || available < 16) {
-                error = "WAV format chunk is too short";
-                return false;
-            }
-            channels = U16(b.data() + body + 2);
-            rate = U32(b.data() + body + 4);
-            blockAlign = U16(b.data() + body + 12);
-            if (channels == 0 || rate == 0 || blockAlign == 0) {
-                error = "WAV format chunk has zero channels, rate or block size";
-                return false;
-            }
-            haveFormat = true;
-        } else if (std::memcmp(h, "data", 4) == 0) {
-            if (!haveFormat) {
-                error = "WAV data comes before its format";
-                return false;
-            }
-            // A file cut short keeps the frames that are there.
-            uint64_t bytes = std::min(size, available);
-            out.frames = double(bytes / blockAlign);
-            out.frequency = static_cast<int>(std::min<uint32_t>(rate, 0x7fffffff));
-            out.channels = static_cast<int>(channels);
-            out.length = out.frames / rate;
-            return true;
-        }
-        uint64_t next = uint64_t(body) + size + (size & 1);
-        if (next > b.size()) break;
-        pos = static_cast<size_t>(next);
-    }
-    error = haveFormat ? "WAV file has no data chunk" : "WAV file has no format chunk";
-    return false;
+    WavLayout w;
+    if (!ReadWavLayout(b, w, &error)) return false;
+    out.frames = double(w.dataBytes / w.blockAlign);
+    out.frequency = static_cast<int>(std::min<uint32_t>(w.rate, 0x7fffffff));
+    out.channels = static_cast<int>(w.channels);
+    out.length = out.frames / w.rate;
+    return true;
 }
 
 bool ReadDescriptor(const std::vector<uint8_t>& b, ClipFacts& out, std::string& error) {
@@ -94,19 +54,12 @@ bool ReadDescriptor(const std::vector<uint8_t>& b, ClipFacts& out, std::string& 
     bool haveLength = false;
     int lineNo = 0;
     size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++lineNo;
-        if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-        auto trim = [](std::string_view s) {
-            while (!s.empty() && std::strchr(" \t\r", s.front())) s.remove_prefix(1);
-            while (!s.empty() && std::strchr(" \t\r", s.back())) s.remove_suffix(1);
-            return s;
-        };
-        line = trim(line);
+    std::string_view line;
+    auto trim = [](std::string_view s) {
+        while (!s.empty() && std::strchr(" \t\r", s.front())) s.remove_prefix(1);
+        return s;
+    };
+    while (NextDescriptionLine(text, pos, lineNo, line)) {
         if (line.empty()) continue;
         size_t gap = line.find_first_of(" \t");
         std::string_view key = line.substr(0, gap);
@@ -172,6 +125,7 @@ AudioClip* AudioClip::Load(std::string_view path) {
         Log::Error("audio clip " + std::string(path) + ": " + error);
         return nullptr;
     }
+    c->samplesPath = std::string(path);
     media.Cache(key, c);
     return c;
 }
@@ -200,32 +154,45 @@ bool AudioSource::CanPlay(const char* what) {
 void AudioSource::Play() {
     if (!CanPlay("Play")) return;
     // A paused source goes on from where it stands; any other starts over.
+    const bool resumed = Sounding() && run_.state == State::Paused;
     if (run_.state != State::Paused) run_.time = 0;
     run_.state = State::Playing;
     run_.delayLeft = 0;
+    if (output) resumed ? output->Paused(*this, false) : output->Started(*this);
 }
 
 void AudioSource::PlayDelayed(float delay) {
     if (!CanPlay("PlayDelayed")) return;
+    const bool sounding = Sounding();
     run_.time = 0;
     run_.delayLeft = std::isfinite(delay) ? std::max(0.0f, delay) : 0.0f;
     run_.state = run_.delayLeft > 0 ? State::Waiting : State::Playing;
+    if (!output) return;
+    if (run_.state == State::Playing)
+        output->Started(*this);
+    else if (sounding)
+        output->Stopped(*this);
 }
 
 void AudioSource::Stop() {
+    const bool sounding = Sounding();
     run_.state = State::Stopped;
     run_.time = 0;
     run_.delayLeft = 0;
+    if (sounding && output) output->Stopped(*this);
 }
 
 void AudioSource::Pause() {
     if (!isPlaying()) return;
     run_.pausedFrom = run_.state;
     run_.state = State::Paused;
+    if (run_.pausedFrom == State::Playing && output) output->Paused(*this, true);
 }
 
 void AudioSource::UnPause() {
-    if (run_.state == State::Paused) run_.state = run_.pausedFrom;
+    if (run_.state != State::Paused) return;
+    run_.state = run_.pausedFrom;
+    if (run_.state == State::Playing && output) output->Paused(*this, false);
 }
 
 void AudioSource::OnActivate() {
@@ -243,6 +210,7 @@ void AudioSource::Advance(float, float unscaledDt) {
         step -= used;
         if (run_.delayLeft > 0) return;
         run_.state = State::Playing;
+        if (output) output->Started(*this);
     }
     if (run_.state != State::Playing) return;
     if (!clip) {

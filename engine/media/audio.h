@@ -1,7 +1,7 @@
 #pragma once
-// Audio clips and sources, as state: nothing is heard. A source plays its clip for the clip's
-// length (divided by the pitch), on unscaled time, as sound goes on when the game's time is
-// slowed or stopped.
+// Audio clips and sources, as state. A source plays its clip for the clip's length (divided by the
+// pitch), on unscaled time, as sound goes on when the game's time is slowed or stopped. Nothing is
+// heard unless an AudioOutput is set: the sources tell it when they start, stop and pause.
 //
 // A clip asset is loaded by path (AudioClip::Load) and is either a WAV file (RIFF, PCM or any
 // format with a data chunk; the length comes from the data size) or a clip descriptor, a text of
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/media/audio_group.h"
 #include "engine/media/media_asset.h"
 #include "engine/media/media_service.h"
 
@@ -31,6 +32,8 @@ public:
     static void Destroy(AudioClip* clip);
 
     std::string name;
+    // The asset its samples are read from when it is heard ("Sound/se_touch"); Load sets its path.
+    std::string samplesPath;
     float length() const { return length_; }
     int frequency() const { return frequency_; }
     int channels() const { return channels_; }
@@ -44,12 +47,28 @@ private:
     int samples_ = 0;
 };
 
+class AudioSource;
+
+// Where sources are heard (main thread). Started: the source's clip sounds from its time() on, in
+// place of anything it sounded before; Stopped: it is silent; Paused: held, or going on again.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual void Started(AudioSource& source) = 0;
+    virtual void Stopped(AudioSource& source) = 0;
+    virtual void Paused(AudioSource& source, bool paused) = 0;
+};
+
 class AudioSource : public MediaBehaviour {
     ENGINE_COMPONENT(AudioSource)
 public:
+    // The one output of every source; none (silent) by default.
+    static inline AudioOutput* output = nullptr;
+
     Ref<AudioClip> clip;
     bool loop = false;
     bool mute = false;
+    AudioGroup group = AudioGroup::Effects;
     // Plays each time its object becomes active (and the component enabled).
     bool playOnActivate = false;
 
@@ -81,6 +100,10 @@ public:
 private:
     enum class State { Stopped, Waiting, Playing, Paused };
     bool CanPlay(const char* what);
+    // Its clip is heard now, or held while paused.
+    bool Sounding() const {
+        return run_.state == State::Playing || (run_.state == State::Paused && run_.pausedFrom == State::Playing);
+    }
     struct Playback {
         State state = State::Stopped;
         State pausedFrom = State::Stopped;

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "app/Setting.h"
+#include "engine/media/audio_player.h"
+#include "engine/media/mixer.h"
+#include "engine/media/sound_data.h"
+#include "engine/resources/assets.h"
 #include "engine/sdk/url_opener.h"
 #include "engine/store/store.h"
 #include "engine/ui/atlas.h"
@@ -209,6 +213,53 @@ TEST_F(SettingTest, MutingStopsTheMusicAndTheSoundingEffects) {
     EXPECT_FALSE(record().muteFlag);
     EXPECT_TRUE(track(MainManager::BgmType::BgmMap)->isPlaying());
     EXPECT_TRUE(s->SoundCheckSprite->enabled());
+}
+
+// The toggles and sliders heard: every source plays a steady hum through a mixer at 1000 frames
+// a second; each check renders past the fades (a track's second, an effect's few frames).
+TEST_F(SettingTest, TogglesAndSlidersReachTheMixer) {
+    engine::media::SoundData hum;
+    hum.rate = 1000;
+    hum.samples.assign(3000, 0.5f);
+    engine::Assets::RegisterBytes("Sound/setting_hum", engine::media::EncodeWav(hum));
+    engine::media::Mixer mixer(1000, 1);
+    engine::media::AudioPlayer player(mixer);
+    player.Attach();
+    FillLists();
+    for (auto& list : {&main->bgmList, &main->soundList})
+        for (auto& source : *list) {
+            source->clip->samplesPath = "Sound/setting_hum";
+            if (list == &main->bgmList) source->group = engine::media::AudioGroup::Music;
+        }
+    auto heard = [&](int frames) {
+        player.Update();
+        std::vector<float> out(static_cast<size_t>(frames));
+        mixer.Render(out.data(), frames);
+        return out.back();
+    };
+    Setting* s = Build();
+    Frames(1);
+
+    main->SetBGM(MainManager::BgmType::BgmMap);
+    EXPECT_NEAR(heard(1100), 0.5f, 1e-3) << "the track, faded in";
+    s->bgmVolume->SetValue(0.5f);
+    EXPECT_NEAR(heard(50), 0.25f, 1e-3) << "the music slider";
+    s->ToggleMute();
+    EXPECT_NEAR(heard(1100), 0.0f, 1e-3) << "music muted";
+    EXPECT_EQ(mixer.sounding(), 0);
+    s->ToggleMute();
+    EXPECT_NEAR(heard(1100), 0.25f, 1e-3) << "music back at its volume";
+
+    s->seVolume->SetValue(0.5f);
+    main->PlaySound(MainManager::SoundType::Star);
+    EXPECT_NEAR(heard(50), 0.5f, 1e-3) << "the track and the effect at half each";
+    s->ToggleMuteSE();
+    EXPECT_NEAR(heard(50), 0.25f, 1e-3) << "the sounding effect stopped";
+    main->PlaySound(MainManager::SoundType::Bomb);
+    EXPECT_NEAR(heard(50), 0.25f, 1e-3) << "no effect while muted";
+    EXPECT_EQ(mixer.sounding(), 1);
+    player.Detach();
+    engine::Assets::Unregister("Sound/setting_hum");
 }
 
 TEST_F(SettingTest, LanguageButtonsStoreTranslateAndRewriteOnlyOnAChange) {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -93,6 +94,35 @@ TEST_F(BurrowbayRunTest, ARunThatMakesItsCapturesExitsZeroAndReplacesTheOldPictu
     const std::string listing = ReadFile(dir / "shots" / "a.txt");
     EXPECT_EQ(listing.rfind("view 1: ", 0), 0u) << listing;
     EXPECT_NE(listing.find("\nsprite \""), std::string::npos) << listing;
+}
+
+// Only a window plays sound, unless muted; without a device it says so once and runs silent. SDL's
+// dummy drivers stand in for a display and for sound hardware.
+TEST_F(BurrowbayRunTest, TheWindowPlaysSoundOrSaysOnceWhyItCannot) {
+    struct Case {
+        const char* audioDriver;
+        std::vector<std::string> flags;
+        int noSoundLines;
+    };
+    const Case cases[] = {
+        {"no-such-driver", {"--window"}, 1},
+        {"dummy", {"--window"}, 0},
+        {"no-such-driver", {"--window", "--mute"}, 0},
+        {"no-such-driver", {}, 0},
+    };
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (const Case& c : cases) {
+        setenv("SDL_AUDIODRIVER", c.audioDriver, 1);
+        std::vector<std::string> args = c.flags;
+        args.insert(args.end(), {"--frames", "20"});
+        EXPECT_EQ(Run(args), 0) << err();
+        const std::string e = err();
+        int lines = 0;
+        for (size_t at = e.find("no sound"); at != std::string::npos; at = e.find("no sound", at + 1)) ++lines;
+        EXPECT_EQ(lines, c.noSoundLines) << c.audioDriver << " " << c.flags.size() << " flags: " << e;
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST_F(BurrowbayRunTest, ACaptureThatCannotBeWrittenExitsOneWithTheReasonAndKeepsTheOldFile) {

@@ -29,6 +29,9 @@ TEST(OptionsTest, FlagsTakeTheirValueSeparateOrAfterAnEqualsSign) {
         ASSERT_EQ(r.options.captures.size(), 1u);
         EXPECT_EQ(r.options.captures[0], (std::pair<long, std::string>{60, "shots/a:b.png"}));
     }
+    // The window plays sound unless it is muted.
+    EXPECT_FALSE(Parse({"--window"}).options.mute);
+    EXPECT_TRUE(Parse({"--window", "--mute"}).options.mute);
     EXPECT_TRUE(Parse({"--version"}).version);
     EXPECT_TRUE(Parse({"--help"}).help);
     EXPECT_TRUE(Parse({"-h"}).help);
@@ -53,6 +56,7 @@ TEST(OptionsTest, BadCommandLinesAreRefusedWithTheReason) {
         {{"--capture", "5:"}, "--capture takes FRAME:PATH"},
         {{"--capture", "11:a.png", "--frames", "10"}, "--capture 11:a.png is beyond --frames 10"},
         {{"--help=yes"}, "--help takes no value"},
+        {{"--mute=yes"}, "--mute takes no value"},
         {{"--window-size", "3"}, "unknown option --window-size"},
         {{"stray"}, "unexpected argument \"stray\""},
         {{"--", "--frames", "3"}, "unexpected argument \"--frames\""},
@@ -95,8 +99,8 @@ TEST(OptionsTest, ServerMustBeAPlainWebAddressAndTheRefusalNeverRepeatsIt) {
 
 TEST(OptionsTest, HelpDescribesEveryFlag) {
     const std::string usage = app::Usage();
-    for (const char* flag :
-         {"--data-dir", "--server", "--frames", "--seed", "--script", "--capture", "--version", "--help"})
+    for (const char* flag : {"--data-dir", "--server", "--frames", "--seed", "--script", "--capture", "--window",
+                             "--mute", "--version", "--help"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 
