@@ -10,6 +10,7 @@
 #include "foundation/ui/MessageWindow.h"
 #include "puzzle/BlockManager.h"
 #include "scenes/buy_window.h"
+#include "scenes/shop_windows.h"
 #include "scenes/stage_scene_parts.h"
 #include "scenes/ui_parts.h"
 #include "stage/StageModeManager.h"
@@ -63,9 +64,10 @@ void BuildContinueWindow(GameObject* root, StageModeManager& stage, GameObject* 
     stage.restContinueLabel = parts::MakeLabel(window, "RestContinue", "", 22, 3, {140, -60, 0}, 100);
     GameObject* price = parts::Child(window, "DiamondValue", {140, -60, 0});
     parts::MakeSprite(price, "Icon", "diamond", 30, 30, 3, {-30, 0, 0});
-    parts::MakeLabel(price, "Price",
-                     std::to_string(BuyDiamondButton::GetPrice(static_cast<int>(BuyDiamondButton::ItemType::ContinueTicket))),
-                     22, 3, {10, 0, 0}, 60);
+    parts::MakeLabel(
+        price, "Price",
+        std::to_string(BuyDiamondButton::GetPrice(static_cast<int>(BuyDiamondButton::ItemType::ContinueTicket))), 22, 3,
+        {10, 0, 0}, 60);
     price->SetActive(false);
     stage.diamondValueObject = price;
 
@@ -114,7 +116,7 @@ void BuildStageGameOverParts(GameObject* root, StageModeManager& stage, BlockMan
     GameObject* buyWindowGo = parts::Child(root, "BuyDiamondWindow", {0, 0, -80});
     BuildBuyWindow(*buyWindowGo);
     auto* buyWindow = buyWindowGo->GetComponent<BuyDiamondWindow>();
-    stage.diamondShopWindow = parts::Child(root, "DiamondShop", {0, 0, -85})->AddComponent<DiamondShop>();
+    stage.diamondShopWindow = BuildShopWindows(root, buyWindow).diamondShop;
 
     BuildContinueWindow(root, stage, controller);
     stage.buyContinuButton = MakeBuyButton(stage.continueWindow->window.get(), "BuyContinue",
