@@ -216,12 +216,8 @@ TEST_F(DiamondShopTest, AnExchangeWhoseCommitFailsSpendsAndReportsNothing) {
     data().diamondPoint = 60;
     ASSERT_TRUE(save().Save());
     {
-        engine::db::DatabaseManager lock(dataDir() + "/DB/UserDB.bytes");
-        ASSERT_TRUE(lock.Open());
-        ASSERT_TRUE(lock.BeginTransaction());
-        ASSERT_TRUE(lock.Query<Tbl_Data_Int>("SELECT * FROM Tbl_Data_Int").ok());
+        DatabaseLock lock(dataDir() + "/DB/UserDB.bytes");
         shops.coinShop->BuyCoin(CoinShop::coinInfoList[1]);
-        lock.Rollback();
     }
     EXPECT_EQ(data().diamondPoint, 60);
     EXPECT_EQ(data().coinNum, 0);

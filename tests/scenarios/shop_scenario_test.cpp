@@ -24,14 +24,15 @@ TEST(ScenarioTest, TheHeadersPlusOpensTheDiamondShopWithTheServersProducts) {
     {
         engine::db::DatabaseManager db(runner.dataDir() + "/DB/UserDB.bytes");
         ASSERT_TRUE(db.Open());
-        ASSERT_TRUE(db.Execute("INSERT OR REPLACE INTO Tbl_Data_Str VALUES(0, ?)", std::string("scenario-device")).ok());
+        ASSERT_TRUE(
+            db.Execute("INSERT OR REPLACE INTO Tbl_Data_Str VALUES(0, ?)", std::string("scenario-device")).ok());
     }
-    auto result = runner.Run({.name = "diamond_shop",
-                              .script = "diamond_shop.play",
-                              .frames = 460,
-                              .listingFrames = {300, 460},
-                              .replies = {{"/Purchase/GetProductList", kProductList},
-                                          {"/Purchase/GetMstProduct", kMstProduct}}});
+    auto result =
+        runner.Run({.name = "diamond_shop",
+                    .script = "diamond_shop.play",
+                    .frames = 460,
+                    .listingFrames = {300, 460},
+                    .replies = {{"/Purchase/GetProductList", kProductList}, {"/Purchase/GetMstProduct", kMstProduct}}});
     scenarios::Runner::ExpectRecorded(result);
     ASSERT_EQ(result.exitStatus, 0) << result.log;
     EXPECT_EQ(result.listings[300].find("DiamondShopItem_1"), std::string::npos) << result.listings[300];

@@ -1,8 +1,5 @@
 // Store purchases through the main manager: each delivered transaction granted exactly once and
 // confirmed to the store only once its grant is stored, on a real save and the scripted store.
-#include <filesystem>
-
-#include "engine/db/database_manager.h"
 #include "tests/services/purchase_fixture.h"
 
 namespace purchasetest {
@@ -11,17 +8,6 @@ namespace {
 using engine::sdk::PurchaseFailureReason;
 using engine::sdk::PurchaseOutcome;
 using engine::sdk::StoreCallKind;
-
-// A reader inside a transaction holds its shared lock until it ends: no commit can pass.
-struct Lock {
-    engine::db::DatabaseManager db;
-    explicit Lock(const std::string& path) : db(path) {
-        EXPECT_TRUE(db.Open());
-        EXPECT_TRUE(db.BeginTransaction());
-        EXPECT_TRUE(db.Query<Tbl_Data_Int>("SELECT * FROM Tbl_Data_Int").ok());
-    }
-    ~Lock() { db.Rollback(); }
-};
 
 struct GrantCase {
     const char* productId;
@@ -208,7 +194,7 @@ TEST_F(StorePurchaseTest, AFailedCommitConfirmsNothingAndTheNextRunGrantsOnce) {
     ASSERT_TRUE(InitStore());
     int runs = 0;
     {
-        Lock lock(dataDir() + "/DB/UserDB.bytes");
+        economytest::DatabaseLock lock(dataDir() + "/DB/UserDB.bytes");
         main().Purchase("lifepoint", true, [&] { ++runs; });
         ASSERT_TRUE(Settle());
     }
