@@ -1,6 +1,7 @@
 #include "services/purchase/BillingControllerCustom.h"
 
 #include "app/MainManager.h"
+#include "services/purchase/StoreScreenComponents.h"
 #include "storage/SaveData.h"
 
 namespace Brivo::Android {
