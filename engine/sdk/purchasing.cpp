@@ -87,12 +87,14 @@ struct StoreCore {
             return;
         }
         for (const auto& t : json["transactions"]) {
-            if (!t.is_object() || !t["id"].is_string() || !t["productId"].is_string() || !t["finished"].is_boolean())
+            if (!t.is_object() || !t.contains("id") || !t.contains("productId") || !t.contains("finished") ||
+                !t["id"].is_string() || !t["productId"].is_string() || !t["finished"].is_boolean())
                 continue;
             transactions.push_back(
                 {t["id"].get<std::string>(), t["productId"].get<std::string>(), t["finished"].get<bool>()});
         }
-        if (json["next"].is_number_integer()) nextTransaction = std::max(nextTransaction, json["next"].get<int>());
+        if (json.contains("next") && json["next"].is_number_integer())
+            nextTransaction = std::max(nextTransaction, json["next"].get<int>());
     }
 
     void SaveAccount() {
