@@ -49,12 +49,19 @@ void DiamondShop::SuccessLoadProductInfo(Request* request) {
     CoinSaleFlag = false;
 
     bool anyCoinPack = false;
-    for (const auto& entry : reply->coinList) anyCoinPack = anyCoinPack || entry.has_value();
+    // Packs under 1 coin or 1 diamond are left out; a list of only those keeps the packs there are.
+    for (const auto& entry : reply->coinList)
+        anyCoinPack = anyCoinPack || (entry && entry->volume >= 1 && entry->priceJp >= 1);
     if (anyCoinPack) {
         CoinShop::coinInfoList.clear();
         for (std::size_t i = 0; i < reply->coinList.size(); ++i) {
             const auto& entry = reply->coinList[i];
             if (!entry) continue;
+            if (entry->volume < 1 || entry->priceJp < 1) {
+                Debug::LogWarning("loadProductInfo: coin pack " + std::to_string(i) +
+                                  " left out (under 1 coin or 1 diamond)");
+                continue;
+            }
             const bool sale = entry->deleteFlg == 2;
             CoinShop::coinInfoList.emplace_back(entry->productId, entry->priceJp, entry->price, entry->volume,
                                                 entry->descriptionJp, entry->description, entry->spriteName,

@@ -4,6 +4,7 @@
 // first-use values below, reset at the run's first load and before each reply is applied); a few
 // values live in the settings store from run to run. The shop window's members join this class.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,10 +12,13 @@
 #include "economy/DiamondInfo.h"
 #include "engine/core/engine.h"
 #include "engine/core/static_reset.h"
+#include "engine/json/date_time.h"
 #include "engine/json/record.h"
 #include "engine/store/store.h"
 #include "foundation/net/JsonOperation.h"
 #include "foundation/net/Post.h"
+
+class MessageWindow;
 
 class DiamondShop : public engine::Behaviour {
     ENGINE_COMPONENT(DiamondShop)
@@ -157,9 +161,66 @@ public:
     static int FirstSaleStage() { return engine::Settings::GetInt(FirstSaleStageKey, FirstSaleStageDefault); }
     static void FirstSaleStage(int value) { engine::Settings::SetInt(FirstSaleStageKey, value); }
 
-    // Opens the shop, asking the server for the products first when they are not known yet; the
-    // shop screen is not built.
-    void OpenOrConnect() {}
+    // ---- The shop window ----
+    // One product of "/Purchase/GetMstProduct".
+    struct MstProductDto {
+        int id = 0;
+        std::string productId;
+        int productType = 0;
+        int weekday = 0;
+        std::optional<engine::json::DateTime> dayStart, dayEnd, start, end;
+        int needVer = 0;  // the lowest app version that may show it
+        std::string name;
+        std::string spriteName;
+        int volume = 0;   // diamonds
+        int priceJp = 0;  // yen
+        std::string price;
+        std::string descriptionJp;
+        std::string description;
+        int deleteFlg = 0;  // 2: on sale
+        ENGINE_JSON_FIELDS(id, productId, productType, weekday, dayStart, dayEnd, start, end, needVer, name, spriteName,
+                           volume, priceJp, price, descriptionJp, description, deleteFlg)
+    };
+    struct MstProductJson {
+        std::vector<std::optional<MstProductDto>> mstProduct;
+        std::optional<engine::json::DateTime> nowTime;
+        ENGINE_JSON_FIELDS(mstProduct, nowTime)
+    };
+    // The shop's own version number for the products' needVer.
+    static constexpr int ShopVersion = 105;
+
+    engine::Ref<MessageWindow> messageWindow;
+    engine::Ref<engine::GameObject> diamondShopItemBase;
+    engine::Ref<engine::GameObject> tapJoyObject;
+    float DistanceY = -90.0f;
+    engine::Vector3 pos;
+    bool createComplete = false;
+    // A product-list request is running.
+    bool connect = false;
+    bool openWindow = false;
+    std::function<void()> connectSuccessAction;
+
+    void OnCreate() override;
+    // Shows the shop, asking for the product list (after the store's set-up) while it is empty.
+    void OpenOrConnect();
+    void Connect() { ConnectSelect(true, nullptr); }
+    // One request at a time: while one runs, a call is ignored (the first caller's flag and action win).
+    void ConnectSelect(bool openWindow, std::function<void()> connectSuccessAction);
+    void Close();
+    // Builds the rows once per window.
+    void Create();
+    void SuccessConnect(Request* request);
+    void FailureConnect(Request* request);
+    // The products of the reply this version may sell, in list order. Left out, each logged: an
+    // entry with an empty or repeated product id or fewer than 1 diamond; skipped silently: one
+    // for a later version.
+    static std::vector<DiamondInfo> ReadProducts(const MstProductJson& reply);
+    // The first product with that id.
+    static std::optional<DiamondInfo> GetDiamondInfo(const std::string& productId);
+    static int GetPriceNum(const std::string& productId);
+    // A delivered purchase waits for the diamond rows: asks for them without showing the window.
+    static void LoadRowsForPurchase();
+    static void RegisterMessages(engine::MessageTable& t);
 
     // ---- Loading ----
     // Asks the game server for the remote settings; the run's first call resets the switches and

@@ -392,20 +392,51 @@ public:
 
     // ---- Purchases ----
     std::function<void()> purchaseAction;
+    // The success action of the purchase in progress: it runs once, after the grant is stored,
+    // and is dropped when the purchase is refused, fails or is cancelled.
     std::function<void()> buySuccessAction;
     std::optional<BV::Purchase::ProductJson> productJson;
     std::string productIdWork;
-    // Sets up the store with the device id; with an empty device id it does nothing.
-    void InitPurchase(std::function<void()> callback) { (void)callback; }
-    // A store purchase of the stage unlock succeeded; it opens the band with the store purchases.
-    void BuySuccessStageUnlock() {}
-    void OnInitializeSeccess(const BV::Purchase::ProductJson& json) override { (void)json; }
+    // The success action and caller's addition held for the retry.
+    std::function<void()> buySuccessActionWork;
+    std::string productExtraWork;
+    // The diamond rows were asked for once for a purchase delivered before them.
+    bool diamondRowsAsked = false;
+    // The product of the purchase this run started, until it ends; empty otherwise.
+    std::string purchaseProductId;
+    // What a caller adds to a purchase's grant (a sale's bundle), stored with the started purchase
+    // and applied inside the grant's save scope, also when the delivery comes after a restart.
+    // Set by the subsystem that adds something; false when its part cannot be granted.
+    static inline std::function<bool(const std::string& productId, const std::string& extra)> purchaseExtraGrant;
+    ENGINE_STATIC_RESET_MEMBER([] { purchaseExtraGrant = nullptr; });
+    // Sets up the store with the device id; with an empty device id it does nothing. The action
+    // runs once the product list has arrived.
+    void InitPurchase(std::function<void()> action);
+    // Starts the purchase of a store product; `init` fetches a missing product list first.
+    // `extra` is stored with the started purchase for purchaseExtraGrant; `owner`, when given,
+    // is the object whose removal drops the success action.
+    void Purchase(const std::string& productId, bool init, std::function<void()> buySuccessAction,
+                  const std::string& extra = "", engine::Object* owner = nullptr);
+    // The retry once the product list has arrived.
+    void Purchase();
+    void SetBuySuccessAction(std::function<void()> action) { buySuccessAction = std::move(action); }
+    void OnInitializeSeccess(const BV::Purchase::ProductJson& json) override;
     void OnInitializeFailed(const std::string& error) override { (void)error; }
-    void OnPurchaseSeccess(const BV::Purchase::PurchaseJson& purchaseJson) override { (void)purchaseJson; }
-    void OnPurchaseFailed(const std::string& error) override { (void)error; }
+    bool OnPurchaseSeccess(const BV::Purchase::PurchaseJson& purchaseJson) override;
+    // Ends the purchase this run started; the store's own screens told the player.
+    void OnPurchaseFailed(const std::string& error) override;
     void OnRegisterPurchaseDeferred(const engine::sdk::Product& product) override { (void)product; }
     void OnRestoreTransactionsSuccess(bool result) override { (void)result; }
     void OnRestoreTransactionsFailed(const std::string& error) override { (void)error; }
+    // ---- Grants (inside the purchase's save scope, which commits them) ----
+    // A diamond-shop product: its diamonds, one more purchase, its yen price as revenue.
+    bool BuyCheckDiamond(const std::string& productId, int& revenue);
+    void BuySuccessLifePoint();
+    void BuySuccessStageUnlock();
+    void BuySccessContinueTicket();
+    void BuySccessEventContinueTicket();
+    void BuySuccessItemPack();
+    void BuySuccessCat(int catNo);
 
     // Reply of "/user/updateUserStatus".
     struct UserStatus {

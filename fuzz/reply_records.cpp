@@ -79,6 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                           [](const MainManager::IncentiveFlag&) { return std::vector<std::string>{}; });
     RoundTrip<DiamondShop::ProductInfo>(text,
                                         [](const DiamondShop::ProductInfo&) { return std::vector<std::string>{}; });
+    RoundTrip<DiamondShop::MstProductJson>(
+        text, [](const DiamondShop::MstProductJson&) { return std::vector<std::string>{}; });
+    RoundTrip<BV::Purchase::ProductJson>(text,
+                                         [](const BV::Purchase::ProductJson&) { return std::vector<std::string>{}; });
     RoundTrip<LoginBonus::LoginBonusFlag>(text,
                                           [](const LoginBonus::LoginBonusFlag&) { return std::vector<std::string>{}; });
     return 0;

@@ -10,6 +10,7 @@
 #include "foundation/ui/MessageWindow.h"
 #include "puzzle/BlockManager.h"
 #include "scenes/buy_window.h"
+#include "scenes/shop_windows.h"
 #include "scenes/stage_scene_parts.h"
 #include "scenes/ui_parts.h"
 #include "stage/StageModeManager.h"
@@ -114,7 +115,7 @@ void BuildStageGameOverParts(GameObject* root, StageModeManager& stage, BlockMan
     GameObject* buyWindowGo = parts::Child(root, "BuyDiamondWindow", {0, 0, -80});
     BuildBuyWindow(*buyWindowGo);
     auto* buyWindow = buyWindowGo->GetComponent<BuyDiamondWindow>();
-    stage.diamondShopWindow = parts::Child(root, "DiamondShop", {0, 0, -85})->AddComponent<DiamondShop>();
+    stage.diamondShopWindow = BuildShopWindows(root, buyWindow).diamondShop;
 
     BuildContinueWindow(root, stage, controller);
     stage.buyContinuButton = MakeBuyButton(stage.continueWindow->window.get(), "BuyContinue",

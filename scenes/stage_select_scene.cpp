@@ -16,6 +16,7 @@
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/TouchMessage.h"
 #include "scenes/buy_window.h"
+#include "scenes/shop_windows.h"
 #include "scenes/ui_parts.h"
 #include "services/analytics/AnalyticsButton.h"
 #include "stage/StageItem.h"
@@ -242,12 +243,13 @@ void BuildStageSelect(engine::Scene&) {
     if (auto* message = buyPanel->gameObject()->GetComponent<MessageWindow>())
         m->readyWindowList.emplace_back(message->window.get());
 
-    auto* shop = Child(root, "DiamondShopWindow")->AddComponent<DiamondShop>();
+    const ShopWindows shops = BuildShopWindows(root);
+    DiamondShop* shop = shops.diamondShop;
     m->diamondShopWindow = shop;
     m->unlockManager = Child(root, "UnlockManager");
 
     Header* header = BuildHeader(root, *m, managerGo, animeFilter, buyWindow);
-    header->diamondShopWindow = shop;
+    ConnectShopWindows(*header, shops);
     if (GameObject* plus = buyWindow ? buyWindow->plusButton.get() : nullptr)
         if (auto* message = plus->GetComponent<TouchMessage>())
             message->sendObjects.push_back({header->gameObject(), "OpenDiamondShopWindow", ""});

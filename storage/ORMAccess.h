@@ -18,6 +18,7 @@
 #include "storage/DBManager.h"
 #include "storage/Tbl_Data_Int.h"
 #include "storage/Tbl_Data_Str.h"
+#include "storage/Tbl_Purchase.h"
 #include "storage/Tbl_Score.h"
 #include "storage/Tbl_Stage.h"
 #include "storage/Tbl_User_Item.h"
@@ -138,6 +139,18 @@ public:
     // Nothing (not an empty list) when no row matches.
     std::optional<std::vector<Tbl_User_Item>> GetDataItemList(CategoryType categoryType, int catNo);
     void DeleteUserItem();
+
+    // ---- Store purchases ----
+    // A file from before this table gets it at first use. A grant and its transaction row are
+    // written in one save scope, so a transaction is granted once however often it is delivered.
+    // Whether the transaction's grant is stored; none when the table cannot be read.
+    std::optional<bool> IsPurchaseGranted(const std::string& transactionId);
+    bool InsertPurchaseGranted(const std::string& transactionId, const std::string& productId);
+    // The one started purchase of a product, replacing an earlier one of it.
+    bool InsertPurchaseStarted(const std::string& productId, const std::string& extra);
+    // Its caller's addition; none when no purchase of the product is started.
+    std::optional<std::string> GetPurchaseStarted(const std::string& productId);
+    bool DeletePurchaseStarted(const std::string& productId);
 
     // ---- Reset ----
     // Puts the shipped user database in place of the working copy: the connection is closed, the

@@ -46,4 +46,13 @@ CREATE TABLE Tbl_User_Item (
 );
 CREATE INDEX Tbl_User_Item_owned ON Tbl_User_Item (category_id, item_id, state03);
 
+-- Store purchases: started ones (state 0) and granted transactions (state 1).
+CREATE TABLE IF NOT EXISTS Tbl_Purchase (
+    transaction_id TEXT    NOT NULL DEFAULT '',
+    product_id     TEXT    NOT NULL DEFAULT '',
+    state          INTEGER NOT NULL DEFAULT 0,
+    extra          TEXT    NOT NULL DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS Tbl_Purchase_transaction ON Tbl_Purchase (transaction_id);
+
 COMMIT;

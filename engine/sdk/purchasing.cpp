@@ -1,6 +1,12 @@
 #include "engine/sdk/purchasing.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -61,6 +67,55 @@ struct StoreCore {
     std::shared_ptr<StoreExtensions> extensions;
     std::function<void(const ProductPtr&)> deferredListener;
 
+    // The account file: loaded at first use, written after each change of the transactions.
+    bool accountLoaded = false;
+    std::filesystem::path accountPath;
+
+    void LoadAccount() {
+        if (accountLoaded) return;
+        accountLoaded = true;
+        const std::string& dir = Application::dataDir();
+        if (dir.empty()) return;
+        accountPath = std::filesystem::path(dir) / "store_account.json";
+        std::ifstream in(accountPath);
+        if (!in) return;
+        std::stringstream text;
+        text << in.rdbuf();
+        auto json = nlohmann::json::parse(text.str(), nullptr, false);
+        if (!json.is_object() || !json["transactions"].is_array()) {
+            Log::Warning("store: the account file does not read; the account starts empty");
+            return;
+        }
+        for (const auto& t : json["transactions"]) {
+            if (!t.is_object() || !t.contains("id") || !t.contains("productId") || !t.contains("finished") ||
+                !t["id"].is_string() || !t["productId"].is_string() || !t["finished"].is_boolean())
+                continue;
+            transactions.push_back(
+                {t["id"].get<std::string>(), t["productId"].get<std::string>(), t["finished"].get<bool>()});
+        }
+        if (json.contains("next") && json["next"].is_number_integer())
+            nextTransaction = std::max(nextTransaction, json["next"].get<int>());
+    }
+
+    void SaveAccount() {
+        if (accountPath.empty()) return;
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& t : transactions)
+            list.push_back({{"id", t.id}, {"productId", t.productId}, {"finished", t.finished}});
+        const std::string text = nlohmann::json{{"next", nextTransaction}, {"transactions", list}}.dump();
+        const std::filesystem::path tmp = accountPath.string() + ".tmp";
+        std::FILE* f = std::fopen(tmp.c_str(), "wb");
+        bool ok = f != nullptr;
+        if (f) {
+            ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+            ok = std::fflush(f) == 0 && ok;
+            ok = ::fsync(fileno(f)) == 0 && ok;
+            ok = std::fclose(f) == 0 && ok;
+        }
+        if (!ok || std::rename(tmp.c_str(), accountPath.c_str()) != 0)
+            Log::Error("store: the account file was not written");
+    }
+
     StoreListener* Listener() const {
         if (guarded && !guard) return nullptr;
         return listener;
@@ -98,6 +153,7 @@ struct StoreCore {
         char id[32];
         std::snprintf(id, sizeof id, "TXN-%06d", nextTransaction++);
         transactions.push_back({id, productId, false});
+        SaveAccount();
         return transactions.back();
     }
 
@@ -123,6 +179,7 @@ struct StoreCore {
     void Finish(const std::string& transactionId) {
         for (auto& t : transactions)
             if (t.id == transactionId) t.finished = true;
+        SaveAccount();
     }
 
     void ReportPurchaseFailed(const ProductPtr& product, PurchaseFailureReason reason) {
@@ -185,6 +242,7 @@ void StoreController::InitiatePurchase(const ProductPtr& product) {
             case PurchaseOutcomeKind::Purchased: {
                 std::string txn = c->NewTransaction(id).id;
                 c->Deliver(product, txn, outcome.emptyReceipt);
+                if (c->script.deliverTwice) c->Deliver(product, txn, outcome.emptyReceipt);
                 break;
             }
             case PurchaseOutcomeKind::Failed:
@@ -207,6 +265,7 @@ void StoreController::ConfirmPendingPurchase(const ProductPtr& product) {
         for (auto& t : core->transactions)
             if (!t.finished && t.id == product->transactionID) {
                 t.finished = true;
+                core->SaveAccount();
                 return;
             }
     Log::Warning("store: nothing pending to confirm for product \"" + (product ? product->definition.id : "") + "\"");
@@ -249,6 +308,7 @@ StoreKind Purchasing::CurrentStore() {
 
 void Purchasing::Initialize(StoreListener* listener, const PurchaseConfiguration& configuration) {
     StoreCore* c = core_.get();
+    c->LoadAccount();
     AppendRecord(c->calls, {StoreCallKind::Initialize, ""});
     c->listener = listener;
     auto* obj = dynamic_cast<Object*>(listener);
@@ -298,16 +358,23 @@ void Purchasing::Initialize(StoreListener* listener, const PurchaseConfiguration
 
 StoreScript& Purchasing::script() { return core_->script; }
 const std::vector<StoreCall>& Purchasing::calls() const { return core_->calls; }
-const std::vector<Transaction>& Purchasing::transactions() const { return core_->transactions; }
+const std::vector<Transaction>& Purchasing::transactions() const {
+    core_->LoadAccount();
+    return core_->transactions;
+}
 
 std::vector<Transaction> Purchasing::UnfinishedTransactions() const {
+    core_->LoadAccount();
     std::vector<Transaction> out;
     for (auto& t : core_->transactions)
         if (!t.finished) out.push_back(t);
     return out;
 }
 
-void Purchasing::AddUnfinishedPurchase(const std::string& productId) { core_->NewTransaction(productId); }
+void Purchasing::AddUnfinishedPurchase(const std::string& productId) {
+    core_->LoadAccount();
+    core_->NewTransaction(productId);
+}
 
 bool Purchasing::initialized() const { return core_->initialized; }
 bool Purchasing::purchaseInProgress() const { return core_->inFlight; }

@@ -4,7 +4,9 @@
 // a later frame, as the store's own screens come and go.
 //
 // Tests script the outcomes (script()) and the store's account (AddUnfinishedPurchase), and read
-// what was asked (calls()) and the transactions it holds.
+// what was asked (calls()) and the transactions it holds. The account (its transactions, finished
+// or not) is kept in "store_account.json" in the data folder, written whole after every change, so
+// a purchase paid and never confirmed is still owed after the process is killed, as on a phone.
 #include <functional>
 #include <map>
 #include <memory>
@@ -154,6 +156,7 @@ struct StoreScript {
     PurchaseOutcome purchaseOutcome;                  // for every purchase...
     std::map<std::string, PurchaseOutcome> outcomes;  // ...unless its product id is listed here
     bool restoreSucceeds = true;
+    bool deliverTwice = false;  // every paid purchase reaches ProcessPurchase twice, as a store may
 };
 
 enum class StoreCallKind { Initialize, InitiatePurchase, ConfirmPendingPurchase, RestoreTransactions };

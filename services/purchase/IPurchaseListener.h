@@ -12,7 +12,9 @@ public:
     virtual ~IPurchaseListener() = default;
     virtual void OnInitializeSeccess(const ProductJson& json) = 0;
     virtual void OnInitializeFailed(const std::string& error) = 0;
-    virtual void OnPurchaseSeccess(const PurchaseJson& purchaseJson) = 0;
+    // True once the grant of the delivered transaction is stored (or was stored before): only then
+    // is the transaction confirmed to the store. False keeps it pending.
+    virtual bool OnPurchaseSeccess(const PurchaseJson& purchaseJson) = 0;
     virtual void OnPurchaseFailed(const std::string& error) = 0;
     virtual void OnRegisterPurchaseDeferred(const engine::sdk::Product& product) = 0;
     virtual void OnRestoreTransactionsSuccess(bool result) = 0;

@@ -190,23 +190,12 @@ TEST_F(BuyWindowTest, AButtonWithTapsOffIgnoresTapsButOpensOnCall) {
 
 // ---- Purchases that cannot be stored ----
 
-struct Lock {
-    engine::db::DatabaseManager db;
-    explicit Lock(const std::string& path) : db(path) {
-        EXPECT_TRUE(db.Open());
-        EXPECT_TRUE(db.BeginTransaction());
-        // A reader inside a transaction holds its shared lock until it ends: no commit can pass.
-        EXPECT_TRUE(db.Query<Tbl_Data_Int>("SELECT * FROM Tbl_Data_Int").ok());
-    }
-    ~Lock() { db.Rollback(); }
-};
-
 TEST_F(BuyWindowTest, APurchaseWhoseCommitFailsTakesNothingAndReportsNothing) {
     data().diamondPoint = 40;
     ASSERT_TRUE(save().Save());
     const auto stored = orm().GetDataInt();
     {
-        Lock lock(dataDir() + "/DB/UserDB.bytes");
+        DatabaseLock lock(dataDir() + "/DB/UserDB.bytes");
         Buy(ItemType::Cat1);
     }
     EXPECT_EQ(data().diamondPoint, 40);

@@ -7,6 +7,7 @@
 
 #include "economy/BuyDiamondButton.h"
 #include "economy/BuyDiamondWindow.h"
+#include "engine/db/database_manager.h"
 #include "engine/resources/assets.h"
 #include "foundation/ui/TouchMessage.h"
 #include "scenes/buy_window.h"
@@ -38,6 +39,18 @@ public:
     int calls = 0;
     void Count() { ++calls; }
     static void RegisterMessages(engine::MessageTable& t) { t.Add("Count", &CallCounter::Count); }
+};
+
+// A reader inside a transaction on the user database holds its shared lock until it ends: while it
+// stands no commit can pass.
+struct DatabaseLock {
+    engine::db::DatabaseManager db;
+    explicit DatabaseLock(const std::string& path) : db(path) {
+        EXPECT_TRUE(db.Open());
+        EXPECT_TRUE(db.BeginTransaction());
+        EXPECT_TRUE(db.Query<Tbl_Data_Int>("SELECT * FROM Tbl_Data_Int").ok());
+    }
+    ~DatabaseLock() { db.Rollback(); }
 };
 
 class EconomyTest : public maintest::MainManagerTest {

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -212,6 +213,64 @@ TEST_F(PurchasingTest, UnconfirmedPurchasesComeBackAfterEachStart) {
     store().Initialize(&listener, config);
     Frames(1);
     EXPECT_EQ(listener.log, (std::vector<std::string>{"initialized"}));
+}
+
+TEST_F(PurchasingTest, TheAccountOutlivesTheProcessWithItsOpenAndFinishedTransactions) {
+    StartStore();
+    listener.answer = ProcessingResult::Pending;
+    listener.controller->InitiatePurchase("diamond1");
+    Frames(1);
+    listener.answer = ProcessingResult::Complete;
+    listener.controller->InitiatePurchase("lifepoint");
+    Frames(1);
+    ASSERT_EQ(store().transactions().size(), 2u);
+    const std::string open = listener.delivered[0]->transactionID;
+
+    // The engine goes without a word, as a killed process does; the next one's store still owes it.
+    RestartEngine();
+    listener = Listener();
+    listener.answer = ProcessingResult::Pending;
+    ASSERT_EQ(store().UnfinishedTransactions().size(), 1u);
+    EXPECT_EQ(store().UnfinishedTransactions()[0].id, open);
+    StartStore();
+    ASSERT_EQ(listener.delivered.size(), 1u);
+    EXPECT_EQ(listener.delivered[0]->transactionID, open);
+    listener.controller->ConfirmPendingPurchase(listener.delivered[0]);
+
+    // A new purchase does not reuse an id of the account.
+    listener.answer = ProcessingResult::Complete;
+    listener.controller->InitiatePurchase("lifepoint");
+    Frames(1);
+    ASSERT_EQ(store().transactions().size(), 3u);
+    EXPECT_NE(store().transactions()[2].id, store().transactions()[0].id);
+    EXPECT_NE(store().transactions()[2].id, store().transactions()[1].id);
+
+    RestartEngine();
+    EXPECT_TRUE(store().UnfinishedTransactions().empty());
+    EXPECT_EQ(store().transactions().size(), 3u);
+}
+
+TEST_F(PurchasingTest, ADamagedAccountFileStartsAnEmptyAccount) {
+    {
+        std::ofstream out(dataDir() + "/store_account.json");
+        out << "{\"transactions\": [{\"id\": 5}], \"next\": \"x\"";
+    }
+    EXPECT_TRUE(store().transactions().empty());
+    StartStore();
+    listener.controller->InitiatePurchase("lifepoint");
+    Frames(1);
+    EXPECT_EQ(listener.log, (std::vector<std::string>{"process lifepoint"}));
+}
+
+TEST_F(PurchasingTest, ARepeatedDeliveryHandsTheSameTransactionTwice) {
+    StartStore();
+    store().script().deliverTwice = true;
+    listener.answer = ProcessingResult::Pending;
+    listener.controller->InitiatePurchase("lifepoint");
+    Frames(1);
+    ASSERT_EQ(listener.delivered.size(), 2u);
+    EXPECT_EQ(listener.delivered[0]->transactionID, listener.delivered[1]->transactionID);
+    EXPECT_EQ(store().transactions().size(), 1u);
 }
 
 TEST_F(PurchasingTest, RestoreDeliversOwnedNonConsumables) {
