@@ -425,29 +425,19 @@ void CatManager::ForEachActiveCat(F f) {
     }
 }
 
-bool CatManager::CheckCatchAll() {
+bool CatManager::AnyActiveCat(bool CatManager::*flag) {
     bool any = false;
-    ForEachActiveCat([&](CatManager& c) { return any = c.catchFlag; });
+    ForEachActiveCat([&](CatManager& c) { return any = c.*flag; });
     return any;
 }
 
-bool CatManager::CheckBedSleepCat() {
-    bool any = false;
-    ForEachActiveCat([&](CatManager& c) { return any = c.bedSleepFlag; });
-    return any;
-}
+bool CatManager::CheckCatchAll() { return AnyActiveCat(&CatManager::catchFlag); }
 
-bool CatManager::CheckToyCat() {
-    bool any = false;
-    ForEachActiveCat([&](CatManager& c) { return any = c.toyFlag; });
-    return any;
-}
+bool CatManager::CheckBedSleepCat() { return AnyActiveCat(&CatManager::bedSleepFlag); }
 
-bool CatManager::CheckHurdleCat() {
-    bool any = false;
-    ForEachActiveCat([&](CatManager& c) { return any = c.hurdleFlag; });
-    return any;
-}
+bool CatManager::CheckToyCat() { return AnyActiveCat(&CatManager::toyFlag); }
+
+bool CatManager::CheckHurdleCat() { return AnyActiveCat(&CatManager::hurdleFlag); }
 
 CatManager* CatManager::CheckSeeToyCat() {
     CatManager* found = nullptr;

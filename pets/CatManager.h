@@ -241,6 +241,8 @@ private:
     // Every other active dog slot of the room.
     template <class F>
     void ForEachActiveCat(F f);
+    // Some active dog slot of the room has that flag set.
+    bool AnyActiveCat(bool CatManager::*flag);
 
     MoveAction moveAction_ = MoveAction::None;
     bool wallSet_ = false;

@@ -71,10 +71,13 @@ TEST_F(PetConfirmationTest, RepliesThatDoNotConfirmTheWaitingRowLeaveIt) {
         {"another category", ServerReply::Json(R"({"action_state01":2,"action_state02":5,"action_state03":2})")},
     };
     auto run = WithDog(UseFlag::Waiting);
+    // The row a wrong echo names waits as well: the reply of another report must not confirm it.
+    run.orm->InsertDataItem(Category::Cat, 5, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, UseFlag::Waiting);
     for (const Case& c : cases) {
         server->On(kPath, c.reply);
         ASSERT_TRUE(ReportAndSettle(run)) << c.what;
         EXPECT_EQ(Flag(run), -2) << c.what;
+        EXPECT_EQ(run.orm->GetDataItemOne(Category::Cat, 5, 3)->use_flag, -2) << c.what;
         EXPECT_TRUE(log.Contains("insertUserAction2:")) << c.what;
     }
 }
