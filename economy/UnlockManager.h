@@ -12,4 +12,6 @@ public:
     void CheckUnlockItem() {}
     // The new-dog notice window for that breed.
     void UnlockCat(int catNo) { (void)catNo; }
+    // The achievement notice with its reward icon.
+    void UnlockAchieve(int category, int itemId, int itemNum) { (void)category, (void)itemId, (void)itemNum; }
 };

@@ -24,3 +24,13 @@ std::vector<Tbl_User_Item> CageManager::GetCageCatsShuffle(int cageNo) {
         std::swap(cats[i - 1], cats[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(i)))]);
     return cats;
 }
+
+void CageManager::OpenUserTiredWindow() {
+    const SaveData* save = SaveData::instance.get();
+    if (save && save->data.chancePoint <= 0 && TiredFirst) OpenUserTiredMaxWindow();
+}
+
+void CageManager::OpenUserTiredMaxWindow() {
+    if (!TiredFirst) return;
+    TiredFirst = false;
+}

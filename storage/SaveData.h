@@ -16,6 +16,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/static_reset.h"
+#include "engine/json/record.h"
 #include "storage/Mst_Cat.h"
 #include "storage/Mst_Level.h"
 #include "storage/Mst_Mix.h"
@@ -376,17 +377,41 @@ public:
     void InitSkillCoolTimeCat(float minusTime, bool zeroFlag);
     void SaveCouplingCat();
     void SaveSkillCoolTimeCat();
-    // The dog's skill cool-down left, in seconds; 0 until the skill timers come with the pets.
-    float GetSkillCoolTime(int catNo, int identityNo) const {
-        (void)catNo, (void)identityNo;
-        return 0.0f;
+    // The first running cool-down of that dog, in seconds; 0 without one.
+    float GetSkillCoolTime(int catNo, int identityNo) const;
+    // A skill was used: the dog's row takes restTime seconds and the timers restart from the rows.
+    void UseSkill(int catNo, int identityNo, int restTime);
+    // InitSkillCoolTimeCat for the entries of one dog.
+    void MinusSkillCoolTimeCat(float minusTime, bool zeroFlag, int catNo, int identityNo);
+    // The breeding time left to show: the longer of the first two timers; 0 without one.
+    float CalcCouplingRestTime() const;
+    // Puppies (size 1 to 99) not said goodbye to, those still waiting for the server included.
+    int GetBabyCatNum() const;
+    // The text of the skill at 0-based position skillId; empty outside the list.
+    std::string GetSkillDescription(int skillId) const;
+    // Dogs: use_flag, then the totals again; other categories: use_flag and state05 together.
+    void UpdateItemUseFlag(ORMAccess::CategoryType catgoryType, int catNo, int identityNo,
+                           ORMAccess::UseFlagType useFlagType, ORMAccess::State05Type state05);
+    void UpdateItemUseFlag(ORMAccess::CategoryType catgoryType, int catNo, int identityNo,
+                           ORMAccess::UseFlagType useFlagType) {
+        UpdateItemUseFlag(catgoryType, catNo, identityNo, useFlagType, ORMAccess::State05Type::NotUse);
     }
-    // Stores restTime seconds as the dog's skill cool-down; comes with the pets.
-    void UseSkill(int catNo, int identityNo, int restTime) { (void)catNo, (void)identityNo, (void)restTime; }
-    // InitSkillCoolTimeCat for one dog; comes with the pets.
-    void MinusSkillCoolTimeCat(float minusTime, bool zeroFlag, int catNo, int identityNo) {
-        (void)minusTime, (void)zeroFlag, (void)catNo, (void)identityNo;
-    }
+    // The reply to a confirmation: it echoes the reported category, item and identity.
+    struct CatGetData {
+        std::optional<int> action_state01;
+        std::optional<int> action_state02;
+        std::optional<int> action_state03;
+        int user_state01 = 0;
+        int user_state02 = 0;
+        int user_state03 = 0;
+        int user_state04 = 0;
+        int user_state05 = 0;
+        ENGINE_JSON_FIELDS(action_state01, action_state02, action_state03, user_state01, user_state02, user_state03,
+                           user_state04, user_state05)
+    };
+    // Applies a confirmation of the reported row: only an echo of it, and only while it still waits.
+    // False (logged, nothing changed) otherwise.
+    bool ConfirmGetItem(int catNo, int identityNo, ORMAccess::CategoryType category, const CatGetData* reply);
 
     // ---- Stage play ----
     // Opens the next band of locked stages; comes with stage selection.
@@ -422,6 +447,7 @@ private:
     void InitGlobal();
     void InsertAndUpdateInt(std::vector<Tbl_Data_Int>& rows, int id, int value);
     void InsertAndUpdateStr(std::vector<Tbl_Data_Str>& rows, int id, const std::optional<std::string>& value);
-    // The dog stands in room cageNo: among the dog rows placed there, within the room's places.
-    bool InRoom(int catNo, int identityNo) const;
+    // Counts one cool-down entry down (or zeroes it); at 0 or less its row is cleared and the entry
+    // removed.
+    void StepSkillCoolTime(std::size_t index, float minusTime, bool zeroFlag, bool onlyInRoom);
 };

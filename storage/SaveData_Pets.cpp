@@ -5,6 +5,10 @@
 
 #include "app/MainManager.h"
 #include "engine/core/time.h"
+#include "foundation/core/Debug.h"
+#include "foundation/core/Global.h"
+#include "foundation/net/JsonManager.h"
+#include "foundation/net/URL.h"
 #include "pets/CatManager.h"
 #include "storage/ORMAccessMst.h"
 #include "storage/SaveData.h"
@@ -126,23 +130,74 @@ void SaveData::CheckSendGetCatData() {
         CheckSendGetItemData(static_cast<Category>(category));
 }
 
-// The confirmation request to the game server comes with the pets; until then a row waiting for
-// it stays at Waiting, as after a failed request, and is offered again at the next start.
 void SaveData::SendGetCatData(int catNo, int identityNo, int scale, ORMAccess::CategoryType category) {
-    (void)catNo, (void)identityNo, (void)scale, (void)category;
+    using Brightvale::Runtime::Web::Json::JsonManager;
+    using Brightvale::Runtime::Web::Json::JsonOperation;
+    using Brightvale::Runtime::Web::Json::URL;
+    const auto n = [](int v) { return std::to_string(v); };
+    engine::Ref<SaveData> self = this;
+    // Each report remembers what it named: a reply is applied only to that row.
+    auto success = [self, catNo, identityNo, category](JsonOperation* operation) {
+        SaveData* save = self.get();
+        if (!save || !operation) return;
+        save->ConfirmGetItem(catNo, identityNo, category, operation->GetJson<CatGetData>());
+    };
+    // A failure leaves the row waiting; the next start sends it again.
+    auto failure = [](JsonOperation*) { Debug::Log("insertUserAction2: no confirmation, the row stays waiting"); };
+    auto operation = JsonManager::Create(
+        URL::InsertUserAction2(), success, failure, Brightvale::Runtime::Web::Json::Callback(),
+        {"device_id", Global::deviceId, "action_state01", n(static_cast<int>(category)), "action_state02", n(catNo),
+         "action_state03", n(identityNo), "user_state01", n(scale), "action_category", "6", "app_ver", "1"});
+    if (operation) operation->Start();
+}
+
+bool SaveData::ConfirmGetItem(int catNo, int identityNo, ORMAccess::CategoryType category, const CatGetData* reply) {
+    if (!reply || !reply->action_state01 || !reply->action_state02 || !reply->action_state03) {
+        Debug::Log("insertUserAction2: unreadable reply, the row stays waiting");
+        return false;
+    }
+    if (*reply->action_state01 != static_cast<int>(category) || *reply->action_state02 != catNo ||
+        *reply->action_state03 != identityNo) {
+        Debug::Log("insertUserAction2: the reply names another row than the report");
+        return false;
+    }
+    ORMAccess* orm = oRMAccess.get();
+    const auto row = orm ? orm->GetDataItemOne(category, catNo, identityNo) : std::nullopt;
+    // A late or repeated reply must not undo a placement, a breeding or a goodbye.
+    if (!row || row->use_flag != static_cast<int>(UseFlag::Waiting)) {
+        Debug::Log("insertUserAction2: the row no longer waits for its confirmation");
+        return false;
+    }
+    UpdateItemUseFlag(category, catNo, identityNo, UseFlag::Get, ORMAccess::State05Type::NotUse);
+    return true;
+}
+
+void SaveData::UpdateItemUseFlag(ORMAccess::CategoryType catgoryType, int catNo, int identityNo,
+                                 ORMAccess::UseFlagType useFlagType, ORMAccess::State05Type state05) {
+    ORMAccess* orm = oRMAccess.get();
+    if (!orm) return;
+    if (catgoryType == Category::Cat) {
+        orm->UpdateDataItem(catgoryType, catNo, identityNo, useFlagType);
+        LoadUserCat();
+    } else {
+        orm->UpdateDataItem(catgoryType, catNo, identityNo, useFlagType, state05);
+    }
+}
+
+int SaveData::GetBabyCatNum() const {
+    int puppies = 0;
+    for (const Tbl_User_Item& row : tbl_user_catList)
+        if (row.use_flag != static_cast<int>(UseFlag::Sell) && row.state04 >= 1 && row.state04 <= 99) ++puppies;
+    return puppies;
+}
+
+std::string SaveData::GetSkillDescription(int skillId) const {
+    if (skillId < 0 || static_cast<std::size_t>(skillId) >= skillList.size()) return {};
+    const Mst_Skill& skill = skillList[static_cast<std::size_t>(skillId)];
+    return MainManager::Japanese(false) ? skill.description : skill.description_en;
 }
 
 // ---- Timers ----
-
-bool SaveData::InRoom(int catNo, int identityNo) const {
-    int places = 0;
-    for (const Tbl_User_Item& row : tbl_user_catList) {
-        if (row.use_flag != cageNo) continue;
-        if (places++ >= catCapacityMax) break;
-        if (row.item_id == catNo && row.state03 == identityNo) return true;
-    }
-    return false;
-}
 
 void SaveData::UpdateCouplingCat() {
     const float dt = engine::Time::deltaTime();
@@ -157,17 +212,24 @@ void SaveData::UpdateCouplingCat() {
     }
 }
 
+void SaveData::StepSkillCoolTime(std::size_t index, float minusTime, bool zeroFlag, bool onlyInRoom) {
+    SkillCoolTimeCat& entry = skillCoolTimeCatList[index];
+    // The cool-downs of dogs outside the room stand still.
+    const bool inRoom = CatManager::CheckCageCat(cageNo, entry.catNo, entry.identityNo);
+    if (zeroFlag)
+        entry.restTime = 0;
+    else if (inRoom)
+        entry.restTime -= minusTime;
+    else if (onlyInRoom)
+        return;
+    if (entry.restTime > 0) return;
+    if (ORMAccess* orm = oRMAccess.get()) orm->UpdateSkillRestTime(Category::Cat, entry.catNo, entry.identityNo, 0);
+    skillCoolTimeCatList.erase(skillCoolTimeCatList.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
 void SaveData::UpdateSkillCoolTimeCat() {
     const float dt = engine::Time::deltaTime();
-    ORMAccess* orm = oRMAccess.get();
-    for (std::size_t i = skillCoolTimeCatList.size(); i-- > 0;) {
-        SkillCoolTimeCat& entry = skillCoolTimeCatList[i];
-        if (!InRoom(entry.catNo, entry.identityNo)) continue;
-        entry.restTime -= dt;
-        if (entry.restTime > 0) continue;
-        if (orm) orm->UpdateSkillRestTime(Category::Cat, entry.catNo, entry.identityNo, 0);
-        skillCoolTimeCatList.erase(skillCoolTimeCatList.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    for (std::size_t i = skillCoolTimeCatList.size(); i-- > 0;) StepSkillCoolTime(i, dt, false, true);
 }
 
 void SaveData::InitCouplingCat(float minusTime, bool zeroFlag) {
@@ -183,17 +245,36 @@ void SaveData::InitCouplingCat(float minusTime, bool zeroFlag) {
 }
 
 void SaveData::InitSkillCoolTimeCat(float minusTime, bool zeroFlag) {
-    ORMAccess* orm = oRMAccess.get();
+    for (std::size_t i = skillCoolTimeCatList.size(); i-- > 0;) StepSkillCoolTime(i, minusTime, zeroFlag, false);
+}
+
+void SaveData::MinusSkillCoolTimeCat(float minusTime, bool zeroFlag, int catNo, int identityNo) {
     for (std::size_t i = skillCoolTimeCatList.size(); i-- > 0;) {
-        SkillCoolTimeCat& entry = skillCoolTimeCatList[i];
-        if (zeroFlag)
-            entry.restTime = 0;
-        else if (InRoom(entry.catNo, entry.identityNo))
-            entry.restTime -= minusTime;
-        if (entry.restTime > 0) continue;
-        if (orm) orm->UpdateSkillRestTime(Category::Cat, entry.catNo, entry.identityNo, 0);
-        skillCoolTimeCatList.erase(skillCoolTimeCatList.begin() + static_cast<std::ptrdiff_t>(i));
+        const SkillCoolTimeCat& entry = skillCoolTimeCatList[i];
+        if (entry.catNo == catNo && entry.identityNo == identityNo) StepSkillCoolTime(i, minusTime, zeroFlag, false);
     }
+}
+
+float SaveData::GetSkillCoolTime(int catNo, int identityNo) const {
+    for (const SkillCoolTimeCat& entry : skillCoolTimeCatList)
+        if (entry.catNo == catNo && entry.identityNo == identityNo) return entry.restTime;
+    return 0.0f;
+}
+
+void SaveData::UseSkill(int catNo, int identityNo, int restTime) {
+    // The other dogs' running cool-downs reach their rows first, or the reload would set them back.
+    SaveSkillCoolTimeCat();
+    if (ORMAccess* orm = oRMAccess.get()) orm->UpdateSkillRestTime(Category::Cat, catNo, identityNo, restTime);
+    LoadUserCat();
+    LoadSkillCoolTimeCat();
+}
+
+float SaveData::CalcCouplingRestTime() const {
+    if (couplingCatList.empty()) return 0.0f;
+    if (couplingCatList.size() == 1) return couplingCatList[0].restTime;
+    const float first = couplingCatList[0].restTime;
+    const float second = couplingCatList[1].restTime;
+    return second > first ? second : first;
 }
 
 void SaveData::SaveCouplingCat() {

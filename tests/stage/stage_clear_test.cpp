@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "pets/CatManager.h"
 #include "engine/tween/tween.h"
+#include "pets/CatManager.h"
 #include "puzzle/Block.h"
 #include "scenes/ui_parts.h"
 #include "stage/WorldManager.h"
@@ -102,7 +102,7 @@ TEST_F(StageClearTest, LaterPassesReleaseTheObjectsOfEarlierPassesAgain) {
     ASSERT_TRUE(eng().RunUntil([&] { return board->CheckFree(true); }, kBound));
     std::vector<Block*> plain = board->GetNormalBlock();
     ASSERT_GE(plain.size(), 3u);
-    for (int i = 0; i < 3; ++i) 
+    for (int i = 0; i < 3; ++i)
         plain[static_cast<size_t>(i) * (plain.size() / 3)]->TypeChangeTweenStart(
             static_cast<int>(BlockManager::Type::Bomb), false);
     ASSERT_TRUE(eng().RunUntil([&] { return stage->catEat; }, kBound));
@@ -224,7 +224,10 @@ TEST_F(StageClearTest, MotionTableFollowsThePassesLeft) {
     Play(0, true);
     CatManager* cat = stage->catIcon.get();
     ASSERT_NE(cat, nullptr);
-    cat->catMotion.assign(21, CatManager::Motion{1.5f, CatManager::MotionType::Stroke});
+    for (CatManager::Motion& row : cat->catMotion) {
+        row.motionTime = 1.5f;
+        row.nextMotionType = CatManager::MotionType::Stroke;
+    }
     using M = CatManager::MotionType;
     struct Case {
         int passes;

@@ -1,0 +1,116 @@
+// The server's confirmation of a received dog or item: the report's fields, and which replies turn
+// the waiting row into an owned one. Real SQLite, the local HTTPS test server.
+#include <string>
+#include <vector>
+
+#include "foundation/core/Global.h"
+#include "storage/ORMAccess.h"
+#include "storage/SaveData.h"
+#include "tests/app/main_manager_fixture.h"
+
+namespace maintest {
+namespace {
+
+using Category = ORMAccess::CategoryType;
+using UseFlag = ORMAccess::UseFlagType;
+using test_support::ServerReply;
+
+constexpr const char* kPath = "/history/insertUserAction2";
+constexpr const char* kEcho = R"({"action_state01":1,"action_state02":5,"action_state03":2,"user_state01":50})";
+
+class PetConfirmationTest : public MainManagerTest {
+protected:
+    // A run whose dog 5/2 is stored with the given use flag.
+    scenes::RunObjects WithDog(UseFlag flag) {
+        auto run = Build({.startMainManager = false});
+        run.orm->InsertDataItem(Category::Cat, 5, 0, 0, 2, 50, 0, 0, 0, 0, 0, 0, flag);
+        run.save->LoadUserCat();
+        return run;
+    }
+    int Flag(scenes::RunObjects& run) {
+        auto row = run.orm->GetDataItemOne(Category::Cat, 5, 2);
+        return row ? row->use_flag : 99;
+    }
+    // Reports the dog and waits until its reply was handled one way or the other.
+    bool ReportAndSettle(scenes::RunObjects& run) {
+        log.Clear();
+        run.save->SendGetCatData(5, 2, 50, Category::Cat);
+        return FramesUntil([&] { return log.Contains("insertUserAction2:") || Flag(run) == -1; });
+    }
+};
+
+TEST_F(PetConfirmationTest, TheReportCarriesSevenFieldsInOrder) {
+    server->On(kPath, ServerReply::Json(kEcho));
+    auto run = WithDog(UseFlag::Waiting);
+    Global::deviceId = "dev-1";
+    run.save->SendGetCatData(5, 2, 50, Category::Cat);
+    ASSERT_TRUE(WaitForPosts(kPath, 1));
+    const Form form = Posts(kPath)[0];
+    EXPECT_EQ(form, (Form{{"device_id", "dev-1"},
+                          {"action_state01", "1"},
+                          {"action_state02", "5"},
+                          {"action_state03", "2"},
+                          {"user_state01", "50"},
+                          {"action_category", "6"},
+                          {"app_ver", "1"}}));
+    ASSERT_TRUE(FramesUntil([&] { return Flag(run) == -1; }));
+    EXPECT_EQ(run.save->tbl_user_catList[0].use_flag, -1) << "the dog list follows the row";
+}
+
+TEST_F(PetConfirmationTest, RepliesThatDoNotConfirmTheWaitingRowLeaveIt) {
+    struct Case {
+        const char* what;
+        ServerReply reply;
+    };
+    const std::vector<Case> cases = {
+        {"not found", ServerReply::Json(kEcho, 404)},
+        {"an array", ServerReply::Json("[]")},
+        {"no fields", ServerReply::Json("{}")},
+        {"a text item", ServerReply::Json(R"({"action_state01":1,"action_state02":"5","action_state03":2})")},
+        {"another identity", ServerReply::Json(R"({"action_state01":1,"action_state02":5,"action_state03":3})")},
+        {"another category", ServerReply::Json(R"({"action_state01":2,"action_state02":5,"action_state03":2})")},
+    };
+    auto run = WithDog(UseFlag::Waiting);
+    // The row a wrong echo names waits as well: the reply of another report must not confirm it.
+    run.orm->InsertDataItem(Category::Cat, 5, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, UseFlag::Waiting);
+    for (const Case& c : cases) {
+        server->On(kPath, c.reply);
+        ASSERT_TRUE(ReportAndSettle(run)) << c.what;
+        EXPECT_EQ(Flag(run), -2) << c.what;
+        EXPECT_EQ(run.orm->GetDataItemOne(Category::Cat, 5, 3)->use_flag, -2) << c.what;
+        EXPECT_TRUE(log.Contains("insertUserAction2:")) << c.what;
+    }
+}
+
+TEST_F(PetConfirmationTest, ALateReplyDoesNotUndoWhatHappenedToTheDogMeanwhile) {
+    server->On(kPath, ServerReply::Json(kEcho));
+    auto run = WithDog(UseFlag::Waiting);
+    for (UseFlag flag : {UseFlag::Cage1, UseFlag::Sell, UseFlag::Coupling}) {
+        run.orm->UpdateDataItem(Category::Cat, 5, 2, flag);
+        ASSERT_TRUE(ReportAndSettle(run));
+        EXPECT_EQ(Flag(run), static_cast<int>(flag));
+        EXPECT_TRUE(log.Contains("no longer waits"));
+    }
+}
+
+TEST_F(PetConfirmationTest, ATimedOutReportStaysWaitingAndIsSentAgainAtTheNextStart) {
+    server->On(kPath, ServerReply::Never());
+    {
+        auto run = WithDog(UseFlag::Waiting);
+        log.Clear();
+        run.save->SendGetCatData(5, 2, 50, Category::Cat);
+        ASSERT_TRUE(WaitForPosts(kPath, 1));
+        eng().Step(31.0f);  // past the main client's limit
+        ASSERT_TRUE(FramesUntil([&] { return log.Contains("no confirmation"); }));
+        EXPECT_EQ(Flag(run), -2);
+    }
+    server->On(kPath, ServerReply::Json(kEcho));
+    Restart();
+    auto run = Build({.startMainManager = false});
+    ASSERT_TRUE(WaitForPosts(kPath, 2)) << "the start sends the waiting row again";
+    EXPECT_EQ(Field(Posts(kPath)[1], "action_state02"), "5");
+    ASSERT_TRUE(FramesUntil([&] { return Flag(run) == -1; }));
+}
+
+}  // namespace
+}  // namespace maintest
