@@ -149,9 +149,8 @@ void AddMoreIcon(GameObject* button) {
     auto* icon = button->AddComponent<Brightvale::Runtime::More::IconManager>();
     icon->isInit = true;
     icon->defaultIcon = DefaultMoreIcon();
+    // The widget kit's click reaches every component of the button, the icon's OnClick too.
     MakeTexture(button, "Icon", 48, 5, {-60, 0, 0});
-    auto* click = button->GetComponent<engine::ui::Button>();
-    if (click) click->onClick.Add(EventCall(button, "OnClick"));
 }
 
 }  // namespace scenes
