@@ -126,10 +126,14 @@ void IconManager::GetUrl(const std::string& linkUrl, LinkCallback linkCallback) 
         Debug::Log(kNoUrl);
         return;
     }
+    StartRoutine(GetUrlThread(linkUrl, std::move(linkCallback)));
+}
+
+engine::Routine IconManager::GetUrlThread(const std::string& linkUrl, LinkCallback linkCallback) {
     engine::Ref<IconManager> self = this;
     const int generation = generation_;
     auto failed = FailureOf("URLの取得に失敗しました。");
-    StartRoutine(foundation::net::StartDownload({
+    return foundation::net::StartDownload({
         .url = linkUrl,
         .timeLimit = DownloadTimeLimit,
         .onDone =
@@ -141,7 +145,7 @@ void IconManager::GetUrl(const std::string& linkUrl, LinkCallback linkCallback) 
                 if (linkCallback) linkCallback(m->url);
             },
         .onFail = failed,
-    }));
+    });
 }
 
 void IconManager::GetIcon(const std::string& iconUrl, IconCallback iconCallback) {
@@ -150,10 +154,14 @@ void IconManager::GetIcon(const std::string& iconUrl, IconCallback iconCallback)
         Debug::Log("iconが設定されていません。");
         return;
     }
+    StartRoutine(GetIconThread(iconUrl, std::move(iconCallback)));
+}
+
+engine::Routine IconManager::GetIconThread(const std::string& iconUrl, IconCallback iconCallback) {
     engine::Ref<IconManager> self = this;
     const int generation = generation_;
     auto failed = FailureOf("アイコンの取得に失敗しました。");
-    StartRoutine(foundation::net::StartDownload({
+    return foundation::net::StartDownload({
         .url = iconUrl,
         .timeLimit = DownloadTimeLimit,
         .onDone =
@@ -170,7 +178,7 @@ void IconManager::GetIcon(const std::string& iconUrl, IconCallback iconCallback)
                 if (iconCallback) iconCallback(texture);
             },
         .onFail = failed,
-    }));
+    });
 }
 
 void IconManager::SetSuccess() {

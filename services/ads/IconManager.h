@@ -88,6 +88,9 @@ public:
 private:
     // Shows the texture on the object's texture widget (or one of its children) and renderer.
     void ShowTexture(engine::media::Texture* texture);
+    // The download routines of the link and the icon: https only, within DownloadTimeLimit.
+    engine::Routine GetUrlThread(const std::string& linkUrl, LinkCallback linkCallback);
+    engine::Routine GetIconThread(const std::string& iconUrl, IconCallback iconCallback);
     // What a failed download of the current generation does: the mode fails and the message is logged.
     std::function<void()> FailureOf(const char* message);
 

@@ -1,5 +1,6 @@
 // The install-reward wall against a local reward server: when it shows, the claim-all grants at the
 // screen start, the rows of the list and their store links and claims.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,11 +82,12 @@ protected:
             for (const auto& path : kWallPaths) n += r.path == path;
         return n;
     }
-    // The reward logs by category, in arrival order: the app ids.
+    // The reward logs of a category: their app ids, sorted (logs sent together arrive in either order).
     std::vector<std::string> Logs(const std::string& category) const {
         std::vector<std::string> ids;
         for (const auto& form : Posts(kActionPath))
             if (Field(form, "action_category") == category) ids.push_back(Field(form, "action_state01"));
+        std::sort(ids.begin(), ids.end());
         return ids;
     }
     int StoredDiamonds() {
@@ -291,6 +293,8 @@ TEST_F(RewardWallRowsTest, RowsStandAHundredApartWithTheirButtonsAndIcons) {
         EXPECT_FLOAT_EQ(Row(i)->gameObject()->transform().localPosition.y, top - 100.0f * static_cast<float>(i));
 
     RewardBox* store = Row(0);
+    EXPECT_EQ(store->touchMessage->sendObjects.at(0).sendObject.get(), store->gameObject()) << "a row calls itself";
+    EXPECT_EQ(store->rewardWindow.get(), wall.get());
     EXPECT_EQ(store->name->text(), "犬");
     EXPECT_EQ(Method(store), "GoMarket");
     EXPECT_EQ(store->push_type, 2);
@@ -387,6 +391,23 @@ TEST_F(RewardWallRowsTest, ASecondBuildRemovesTheFirstRows) {
     OpenWithList(R"({"app_list":[]})", 0);
     EXPECT_TRUE(wall->rewardBoxZero->activeSelf());
     EXPECT_EQ(root->GetComponentsInChildren<RewardBox>(true).size(), 1u);
+}
+
+TEST_F(RewardWallRowsTest, AnIconArrivingAfterItsRowWasRebuiltGoesOnlyToTheRowStanding) {
+    ServerReply slow;
+    slow.body = Png();
+    slow.contentType = "image/png";
+    slow.delay = std::chrono::milliseconds(150);
+    server->On("/icons/7.png", slow);
+    BuildWall();
+    OpenWithList(List(), 3);
+    engine::Ref<RewardBox> first = Row(0);
+    OpenWithList(List(), 3);
+    EXPECT_EQ(first.get(), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return Row(0)->renderer->mainTexture() != nullptr; }, 3000));
+    Frames(30);
+    EXPECT_EQ(Row(0)->renderer->mainTexture()->name, "/icons/7.png");
+    EXPECT_EQ(wall->rewardBox->renderer->mainTexture(), nullptr) << "the hidden template keeps no icon";
 }
 
 TEST_F(RewardWallRowsTest, OutsideJapanTheTextsAreEnglish) {
