@@ -90,6 +90,7 @@ public:
         t.Add("InformationDialogNeutral", &MainManager::InformationDialogNeutral);
         t.Add("CheckNewsLater", &MainManager::CheckNewsLater);
         t.Add("OpenTwitter", &MainManager::OpenTwitter);
+        t.Add("FinishTapJoyMessage", &MainManager::FinishTapJoyMessage);
     }
     void InitFirstLogin();
     void InitStagePlayLockTimer() {}
@@ -389,6 +390,9 @@ public:
     void SetVideoRiward();
     void SetBannerAdCheck();
     void SetIOSBanner(bool active);
+    // The offer wall's diamonds message (nothing opens it) and its close button.
+    void OpenTapJoyMessage(int tapPoints);
+    void FinishTapJoyMessage();
 
     // ---- Purchases ----
     std::function<void()> purchaseAction;

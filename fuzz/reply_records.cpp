@@ -14,6 +14,7 @@
 #include "app/DiamondShop.h"
 #include "app/LoginBonus.h"
 #include "app/MainManager.h"
+#include "economy/RewardWindow.h"
 #include "engine/json/json.h"
 #include "foundation/net/LogMask.h"
 #include "online/DeviceChangeCode.h"
@@ -85,5 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                          [](const BV::Purchase::ProductJson&) { return std::vector<std::string>{}; });
     RoundTrip<LoginBonus::LoginBonusFlag>(text,
                                           [](const LoginBonus::LoginBonusFlag&) { return std::vector<std::string>{}; });
+    const auto none = [](const auto&) { return std::vector<std::string>{}; };
+    RoundTrip<RewardWindow::NewFlg>(text, none);
+    RoundTrip<RewardWindow::RewardFlg>(text, none);
+    RoundTrip<RewardWindow::RewardList>(text, none);
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "foundation/ui/TouchMessage.h"
 #include "scenes/buy_window.h"
 #include "scenes/shop_windows.h"
+#include "scenes/reward_wall.h"
 #include "scenes/ui_parts.h"
 #include "services/analytics/AnalyticsButton.h"
 #include "stage/StageItem.h"
@@ -112,8 +113,8 @@ void BuildReadyWindow(GameObject* root, StageSelectManager& m, GameObject* manag
 
     m.stageNumLabel = MakeLabel(body, "StageNum", "STAGE", 34, 2, {0, 230, 0});
     for (int k = 0; k < 3; ++k)
-        m.readyStars.emplace_back(MakeSprite(body, ("Star" + std::to_string(k + 1)).c_str(), "result_star_2", 100,
-                                             100, 2, {-110.0f + 110.0f * static_cast<float>(k), 140, 0}));
+        m.readyStars.emplace_back(MakeSprite(body, ("Star" + std::to_string(k + 1)).c_str(), "result_star_2", 100, 100,
+                                             2, {-110.0f + 110.0f * static_cast<float>(k), 140, 0}));
     m.itemHelpLabel = MakeLabel(body, "ItemHelp", StageSelectManager::ItemHelpLabelEN, 20, 2, {0, 40, 0}, 400);
 
     GameObject* items = Child(body, "Items");
@@ -198,7 +199,8 @@ Header* BuildHeader(GameObject* root, StageSelectManager& m, GameObject* manager
     header->coinNum = MakeLabel(coins, "CoinNum", "0", 18, 4, {0, 0, 0}, 80);
     header->catNum = MakeLabel(go, "CatNum", "", 18, 4, {200, -22, 0}, 60);
 
-    GameObject* difficult = MakeButton(root, "DifficultButton", "difficult", "", 90, 50, 6, {180, 290, -10})->gameObject();
+    GameObject* difficult =
+        MakeButton(root, "DifficultButton", "difficult", "", 90, 50, 6, {180, 290, -10})->gameObject();
     Bind(difficult, manager, "SetDifficultWorld", "", true);
     header->difficultButton = difficult;
     header->difficultButtonSprite = difficult->GetComponent<Sprite>();
@@ -271,9 +273,11 @@ void BuildStageSelect(engine::Scene&) {
         MakeButton(root, "TapJoyButton", "btn_free_diamond", "", 80, 60, 6, {-190, -360, -10})->gameObject();
     tapJoy->SetActive(false);
     m->tapJoyObject = tapJoy;
+    AddRewardWall(root);
 
     // The event entry; the event screens show it.
-    GameObject* event = MakeButton(root, "EventPlayButton", "btn_event", "EVENT", 120, 50, 6, {0, -360, -10})->gameObject();
+    GameObject* event =
+        MakeButton(root, "EventPlayButton", "btn_event", "EVENT", 120, 50, 6, {0, -360, -10})->gameObject();
     Bind(event, managerGo, "PlayEndlessEvent");
     event->SetActive(false);
 
@@ -287,8 +291,7 @@ void BuildStageSelect(engine::Scene&) {
     noLife->titleLabel = MakeLabel(noLifeBody, "Title", "", 26, 2, {0, 120, 0});
     engine::ui::Button* life = MakeButton(noLifeBody, "LifeButton", "btn_life", "", 200, 60, 3, {0, -40, 0});
     life->onClick.Add(engine::ui::EventCall(noLifeMessage->gameObject(), "Life"));
-    engine::ui::Button* noLifeClose =
-        MakeButton(noLifeBody, "CloseButton", "btn_close", "×", 50, 50, 6, {190, 160, 0});
+    engine::ui::Button* noLifeClose = MakeButton(noLifeBody, "CloseButton", "btn_close", "×", 50, 50, 6, {190, 160, 0});
     noLifeClose->onClick.Add(engine::ui::EventCall(noLifeMessage->gameObject(), "Close"));
     m->noLifeWindow = noLife;
     header->noLifeWindow = noLife;

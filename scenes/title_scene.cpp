@@ -7,6 +7,7 @@
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/SceneManager2.h"
 #include "foundation/ui/TitleManager.h"
+#include "scenes/reward_wall.h"
 #include "scenes/ui_parts.h"
 
 namespace scenes {
@@ -83,6 +84,7 @@ void BuildTitle(engine::Scene&) {
     GameObject* android =
         MakeButton(root, "AndroidMoreButton", "btn_more", "MORE APPS", 180, 60, 3, {0, -320, 0})->gameObject();
     android->SetActive(false);
+    AddMoreIcon(android);
     GameObject* ios =
         MakeButton(root, "iOSMoreButton", "btn_more_ios", "MORE APPS", 180, 60, 3, {0, -320, 0})->gameObject();
 

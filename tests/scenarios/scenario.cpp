@@ -25,6 +25,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/db/database_manager.h"
+#include "engine/media/image_codec.h"
 #include "engine/net/engine_http.h"
 #include "storage/Tbl_Data_Int.h"
 #include "storage/Tbl_Data_Str.h"
@@ -73,6 +74,19 @@ bool Asks(const char* variable, const std::string& name) {
     for (std::string item; std::getline(list, item, ',');)
         if (item == "all" || item == name) return true;
     return false;
+}
+
+// A 4 x 4 picture of one colour.
+test_support::ServerReply PictureReply() {
+    engine::media::Image image;
+    image.width = 4;
+    image.height = 4;
+    image.pixels.assign(16, engine::Color32{50, 130, 230, 255});
+    const auto bytes = engine::media::EncodePng(image);
+    test_support::ServerReply reply;
+    reply.body.assign(bytes.begin(), bytes.end());
+    reply.contentType = "image/png";
+    return reply;
 }
 
 // A request as one block of text: the method and path, then each form field in the order sent.
@@ -145,7 +159,17 @@ Result Runner::Run(const Scenario& scenario) {
         return result;
     }
     test_support::LocalHttpServer server(certs->loopback());
-    for (const auto& [path, body] : scenario.replies) server.On(path, test_support::ServerReply::Json(body));
+    const auto withServer = [&](std::string text) {
+        const std::string mark = Scenario::kServer;
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+            text.replace(at, mark.size(), server.baseUrl());
+        return text;
+    };
+    for (const auto& [path, body] : scenario.replies)
+        server.On(path, test_support::ServerReply::Json(withServer(body)));
+    for (const auto& path : scenario.pictures) server.On(path, PictureReply());
+    std::map<std::string, std::string> settings;
+    for (const auto& [key, value] : scenario.settings) settings[key] = withServer(value);
 
     app::Options options;
     options.dataDir = dataDir_;
@@ -175,7 +199,8 @@ Result Runner::Run(const Scenario& scenario) {
         }
         app::RunHooks hooks;
         hooks.clock = std::make_shared<engine::ManualClock>(scenario.clock, true);
-        hooks.started = [caFile = certs->caFile()](engine::Engine& eng) {
+        hooks.started = [caFile = certs->caFile(), settings](engine::Engine& eng) {
+            for (const auto& [key, value] : settings) eng.app().config[key] = value;
             eng.app().config["ca_file"] = caFile;
             engine::Clock::SetTimeZoneOffsetMinutes(0);
             engine::net::EngineHttp::Current().SetTransport(std::make_shared<SettledTransport>());

@@ -54,6 +54,12 @@ struct Scenario {
     engine::DateTime clock = engine::DateTime::Make(2026, 6, 1, 9, 0, 0);
     // The game server's replies by path; every other path gets 404 (its failure path).
     std::vector<std::pair<std::string, std::string>> replies = {};
+    // Paths answered with a small PNG picture.
+    std::vector<std::string> pictures = {};
+    // Start-up settings of the run besides the game server (the other hosts it may reach).
+    std::map<std::string, std::string> settings = {};
+    // In the replies and the settings, this stands for the local server's address ("https://host:port").
+    static constexpr const char* kServer = "{server}";
 };
 
 struct Result {
