@@ -16,7 +16,8 @@ set(BB_USES_stage foundation storage app puzzle stage_tables economy pets online
 set(BB_USES_stage_tables stage)
 set(BB_USES_economy foundation storage app stage pets services)
 set(BB_USES_pets storage)
-set(BB_USES_online foundation storage services)
+# The ranking screen reads the world mode and its star totals (stage) and the language choice (app).
+set(BB_USES_online foundation storage app stage services)
 set(BB_USES_services foundation storage app)
 
 # The folders above the game, each with the folders it may include besides the engine and itself.
