@@ -164,19 +164,32 @@ TEST_F(StageResultLogTest, OnlyABetterResultUploadsTheModesStars) {
         server->On("/battle/updateUserScore2", test_support::ServerReply::Json("{}"));
         PlayLogged([&] { Hold(c.held); });
         Clear(c.score);
-        Logs(1);  // the result log goes out in the same frames as an upload would
-        std::vector<Form> uploads;
-        for (const auto& r : server->requests())
-            if (r.path == "/battle/updateUserScore2") uploads.push_back(r.form);
+        auto uploads = [&] {
+            std::vector<Form> out;
+            for (const auto& r : server->requests())
+                if (r.path == "/battle/updateUserScore2") out.push_back(r.form);
+            return out;
+        };
+        if (c.uploaded) {
+            webtest::FramesUntil(
+                eng(), [&] { return !uploads().empty(); }, 2000);
+        } else {
+            // The result log, sent beside any upload, then frames and real time enough for one to arrive.
+            Logs(1);
+            for (int i = 0; i < 100; ++i) {
+                eng().Step(puzzletest::SceneBoard::kFrame);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        }
         if (!c.uploaded) {
-            EXPECT_TRUE(uploads.empty());
+            EXPECT_TRUE(uploads().empty());
             continue;
         }
-        ASSERT_EQ(uploads.size(), 1u);
-        EXPECT_EQ(uploads[0], (Form{{"device_id", "device-1"},
-                                    {"category_id", "2"},
-                                    {"user_score", c.userScore},
-                                    {"user_score2", c.userScore2}}));
+        ASSERT_EQ(uploads().size(), 1u);
+        EXPECT_EQ(uploads()[0], (Form{{"device_id", "device-1"},
+                                      {"category_id", "2"},
+                                      {"user_score", c.userScore},
+                                      {"user_score2", c.userScore2}}));
     }
 }
 
