@@ -18,7 +18,8 @@ set(BB_USES_economy foundation storage app stage pets services)
 # The dogs play the main manager's sounds and read its atlas list, log, report achievements and
 # unlock notices, and fill a visited friend's meter.
 set(BB_USES_pets storage foundation app economy online)
-set(BB_USES_online foundation storage services)
+# The ranking screen reads the world mode and its star totals (stage) and the language choice (app).
+set(BB_USES_online foundation storage app stage services)
 set(BB_USES_services foundation storage app)
 
 # The folders above the game, each with the folders it may include besides the engine and itself.

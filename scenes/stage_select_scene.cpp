@@ -260,6 +260,8 @@ void BuildStageSelect(engine::Scene&) {
     GameObject* stars = Child(root, "StageStars", {-170, 290, -10});
     m->rankingStarSprite = MakeSprite(stars, "Star", "star_1", 30, 30, 5, {-30, 0, 0});
     m->stageStarNum = MakeLabel(stars, "StarNum", "0", 22, 5, {20, 0, 0}, 80);
+    stars->AddComponent<engine::input::BoxCollider>()->size = Vector3(130, 40, 0);
+    Bind(stars, header->gameObject(), "SetRankingToStage")->nextSceneName = "Ranking";
 
     // World pages: each reloads the screen on the new page.
     GameObject* next = MakeButton(root, "NextWorldButton", "btn_next", ">", 60, 90, 6, {205, -300, -10})->gameObject();

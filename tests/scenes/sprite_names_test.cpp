@@ -269,10 +269,11 @@ protected:
         EXPECT_FALSE(engine::SceneManager::LoadSceneAsync("Start")->failed);
         EXPECT_TRUE(testsupport::RunUntilSceneActive(eng(), "Title", 60));
         out.AddObjects("scene Start");
-        for (const char* path : {"Prefabs/SettingWindow", "Prefabs/BuyDiamondWindow", "Atlas/SettingAtlas"})
+        for (const char* path :
+             {"Prefabs/SettingWindow", "Prefabs/BuyDiamondWindow", "Atlas/SettingAtlas", "Atlas/FlagAtlas"})
             engine::Assets::LoadPrefab(path);
         for (const char* scene :
-             {"Title", "StageSelect000", "StageMap1", "StageMapDifficult1", "StageMapOld", "Stage"}) {
+             {"Title", "StageSelect000", "StageMap1", "StageMapDifficult1", "StageMapOld", "Stage", "Ranking"}) {
             engine::SceneManager::LoadScene(scene);
             EXPECT_TRUE(testsupport::RunUntilSceneActive(eng(), scene, 60)) << scene;
             Frames(2);

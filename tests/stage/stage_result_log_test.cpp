@@ -44,7 +44,8 @@ protected:
         return out;
     }
     std::vector<Form> Logs(size_t expected) {
-        webtest::FramesUntil(eng(), [&] { return Logs().size() >= expected; }, 2000);
+        webtest::FramesUntil(
+            eng(), [&] { return Logs().size() >= expected; }, 2000);
         return Logs();
     }
     static std::vector<std::string> Keys(const Form& form) {
@@ -60,9 +61,9 @@ protected:
     std::unique_ptr<test_support::LocalHttpServer> server;
 };
 
-const std::vector<std::string> kTail = {"device_id",    "action_category", "action_state01", "action_state02",
-                                        "action_state03", "user_state01",  "user_state02",   "user_state03",
-                                        "user_state04", "app_ver"};
+const std::vector<std::string> kTail = {"device_id",      "action_category", "action_state01", "action_state02",
+                                        "action_state03", "user_state01",    "user_state02",   "user_state03",
+                                        "user_state04",   "app_ver"};
 
 TEST_F(StageResultLogTest, AClearLogsItsColourPairsThenTheResultInOrder) {
     // Five colours; the stage asks for 30 blocks of the second.
@@ -139,6 +140,57 @@ TEST_F(StageResultLogTest, AForcedResultSendsNoLogButStoresItsStars) {
     }
     EXPECT_TRUE(Logs(0).empty());
     EXPECT_EQ(run.save->data.stageStars, std::vector<int>({3}));
+}
+
+struct UploadCase {
+    std::vector<int> held;  // stars already held on stages 1, 2, ...
+    int score;
+    bool uploaded;
+    const char* userScore;
+    const char* userScore2;
+};
+
+TEST_F(StageResultLogTest, OnlyABetterResultUploadsTheModesStars) {
+    const UploadCase cases[] = {
+        {{}, kStar2, true, "3", "1"},      // a first clear
+        {{1, 2}, kStar2, true, "5", "2"},  // more stars than held
+        {{3, 2}, kStar1, false, "", ""},   // fewer
+        {{2, 2}, kStar1, false, "", ""},   // the same
+    };
+    for (const UploadCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.held.size() << " held, score " << c.score);
+        server = std::make_unique<test_support::LocalHttpServer>(webtest::Certificates()->loopback());
+        server->On(kPath, test_support::ServerReply::Json("{}"));
+        server->On("/battle/updateUserScore2", test_support::ServerReply::Json("{}"));
+        PlayLogged([&] { Hold(c.held); });
+        Clear(c.score);
+        auto uploads = [&] {
+            std::vector<Form> out;
+            for (const auto& r : server->requests())
+                if (r.path == "/battle/updateUserScore2") out.push_back(r.form);
+            return out;
+        };
+        if (c.uploaded) {
+            webtest::FramesUntil(
+                eng(), [&] { return !uploads().empty(); }, 2000);
+        } else {
+            // The result log, sent beside any upload, then frames and real time enough for one to arrive.
+            Logs(1);
+            for (int i = 0; i < 100; ++i) {
+                eng().Step(puzzletest::SceneBoard::kFrame);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        }
+        if (!c.uploaded) {
+            EXPECT_TRUE(uploads().empty());
+            continue;
+        }
+        ASSERT_EQ(uploads().size(), 1u);
+        EXPECT_EQ(uploads()[0], (Form{{"device_id", "device-1"},
+                                      {"category_id", "2"},
+                                      {"user_score", c.userScore},
+                                      {"user_score2", c.userScore2}}));
+    }
 }
 
 }  // namespace

@@ -744,7 +744,7 @@ def frame(name, w, h):
     """Window frames: a cream panel with a wooden edge; stretched by its middle."""
     edge = {"window_frame": WOOD, "result_window": "#e0a85f", "description_frame": "#b0bec5",
             "item_frame": "#f0a030", "treasure_frame": GOLD, "life_frame": "#ff8a9b", "result_star_frame": GOLD,
-            "login_bonus_frame_2": "#ff8a9b", "check_box": "#b0bec5"}.get(name, WOOD)
+            "login_bonus_frame_2": "#ff8a9b", "check_box": "#b0bec5", "ranking_row": "#e0c29a"}.get(name, WOOD)
     sw = max(2.0, min(w, h) / 30)
     r = min(w, h, 96) * 0.22
     t = max(4.0, min(w, h) * 0.07)
@@ -1134,7 +1134,7 @@ def digit(name, w, h):
 # ---- Names to pictures.
 
 FRAMES = {"window_frame", "result_window", "description_frame", "item_frame", "treasure_frame", "life_frame",
-          "result_star_frame", "login_bonus_frame_2", "check_box", "shop_row"}
+          "result_star_frame", "login_bonus_frame_2", "check_box", "shop_row", "ranking_row"}
 GAUGES = {"level_gauge", "star_gauge", "time_gauge", "slow_gauge", "boss_gauge", "life_bar", "life_bar_bg", "slider_bg", "slider_fill"}
 # Pictures drawn at a size of their own: frames that stretch by their borders, flat fills.
 NATIVE = {"window_frame": (128, 128), "fade": (16, 16), "fillter": (16, 16)}
@@ -1150,6 +1150,53 @@ DEFAULTS = [  # (leading pattern, width, height) for names no scene sizes
 BLOCK, CELL = 46, 50  # the block's sprite and the board cell
 CELL_KINDS = {6, 13, 32, 34, 37, 38, 39}
 BLOCK_SIZES_SEEN = {33}  # black holes: the size the board's hole sprite has
+
+
+# The countries a ranking row shows a flag for: plain geometric flags in the sheet's soft outline.
+FLAGS = ("JP", "US", "GB", "KR", "TW", "CN", "FR", "DE")
+
+
+def flag(name, w, h):
+    sw = max(1.0, min(w, h) / 16)
+    r = min(w, h) * 0.12
+    inner = []
+    if name == "JP":
+        inner.append('<rect width="%s" height="%s" fill="#fff"/>' % (f(w), f(h)))
+        inner.append('<circle cx="%s" cy="%s" r="%s" fill="#d62839"/>' % (f(w / 2), f(h / 2), f(h * 0.3)))
+    elif name == "US":
+        for i in range(7):
+            inner.append('<rect y="%s" width="%s" height="%s" fill="%s"/>' % (
+                f(h * i / 7), f(w), f(h / 7), "#d62839" if i % 2 == 0 else "#fff"))
+        inner.append('<rect width="%s" height="%s" fill="#2b4a8b"/>' % (f(w * 0.45), f(h * 4 / 7)))
+    elif name == "GB":
+        inner.append('<rect width="%s" height="%s" fill="#2b4a8b"/>' % (f(w), f(h)))
+        inner.append('<path d="M0 0 L%s %s M%s 0 L0 %s" stroke="#fff" stroke-width="%s"/>' % (f(w), f(h), f(w), f(h), f(h * 0.18)))
+        inner.append('<path d="M%s 0 V%s M0 %s H%s" stroke="#fff" stroke-width="%s"/>' % (f(w / 2), f(h), f(h / 2), f(w), f(h * 0.32)))
+        inner.append('<path d="M%s 0 V%s M0 %s H%s" stroke="#d62839" stroke-width="%s"/>' % (f(w / 2), f(h), f(h / 2), f(w), f(h * 0.18)))
+    elif name == "KR":
+        inner.append('<rect width="%s" height="%s" fill="#fff"/>' % (f(w), f(h)))
+        cx, cy, rr = w / 2, h / 2, h * 0.26
+        inner.append('<path d="M%s %s A%s %s 0 0 1 %s %s Z" fill="#d62839"/>' % (f(cx - rr), f(cy), f(rr), f(rr), f(cx + rr), f(cy)))
+        inner.append('<path d="M%s %s A%s %s 0 0 0 %s %s Z" fill="#2b4a8b"/>' % (f(cx - rr), f(cy), f(rr), f(rr), f(cx + rr), f(cy)))
+    elif name == "TW":
+        inner.append('<rect width="%s" height="%s" fill="#d62839"/>' % (f(w), f(h)))
+        inner.append('<rect width="%s" height="%s" fill="#2b4a8b"/>' % (f(w / 2), f(h / 2)))
+        inner.append('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (f(w / 4), f(h / 4), f(h * 0.12)))
+    elif name == "CN":
+        inner.append('<rect width="%s" height="%s" fill="#d62839"/>' % (f(w), f(h)))
+        inner.append(gem("star", w * 0.22, h * 0.3, h * 0.18, GOLD, 0.5))
+    elif name in ("FR", "DE"):
+        colours = ("#2b4a8b", "#fff", "#d62839") if name == "FR" else ("#222", "#d62839", GOLD)
+        for i, c in enumerate(colours):
+            if name == "FR":
+                inner.append('<rect x="%s" width="%s" height="%s" fill="%s"/>' % (f(w * i / 3), f(w / 3), f(h), c))
+            else:
+                inner.append('<rect y="%s" width="%s" height="%s" fill="%s"/>' % (f(h * i / 3), f(w), f(h / 3), c))
+    clip = '<clipPath id="c"><rect x="%s" y="%s" width="%s" height="%s" rx="%s"/></clipPath>' % (
+        f(sw / 2), f(sw / 2), f(w - sw), f(h - sw), f(r))
+    return (clip + '<g clip-path="url(#c)">%s</g>' % "".join(inner) +
+            '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="none" stroke="%s" stroke-width="%s"/>' % (
+                f(sw / 2), f(sw / 2), f(w - sw), f(h - sw), f(r), INK, f(sw)))
 
 
 def family(name):
@@ -1221,6 +1268,8 @@ def draw(name, w, h):
         return "map", stage_frame(name, w, h)
     if name.startswith("btn_"):
         return "ui", button(name, w, h)
+    if name in FLAGS:
+        return "icons", svg(w, h, flag(name, w, h))
     if name in FRAMES:
         return "ui", frame(name, w, h)
     if name in GAUGES:
