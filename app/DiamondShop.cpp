@@ -177,6 +177,20 @@ void DiamondShop::ApplyOther(const ProductInfo::ProductData& entry) {
     }
 }
 
+int DiamondShop::InRange(const std::string& key, int fallback, int max) {
+    const int value = engine::Settings::GetInt(key, fallback);
+    if (value >= 0 && value <= max) return value;
+    Debug::LogWarning("Setting out of range, the default is used: " + key);
+    return fallback;
+}
+
+void DiamondShop::SetInRange(const std::string& key, int value, int max) {
+    if (value >= 0 && value <= max)
+        engine::Settings::SetInt(key, value);
+    else
+        Debug::LogWarning("Remote setting out of range, not stored: " + key);
+}
+
 void DiamondShop::ResetSwitches() {
     RewardDispFlag = false;
     RewardTopFlag = false;

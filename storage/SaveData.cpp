@@ -343,7 +343,7 @@ std::vector<Tbl_Score> SaveData::GetScore() {
 void SaveData::AddChancePoint(int add) {
     SaveData* save = instance.get();
     if (!save) return;
-    save->data.chancePoint += add;
+    Credit(save->data.chancePoint, add);
     (void)save->Save();  // on failure the points stay in memory and go with the next save
 }
 
