@@ -327,6 +327,8 @@ public:
     // The notice at attributeIndex of the last reply, or none.
     const IncentiveFlag::Attribute* CurrentIncentive() const;
     void ShowInformationDialog(const IncentiveFlag::Attribute& notice, int index);
+    // The notice window with the save state's own words that the stored record cannot be read.
+    void ShowRecordUnreadable();
 
     // ---- User status ----
     // Downloads the user status while its first download is pending, otherwise uploads it.

@@ -200,6 +200,16 @@ void MainManager::ShowInformationDialog(const IncentiveFlag::Attribute& notice, 
     if (MessageWindow* window = informationDialog.get()) window->SetOpenFlag(true);
 }
 
+void MainManager::ShowRecordUnreadable() {
+    IncentiveFlag::Attribute notice;
+    notice.dispType = -1;
+    notice.title = Japanese(false) ? "セーブデータ" : "Saved game";
+    notice.message = SaveData::RecordUnreadableText;
+    notice.textOk = "OK";
+    // No notice behind it: the answer only closes the window.
+    ShowInformationDialog(notice, -1);
+}
+
 void MainManager::LoadIncentiveFlagFailure(Request* request) {
     Debug::Log("LoadIncentiveFlagFailure");
     if (request) request->DebugLog();

@@ -274,10 +274,17 @@ public:
     static inline engine::Ref<SaveData> instance;
     // True when the run starts; cleared by the one load of the run.
     static inline bool initFlag = true;
+    // The stored record did not open (a damaged file, kept as it is): nothing is saved this run, and
+    // a run of a set number of frames ends with status 1.
+    static inline bool recordUnreadable = false;
     ENGINE_STATIC_RESET_MEMBER([] {
         instance = nullptr;
         initFlag = true;
+        recordUnreadable = false;
     });
+    static constexpr const char* RecordUnreadableText =
+        "The saved game cannot be read: its file is damaged. It is kept as it is, and nothing will be saved "
+        "while the game runs.";
 
     // Set in the scene.
     engine::Ref<MainManager> mainManager;
