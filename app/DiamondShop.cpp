@@ -43,8 +43,11 @@ void DiamondShop::LoadProductInfo() {
 }
 
 void DiamondShop::SuccessLoadProductInfo(Request* request) {
+    ApplyProductInfo(request ? request->GetJson<ProductInfo>() : nullptr);
+}
+
+void DiamondShop::ApplyProductInfo(const ProductInfo* reply) {
     InitFlag();
-    const ProductInfo* reply = request ? request->GetJson<ProductInfo>() : nullptr;
     if (!reply) return;
     CoinSaleFlag = false;
 

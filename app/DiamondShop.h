@@ -178,6 +178,8 @@ public:
     static void FailureLoadProductInfo(Request* request) { (void)request; }
     // One entry of othersList; a later entry overrides an earlier one.
     static void ApplyOther(const ProductInfo::ProductData& entry);
+    // What a reply (none: a reply that did not read) sets: the reset, the coin packs, the entries.
+    static void ApplyProductInfo(const ProductInfo* reply);
     static void InitFlag();
     static void InitTapjoyAndCAReward();
 

@@ -314,6 +314,8 @@ public:
     void InitInformationDailog();
     void OpenInformationDialog(int dispType);
     void LoadIncentiveFlagSuccess(Request* request);
+    // The notice chain's step on a reply (none: a reply that did not read).
+    void ApplyIncentiveFlag(const IncentiveFlag* reply);
     void LoadIncentiveFlagFailure(Request* request);
     // The chain step: asks for type 4 (verCheck) or 0 (newsCheck) and answers false; true for neither.
     bool CheckLatestVersion(bool verCheck, bool newsCheck);

@@ -95,7 +95,10 @@ bool MainManager::CheckLatestVersion(bool verCheck, bool newsCheck) {
 }
 
 void MainManager::LoadIncentiveFlagSuccess(Request* request) {
-    const IncentiveFlag* reply = request ? request->GetJson<IncentiveFlag>() : nullptr;
+    ApplyIncentiveFlag(request ? request->GetJson<IncentiveFlag>() : nullptr);
+}
+
+void MainManager::ApplyIncentiveFlag(const IncentiveFlag* reply) {
     if (reply)
         incentiveFlag = *reply;
     else
