@@ -43,8 +43,11 @@ void DiamondShop::LoadProductInfo() {
 }
 
 void DiamondShop::SuccessLoadProductInfo(Request* request) {
+    ApplyProductInfo(request ? request->GetJson<ProductInfo>() : nullptr);
+}
+
+void DiamondShop::ApplyProductInfo(const ProductInfo* reply) {
     InitFlag();
-    const ProductInfo* reply = request ? request->GetJson<ProductInfo>() : nullptr;
     if (!reply) return;
     CoinSaleFlag = false;
 
@@ -182,6 +185,20 @@ void DiamondShop::ApplyOther(const ProductInfo::ProductData& entry) {
             }
             break;
     }
+}
+
+int DiamondShop::InRange(const std::string& key, int fallback, int max) {
+    const int value = engine::Settings::GetInt(key, fallback);
+    if (value >= 0 && value <= max) return value;
+    Debug::LogWarning("Setting out of range, the default is used: " + key);
+    return fallback;
+}
+
+void DiamondShop::SetInRange(const std::string& key, int value, int max) {
+    if (value >= 0 && value <= max)
+        engine::Settings::SetInt(key, value);
+    else
+        Debug::LogWarning("Remote setting out of range, not stored: " + key);
 }
 
 void DiamondShop::ResetSwitches() {

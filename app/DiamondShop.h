@@ -139,8 +139,8 @@ public:
     static constexpr int FirstSaleStageDefault = 18;
 
     // Ads start once the number of normal stages with stars reaches this value - 1.
-    static int AdDispStage() { return engine::Settings::GetInt(AdDispStageKey, AdDispStageDefault); }
-    static void AdDispStage(int value) { engine::Settings::SetInt(AdDispStageKey, value); }
+    static int AdDispStage() { return InRange(AdDispStageKey, AdDispStageDefault, StageCountMax); }
+    static void AdDispStage(int value) { SetInRange(AdDispStageKey, value, StageCountMax); }
     // The ad-user number chosen by the server.
     static int AdUserNo() { return engine::Settings::GetInt(AdUserNoKey, AdUserNoDefault); }
     static void AdUserNo(int value) { engine::Settings::SetInt(AdUserNoKey, value); }
@@ -156,10 +156,17 @@ public:
     // The first-purchase sale: on, its length in seconds, and the stage count that offers it (+ 1).
     static bool FirstSaleFlag() { return engine::Settings::GetInt(FirstSaleFlagkey, 0) == 1; }
     static void FirstSaleFlag(bool value) { engine::Settings::SetInt(FirstSaleFlagkey, value ? 1 : 0); }
-    static int FirstSaleTimer() { return engine::Settings::GetInt(FirstSaleTimerKey, FirstSaleTimerDefault); }
-    static void FirstSaleTimer(int value) { engine::Settings::SetInt(FirstSaleTimerKey, value); }
-    static int FirstSaleStage() { return engine::Settings::GetInt(FirstSaleStageKey, FirstSaleStageDefault); }
-    static void FirstSaleStage(int value) { engine::Settings::SetInt(FirstSaleStageKey, value); }
+    static int FirstSaleTimer() { return InRange(FirstSaleTimerKey, FirstSaleTimerDefault, SaleSecondsMax); }
+    static void FirstSaleTimer(int value) { SetInRange(FirstSaleTimerKey, value, SaleSecondsMax); }
+    static int FirstSaleStage() { return InRange(FirstSaleStageKey, FirstSaleStageDefault, StageCountMax); }
+    static void FirstSaleStage(int value) { SetInRange(FirstSaleStageKey, value, StageCountMax); }
+
+    // The stage counts and the sale length come from the server and the settings file: a value
+    // outside 0 .. max reads as the default and is not stored, so the arithmetic on them stays in range.
+    static constexpr int StageCountMax = 99999;
+    static constexpr int SaleSecondsMax = 366 * 86400;
+    static int InRange(const std::string& key, int fallback, int max);
+    static void SetInRange(const std::string& key, int value, int max);
 
     // ---- The shop window ----
     // One product of "/Purchase/GetMstProduct".
@@ -232,6 +239,8 @@ public:
     static void FailureLoadProductInfo(Request* request) { (void)request; }
     // One entry of othersList; a later entry overrides an earlier one.
     static void ApplyOther(const ProductInfo::ProductData& entry);
+    // What a reply (none: a reply that did not read) sets: the reset, the coin packs, the entries.
+    static void ApplyProductInfo(const ProductInfo* reply);
     static void InitFlag();
     static void InitTapjoyAndCAReward();
 

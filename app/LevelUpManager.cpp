@@ -26,10 +26,10 @@ void LevelUpManager::CreateLevelUp() {
         const char* picture = nullptr;
         if (next->item_type == static_cast<int>(ORMAccessMst::ItemType::Coin)) {
             picture = "coin";
-            d.coinNum += next->item_num;
+            SaveData::Credit(d.coinNum, next->item_num);
         } else if (next->item_type == static_cast<int>(ORMAccessMst::ItemType::Diamond)) {
             picture = "diamond";
-            d.diamondPoint += next->item_num;
+            SaveData::Credit(d.diamondPoint, next->item_num);
         }
         if (picture && itemSprite) {
             itemSprite->gameObject()->SetActive(true);

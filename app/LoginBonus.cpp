@@ -193,24 +193,24 @@ void LoginBonus::presentBonus(Items reward) {
     SaveData::Data& data = save->data;
     std::string text;
     switch (reward) {
-        case Items::Heart: ++data.chancePoint; break;
-        case Items::Continue: ++data.continuePoint; break;
+        case Items::Heart: SaveData::Credit(data.chancePoint, 1); break;
+        case Items::Continue: SaveData::Credit(data.continuePoint, 1); break;
         case Items::Diamond1:
-            data.diamondPoint += 1;
+            SaveData::Credit(data.diamondPoint, 1);
             text = GetDiamondText(1);
             break;
         case Items::Diamond2: {
             const int amount = catBonusFlag ? 2 : 3;
-            data.diamondPoint += amount;
+            SaveData::Credit(data.diamondPoint, amount);
             text = GetDiamondText(amount);
             break;
         }
         case Items::Coin1:
-            data.coinNum += 100;
+            SaveData::Credit(data.coinNum, 100);
             text = GetCoinText(100);
             break;
         case Items::Coin2:
-            data.coinNum += 300;
+            SaveData::Credit(data.coinNum, 300);
             text = GetCoinText(300);
             break;
         default: break;

@@ -315,6 +315,8 @@ public:
     void InitInformationDailog();
     void OpenInformationDialog(int dispType);
     void LoadIncentiveFlagSuccess(Request* request);
+    // The notice chain's step on a reply (none: a reply that did not read).
+    void ApplyIncentiveFlag(const IncentiveFlag* reply);
     void LoadIncentiveFlagFailure(Request* request);
     // The chain step: asks for type 4 (verCheck) or 0 (newsCheck) and answers false; true for neither.
     bool CheckLatestVersion(bool verCheck, bool newsCheck);
@@ -328,6 +330,8 @@ public:
     // The notice at attributeIndex of the last reply, or none.
     const IncentiveFlag::Attribute* CurrentIncentive() const;
     void ShowInformationDialog(const IncentiveFlag::Attribute& notice, int index);
+    // The notice window with the save state's own words that the stored record cannot be read.
+    void ShowRecordUnreadable();
 
     // ---- User status ----
     // Downloads the user status while its first download is pending, otherwise uploads it.

@@ -26,7 +26,7 @@ void MainManager::UpdateChancePoint() {
         record.addChanceTimer -= step;
         // The part of the step below 0 is dropped: the next life takes a full period.
         if (record.addChanceTimer < 0) {
-            record.chancePoint += 1;
+            SaveData::Credit(record.chancePoint, 1);
             record.addChanceTimer = SaveData::addChanceTime;
         }
     } else {

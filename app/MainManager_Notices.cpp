@@ -38,6 +38,9 @@ bool IsWebAddress(std::string_view url) {
            String::CompareLikeSize(url.substr(0, 7), "http://");
 }
 
+// A notice id names a reward digit of the record (and sizes its text).
+bool IdInRange(int id) { return id >= 0 && id <= SaveData::IncentiveParamMax; }
+
 void SetActive(engine::GameObject* go, bool active) {
     if (go) go->SetActive(active);
 }
@@ -92,7 +95,10 @@ bool MainManager::CheckLatestVersion(bool verCheck, bool newsCheck) {
 }
 
 void MainManager::LoadIncentiveFlagSuccess(Request* request) {
-    const IncentiveFlag* reply = request ? request->GetJson<IncentiveFlag>() : nullptr;
+    ApplyIncentiveFlag(request ? request->GetJson<IncentiveFlag>() : nullptr);
+}
+
+void MainManager::ApplyIncentiveFlag(const IncentiveFlag* reply) {
     if (reply)
         incentiveFlag = *reply;
     else
@@ -116,6 +122,10 @@ void MainManager::LoadIncentiveFlagSuccess(Request* request) {
         const bool version = d == kType(Type::TitleVerCheck);
         const bool news = d == kType(Type::TitleNews);
         if (notice.activeFlg != 1) continue;
+        if (!IdInRange(notice.id)) {
+            Debug::LogWarning("Notice skipped: its id is out of range");
+            continue;
+        }
 
         if (engine::GameObject* check = informationCheckObject.get()) {
             check->SetActive(news);
@@ -193,6 +203,16 @@ void MainManager::ShowInformationDialog(const IncentiveFlag::Attribute& notice, 
     if (MessageWindow* window = informationDialog.get()) window->SetOpenFlag(true);
 }
 
+void MainManager::ShowRecordUnreadable() {
+    IncentiveFlag::Attribute notice;
+    notice.dispType = -1;
+    notice.title = Japanese(false) ? "セーブデータ" : "Saved game";
+    notice.message = SaveData::RecordUnreadableText;
+    notice.textOk = "OK";
+    // No notice behind it: the answer only closes the window.
+    ShowInformationDialog(notice, -1);
+}
+
 void MainManager::LoadIncentiveFlagFailure(Request* request) {
     Debug::Log("LoadIncentiveFlagFailure");
     if (request) request->DebugLog();
@@ -208,17 +228,20 @@ const MainManager::IncentiveFlag::Attribute* MainManager::CurrentIncentive() con
 
 void MainManager::InformationDialogPositive() {
     const IncentiveFlag::Attribute* notice = CurrentIncentive();
-    if (!notice) return;
+    if (!notice || !IdInRange(notice->id)) return;
     SaveData* save = SaveData::instance.get();
     if (save) {
         if (notice->isOneTimeOnly == -1) save->SaveDialogOkIdList(notice->id, true);
         save->SetIncentiveParam(notice->id - 1);
         SaveData::Data& d = save->data;
-        switch (notice->incentiveType) {
-            case 1: d.continuePoint += notice->incentiveVolume; break;
-            case 2: d.hammerPoint += notice->incentiveVolume; break;
-            case 3: d.chancePoint += notice->incentiveVolume; break;
-            case 21: d.diamondPoint += notice->incentiveVolume; break;
+        // A reward below 0 is no reward: a notice never takes from the player.
+        const int volume = notice->incentiveVolume;
+        if (volume < 0) Debug::LogWarning("Notice reward refused: below 0");
+        switch (volume < 0 ? 0 : notice->incentiveType) {
+            case 1: SaveData::Credit(d.continuePoint, volume); break;
+            case 2: SaveData::Credit(d.hammerPoint, volume); break;
+            case 3: SaveData::Credit(d.chancePoint, volume); break;
+            case 21: SaveData::Credit(d.diamondPoint, volume); break;
             default: break;
         }
         // The reward and its taken digit are stored at once, then the accepted mark: a run ended

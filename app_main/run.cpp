@@ -23,6 +23,7 @@
 #include "engine/input/input_script.h"
 #include "engine/store/store.h"
 #include "engine/ui/capture/screen_capture.h"
+#include "storage/SaveData.h"
 
 namespace app {
 
@@ -154,6 +155,8 @@ int Run(const Options& o, const RunHooks& hooks) {
              " was not made: the run ended after frame " + std::to_string(frame));
         status = 1;
     }
+    // Said at the start; a headless run ends as failed, since nothing it did was kept.
+    if (SaveData::recordUnreadable && !window) status = 1;
     if (hooks.finished) hooks.finished(eng);
     eng.Quit();
     if (eng.store().dirty()) {

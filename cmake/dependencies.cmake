@@ -25,7 +25,8 @@ set(BB_USES_services foundation storage app)
 # The folders above the game, each with the folders it may include besides the engine and itself.
 set(BB_USES_scenes ${BB_ALL_GAME_FOLDERS})
 set(BB_USES_app_main ${BB_ALL_GAME_FOLDERS} scenes)
-set(BB_USES_fuzz ${BB_ALL_GAME_FOLDERS})
+# The fuzz targets also read the executable's command line, its own input from outside.
+set(BB_USES_fuzz ${BB_ALL_GAME_FOLDERS} app_main)
 # The benchmarks build the run-long objects as "Start" does, and drive the board through the test
 # harness (tests/puzzle/board_harness); the tests also run the command line of app_main.
 set(BB_USES_bench ${BB_ALL_GAME_FOLDERS} scenes tests)

@@ -142,7 +142,7 @@ public:
     static std::string GetItemNameCity(int category, int itemNo);
     static void NotSupport(engine::ui::Sprite* icon, engine::ui::Label* name);
 
-    // Adds to a counter, kept within 0 .. 2^31 - 1; the new value.
+    // SaveData::Credit, the rule of every grant; the new value.
     static int Credit(int& counter, long long add);
     // The counter grants of the record shared by purchases and rewards: adds num to the
     // category's counter (the life limit also to the lives) and gives the new value; nothing for

@@ -1,7 +1,6 @@
 // The one grant routine of every reward, the owned-item rows it makes, and the per-category
 // presentation every reward list shares.
 #include <algorithm>
-#include <limits>
 
 #include "app/MainManager.h"
 #include "economy/BuyDiamondWindow.h"
@@ -66,11 +65,7 @@ void UnlockStages(SaveData& save, bool difficult, int value, int count) {
 
 // ---- Counters ----
 
-int BuyDiamondWindow::Credit(int& counter, long long add) {
-    const long long sum = static_cast<long long>(counter) + add;
-    counter = static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
-    return counter;
-}
+int BuyDiamondWindow::Credit(int& counter, long long add) { return SaveData::Credit(counter, add); }
 
 std::optional<int> BuyDiamondWindow::CreditCounter(int category, long long num, bool purchase) {
     SaveData* save = SaveData::instance.get();

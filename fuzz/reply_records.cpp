@@ -1,4 +1,4 @@
-// Fuzz target: every reply record of the web client, and the debug-log mask over the same text.
+// Fuzz target: every reply record of the three web clients, and the debug-log mask over the same text.
 //
 // Input: a reply text. Each record type reads it; a record that reads is written, read again and
 // written again, which must give the same text (what is written always reads back). The mask runs
@@ -17,6 +17,8 @@
 #include "economy/RewardWindow.h"
 #include "engine/json/json.h"
 #include "foundation/net/LogMask.h"
+#include "foundation/net/brivo/CommonJsonObject.h"
+#include "foundation/net/bv/JsonBase.h"
 #include "online/DeviceChangeCode.h"
 
 namespace {
@@ -90,5 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RoundTrip<RewardWindow::NewFlg>(text, none);
     RoundTrip<RewardWindow::RewardFlg>(text, none);
     RoundTrip<RewardWindow::RewardList>(text, none);
+    // The older and the store clients' records.
+    RoundTrip<Brivo::CommonJsonObject>(text, [](const Brivo::CommonJsonObject&) { return std::vector<std::string>{}; });
+    RoundTrip<Brivo::UtilityJsonObject>(text,
+                                        [](const Brivo::UtilityJsonObject&) { return std::vector<std::string>{}; });
+    RoundTrip<BV::Json::JsonBase>(text, [](const BV::Json::JsonBase&) { return std::vector<std::string>{}; });
     return 0;
 }

@@ -22,6 +22,7 @@ RunObjects BuildRunObjects(const RunObjectsOptions& options) {
     auto* masterObject = engine::GameObject::Create("DBManagerMst");
     r.masterDb = masterObject->AddComponent<DBManager>();
     r.masterDb->databaseFile = options.masterAsset;
+    r.masterDb->rebuildWhenDamaged = true;
     masterObject->AddComponent<DBManagerBasicMst>();
 
     r.orm = engine::GameObject::Create("ORMAccess")->AddComponent<ORMAccess>();

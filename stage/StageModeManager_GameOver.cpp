@@ -236,7 +236,7 @@ void StageModeManager::BuySccessContinueTicket() {
 void StageModeManager::BuySuccessLifePoint() {
     SaveData* save = SaveData::instance.get();
     if (!save) return;
-    save->data.chancePoint += 5;
+    SaveData::Credit(save->data.chancePoint, 5);
     (void)save->Save();
 }
 

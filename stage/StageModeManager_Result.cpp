@@ -177,7 +177,7 @@ void StageModeManager::OpenClear() {
     // The stage coins; the count-up shows them when it ends.
     if (!StageData::endlessEventFlag && save) {
         stageCoinNum = SaveData::GetStageCoinNum(stageCoin, starTotal);
-        save->data.coinNum += stageCoinNum;
+        SaveData::Credit(save->data.coinNum, stageCoinNum);
     }
 
     if (save) (void)save->Save();  // joins the scope: a failure makes the commit fail

@@ -18,6 +18,7 @@ std::optional<std::vector<std::uint8_t>> DBManager::ShippedBytes() const {
 
 engine::db::DatabaseManager* DBManager::Database() {
     if (db_ && db_->IsOpen()) return db_.get();
+    if (damaged_) return nullptr;
     if (databaseFile.empty()) {
         engine::Log::Error("DBManager on " + gameObject()->name + ": no database asset is set");
         return nullptr;
@@ -28,12 +29,33 @@ engine::db::DatabaseManager* DBManager::Database() {
         if (auto bytes = ShippedBytes()) shipped = engine::db::Shipped::Bytes(std::move(*bytes));
         db_ = std::make_shared<engine::db::DatabaseManager>(WorkingPath(), std::move(shipped));
     }
-    if (!db_->Open()) {
-        // Made again on the next call, so an asset or file that appears later is picked up.
+    if (!db_->Open() && !(rebuildWhenDamaged && RebuildFromShipped())) {
+        // A damaged file stays damaged for the run: once said is enough.
+        damaged_ = db_->LastError().kind == engine::db::ErrorKind::Damaged;
+        // Otherwise made again on the next call, so an asset or file that appears later is picked up.
         db_.reset();
         return nullptr;
     }
     return db_.get();
+}
+
+bool DBManager::RebuildFromShipped() {
+    if (db_->LastError().kind != engine::db::ErrorKind::Damaged) return false;
+    const std::filesystem::path path = WorkingPath();
+    std::filesystem::path aside = path;
+    aside += ".damaged";
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        engine::Log::Error("db " + AssetName() + ": the damaged working copy cannot be set aside: " + ec.message());
+        return false;
+    }
+    // A journal left by the damaged file must not be played into the new copy.
+    std::filesystem::path journal = path;
+    journal += "-journal";
+    std::filesystem::remove(journal, ec);
+    engine::Log::Warning("db " + AssetName() + ": the working copy was damaged; set aside and copied again");
+    return db_->Open();
 }
 
 bool DBManager::IsOpen() const { return db_ && db_->IsOpen(); }
@@ -41,4 +63,5 @@ bool DBManager::IsOpen() const { return db_ && db_->IsOpen(); }
 void DBManager::Close() {
     if (db_) db_->Close();
     db_.reset();
+    damaged_ = false;
 }

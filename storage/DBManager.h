@@ -21,10 +21,15 @@ class DBManager : public engine::Behaviour {
 public:
     DBManager() = default;
     // A copy names the same asset but opens a connection of its own.
-    DBManager(const DBManager& other) : engine::Behaviour(other), databaseFile(other.databaseFile) {}
+    DBManager(const DBManager& other)
+        : engine::Behaviour(other), databaseFile(other.databaseFile), rebuildWhenDamaged(other.rebuildWhenDamaged) {}
 
     // Asset path of the shipped database, without extension (set in the scene), e.g. "db/UserDB".
     std::string databaseFile;
+    // The working copy holds only shipped data (the master database): one that does not open or
+    // fails its check is set aside ("<name>.bytes.damaged") and copied again from the asset. Off
+    // for a database of player data, whose file is never touched.
+    bool rebuildWhenDamaged = false;
 
     // The asset's name: the last component of its path.
     std::string AssetName() const;
@@ -35,6 +40,9 @@ public:
     // and the next call tries again.
     engine::db::DatabaseManager* Database();
     bool IsOpen() const;
+    // The working copy did not open as a database and was left as it is: Database() answers
+    // nullptr without trying again (or logging again) until Close.
+    bool damaged() const { return damaged_; }
     // Closes the connection (an open transaction rolls back); the next Database() opens it again.
     void Close();
     // The shipped bytes, read afresh from the asset; empty when the asset cannot be read.
@@ -43,5 +51,8 @@ public:
     void OnRemoved() override { Close(); }
 
 private:
+    bool RebuildFromShipped();
+
     std::shared_ptr<engine::db::DatabaseManager> db_;
+    bool damaged_ = false;
 };

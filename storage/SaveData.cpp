@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/MainManager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/store/store.h"
@@ -235,6 +236,11 @@ bool SaveData::ReadStrRow(Data& record, int id, const std::optional<std::string>
 
 void SaveData::Load() {
     ORMAccess* orm = oRMAccess.get();
+    if (orm && !orm->Database() && orm->dbManager && orm->dbManager->damaged() && !recordUnreadable) {
+        recordUnreadable = true;
+        engine::Log::Error(RecordUnreadableText);
+        if (MainManager* main = mainManager.get()) main->ShowRecordUnreadable();
+    }
     if (!orm || !orm->Database()) return;
 
     Data loaded;
@@ -343,7 +349,7 @@ std::vector<Tbl_Score> SaveData::GetScore() {
 void SaveData::AddChancePoint(int add) {
     SaveData* save = instance.get();
     if (!save) return;
-    save->data.chancePoint += add;
+    Credit(save->data.chancePoint, add);
     (void)save->Save();  // on failure the points stay in memory and go with the next save
 }
 

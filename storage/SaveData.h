@@ -275,10 +275,17 @@ public:
     static inline engine::Ref<SaveData> instance;
     // True when the run starts; cleared by the one load of the run.
     static inline bool initFlag = true;
+    // The stored record did not open (a damaged file, kept as it is): nothing is saved this run, and
+    // a run of a set number of frames ends with status 1.
+    static inline bool recordUnreadable = false;
     ENGINE_STATIC_RESET_MEMBER([] {
         instance = nullptr;
         initFlag = true;
+        recordUnreadable = false;
     });
+    static constexpr const char* RecordUnreadableText =
+        "The saved game cannot be read: its file is damaged. It is kept as it is, and nothing will be saved "
+        "while the game runs.";
 
     // Set in the scene.
     engine::Ref<MainManager> mainManager;
@@ -357,8 +364,16 @@ public:
     bool IsIncentiveParam(int i) const;
     // s is not empty and i is less than its length.
     static bool HasString(const std::string& s, int i);
-    // Marks position i from the right, widening the text with "0" where it is shorter; i < 0: nothing.
+    // Marks position i from the right, widening the text with "0" where it is shorter; i < 0 or
+    // i >= IncentiveParamMax: nothing (the index comes from the server and sizes the text).
     void SetIncentiveParam(int i);
+    // The reward digits the record keeps: notice ids 1 to IncentiveParamMax.
+    static constexpr int IncentiveParamMax = 512;
+
+    // ---- Credits ----
+    // The one rule of every grant: adds to a counter, saturating at 0 and at the counter's maximum,
+    // so a reward from the server or a catalogue never wraps. The counter's new value.
+    static int Credit(int& counter, long long add);
 
     // ---- Pets ----
     void LoadCat();

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
@@ -54,9 +55,19 @@ Engine* Engine::TryCurrent() { return g_current; }
 
 void Engine::BecomeCurrent() { g_current = this; }
 
-void Engine::AddService(std::unique_ptr<EngineService> service) {
+void Engine::RequireMainThreadToMake(const char* serviceType) {
+    if (!MainThread::IsMainThread())
+        throw std::logic_error(std::string("engine: the service ") + serviceType +
+                               " is made on first use, which only the main thread may do");
+}
+
+void Engine::AddService(std::type_index key, std::unique_ptr<EngineService> service) {
     EngineService* s = service.get();
-    services_.push_back(std::move(service));
+    {
+        std::lock_guard<std::mutex> lock(servicesMutex_);
+        serviceIndex_[key] = services_.size();
+        services_.push_back(std::move(service));
+    }
     // The phase under way walks servicesByRank_; a service made inside it joins once it is over.
     if (inPhase_)
         servicesMadeInPhase_.push_back(s);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -123,19 +124,20 @@ public:
     const std::vector<std::string>& assetRoots() const { return assetRoots_; }
     int timeZoneOffsetMinutes = 540;
 
+    // The service of type S, made on first use. Finding one is safe from any thread; making one is
+    // the main thread's (it joins the frame phases): elsewhere it throws std::logic_error.
     template <class S>
     S& GetService() {
-        auto key = std::type_index(typeid(S));
-        auto it = serviceIndex_.find(key);
-        if (it != serviceIndex_.end()) return *static_cast<S*>(services_[it->second].get());
+        if (S* found = FindService<S>()) return *found;
+        RequireMainThreadToMake(typeid(S).name());
         auto s = std::make_unique<S>();
         S* raw = s.get();
-        serviceIndex_[key] = services_.size();
-        AddService(std::move(s));
+        AddService(std::type_index(typeid(S)), std::move(s));
         return *raw;
     }
     template <class S>
     S* FindService() {
+        std::lock_guard<std::mutex> lock(servicesMutex_);
         auto it = serviceIndex_.find(std::type_index(typeid(S)));
         return it == serviceIndex_.end() ? nullptr : static_cast<S*>(services_[it->second].get());
     }
@@ -182,7 +184,8 @@ public:
 private:
     void BecomeCurrent();
     void RunPhase(FramePhase phase);
-    void AddService(std::unique_ptr<EngineService> service);
+    void AddService(std::type_index key, std::unique_ptr<EngineService> service);
+    static void RequireMainThreadToMake(const char* serviceType);
     void InsertByRank(EngineService* service);
     void ActivateSceneLoads();
     void RunDelayedTasks();
@@ -259,6 +262,8 @@ private:
     std::vector<EngineService*> servicesMadeInPhase_;
     bool inPhase_ = false;
     std::map<std::type_index, size_t> serviceIndex_;
+    // Guards services_ and serviceIndex_ for lookups from other threads (an ad callback's).
+    mutable std::mutex servicesMutex_;
     std::map<std::string, Ref<GameObject>> prefabCache_;
     std::map<std::string, std::string> textAssets_;
     std::map<std::string, std::vector<uint8_t>> byteAssets_;

@@ -91,14 +91,24 @@ private:
     std::array<State, kKeyCount> keys_{};
 };
 
+// A token of the script as an error shows it: cut after kShownTokenBytes (at a character's start)
+// so that a huge token never floods the log.
+constexpr std::size_t kShownTokenBytes = 80;
+std::string Cut(std::string_view token) {
+    if (token.size() <= kShownTokenBytes) return std::string(token);
+    std::size_t cut = kShownTokenBytes;
+    while (cut > 0 && (static_cast<unsigned char>(token[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(token.substr(0, cut)) + "...";
+}
+
 ScriptEvent ParseLine(const std::vector<std::string_view>& w, int lastFrame) {
     ScriptEvent e;
     const auto [end, ec] = std::from_chars(w[0].data(), w[0].data() + w[0].size(), e.frame);
     const bool whole = end == w[0].data() + w[0].size();
     if (whole && ec == std::errc::result_out_of_range && w[0].front() == '-') throw Failure{"frame numbers start at 1"};
     if (whole && (ec == std::errc::result_out_of_range || (ec == std::errc() && e.frame > kLastScriptFrame)))
-        throw Failure{"frame " + std::string(w[0]) + " is beyond the last frame " + std::to_string(kLastScriptFrame)};
-    if (!whole || ec != std::errc()) throw Failure{"\"" + std::string(w[0]) + "\" is not a frame number"};
+        throw Failure{"frame " + Cut(w[0]) + " is beyond the last frame " + std::to_string(kLastScriptFrame)};
+    if (!whole || ec != std::errc()) throw Failure{"\"" + Cut(w[0]) + "\" is not a frame number"};
     if (e.frame < 1) throw Failure{"frame numbers start at 1"};
     if (e.frame < lastFrame)
         throw Failure{"frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(lastFrame)};
@@ -106,19 +116,19 @@ ScriptEvent ParseLine(const std::vector<std::string_view>& w, int lastFrame) {
     std::string_view action = w[1];
     auto args = [&](size_t min, size_t max, const char* shape) {
         size_t n = w.size() - 2;
-        if (n < min || n > max) throw Failure{std::string(action) + " takes " + shape};
+        if (n < min || n > max) throw Failure{Cut(action) + " takes " + shape};
     };
     auto finger = [&](size_t index) {
         if (index >= w.size()) return;
         if (!ParseInt(w[index], e.finger) || e.finger < 0 || e.finger > 9)
-            throw Failure{"\"" + std::string(w[index]) + "\" is not a finger (0 to 9)"};
+            throw Failure{"\"" + Cut(w[index]) + "\" is not a finger (0 to 9)"};
     };
     auto position = [&] {
         if (!ParseCoord(w[2], e.position.x) || !ParseCoord(w[3], e.position.y))
-            throw Failure{"\"" + std::string(w[2]) + " " + std::string(w[3]) + "\" is not a position"};
+            throw Failure{"\"" + Cut(w[2]) + " " + Cut(w[3]) + "\" is not a position"};
     };
     auto key = [&] {
-        if (!ParseKey(w[2], e.key)) throw Failure{"\"" + std::string(w[2]) + "\" is not a key (back or menu)"};
+        if (!ParseKey(w[2], e.key)) throw Failure{"\"" + Cut(w[2]) + "\" is not a key (back or menu)"};
     };
     if (action == "down" || action == "move" || action == "up") {
         args(2, 3, "X Y [FINGER]");
@@ -134,7 +144,7 @@ ScriptEvent ParseLine(const std::vector<std::string_view>& w, int lastFrame) {
         key();
         e.action = action == "keyup" ? ScriptAction::KeyUp : ScriptAction::KeyDown;
     } else {
-        throw Failure{"unknown action \"" + std::string(action) + "\""};
+        throw Failure{"unknown action \"" + Cut(action) + "\""};
     }
     return e;
 }
@@ -158,6 +168,8 @@ ScriptParse ParseInputScript(std::string_view text) {
             pendingUps.erase(pendingUps.begin());
         }
     };
+    // A byte-order mark some editors write is not part of line 1.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     try {
         size_t pos = 0;
         while (pos <= text.size()) {

@@ -16,6 +16,7 @@ bool IsWebUrl(std::string_view url) {
     // "https:///x" has no host; libcurl would take "x" as one and look it up.
     return hostStart < url.size() && url[hostStart] != '/' && url[hostStart] != '?' && url[hostStart] != '#';
 }
+bool IsHttpsUrl(std::string_view url) { return WebSchemeLength(url) == std::string_view("https://").size(); }
 }  // namespace
 
 std::size_t WebSchemeLength(std::string_view url) {
@@ -95,6 +96,10 @@ void Request::Start() {
     exchange_ = ex;
     if (!IsWebUrl(url_)) {
         ex->Finish(0, {}, "not an http or https URL");
+        return;
+    }
+    if (options_.httpsOnly && !IsHttpsUrl(url_)) {
+        ex->Finish(0, {}, "refused: not an https URL");
         return;
     }
     if (!hasDriver_) detail::EnsureEngineDriver();

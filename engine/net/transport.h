@@ -27,6 +27,8 @@ struct RequestOptions {
     // PEM file of the authorities to trust instead of the system's; empty: the system's. Peer and
     // host name are always verified.
     std::string caFile;
+    // Refuse any address but https:// before anything is sent (the request then fails at once).
+    bool httpsOnly = false;
 };
 
 // One request as a transport sees it: what was asked, and what came back.

@@ -57,7 +57,12 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
         return;
     }
     for (auto& [key, v] : doc["values"].items()) {
-        if (!v.is_object() || v.size() != 1) continue;
+        // A value of a shape or type the store does not hold is left out and gone with the next
+        // save: say which, once, as the file is read.
+        if (!v.is_object() || v.size() != 1) {
+            Log::Warning("the settings value " + key + " is not a typed value and was dropped");
+            continue;
+        }
         if (v.contains("int") && v["int"].is_number_integer()) {
             // Read wide and checked: a number beyond int would wrap to another value and be saved so.
             const auto& n = v["int"];
@@ -72,8 +77,11 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
                 values_[key] = static_cast<float>(d);
             else
                 Log::Warning("the settings value " + key + " is out of range and was dropped");
-        } else if (v.contains("text") && v["text"].is_string())
+        } else if (v.contains("text") && v["text"].is_string()) {
             values_[key] = v["text"].get<std::string>();
+        } else {
+            Log::Warning("the settings value " + key + " has the wrong type and was dropped");
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/static_reset.h"
+#include "foundation/net/LogMask.h"
 
 namespace {
 std::optional<bool> debugBuild;
@@ -25,17 +26,17 @@ void Debug::SetIsDebugBuild(bool value) { debugBuild = value; }
 
 // The engine's log lines carry no object, so the context only matters to the caller.
 void Debug::Log(std::string_view message) {
-    if (isDebugBuild()) engine::Log::Info(message);
+    if (isDebugBuild()) engine::Log::Info(foundation::net::MaskDeviceId(message));
 }
 void Debug::Log(std::string_view message, const engine::Object*) { Log(message); }
 
 void Debug::LogWarning(std::string_view message) {
-    if (isDebugBuild()) engine::Log::Warning(message);
+    if (isDebugBuild()) engine::Log::Warning(foundation::net::MaskDeviceId(message));
 }
 void Debug::LogWarning(std::string_view message, const engine::Object*) { LogWarning(message); }
 
 void Debug::LogError(std::string_view message) {
-    if (isDebugBuild()) engine::Log::Error(message);
+    if (isDebugBuild()) engine::Log::Error(foundation::net::MaskDeviceId(message));
 }
 void Debug::LogError(std::string_view message, const engine::Object*) { LogError(message); }
 

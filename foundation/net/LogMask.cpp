@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/core/Global.h"
 #include "foundation/core/String.h"
 
 namespace foundation::net {
@@ -68,6 +69,43 @@ std::size_t QuotedEnd(std::string_view text, int depth, std::size_t pos, std::si
             pos = next;
         }
     }
+}
+
+bool Unreserved(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == '.' || c == '~';
+}
+
+std::string PercentEncoded(std::string_view value, const char* hex, bool plusForSpace) {
+    std::string out;
+    for (char ch : value) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (Unreserved(c)) {
+            out += ch;
+        } else if (c == ' ' && plusForSpace) {
+            out += '+';
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string JsonEscaped(std::string_view value) {
+    std::string out;
+    for (char c : value) {
+        if (c == '"' || c == '\\' || c == '/') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
+    if (from.empty()) return;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
 }
 
 }  // namespace
@@ -144,7 +182,22 @@ std::string MaskSecretsInText(std::string_view text) {
         i = resume - 1;
     }
     out.append(text.substr(copied));
+    return MaskDeviceId(out);
+}
+
+std::string MaskValue(std::string_view text, std::string_view secret) {
+    std::string out(text);
+    if (secret.size() < 4) return out;
+    const std::string masked = MaskSecret(secret);
+    // The longer forms first: an encoded form can hold the plain one as a part.
+    for (const std::string& form :
+         {PercentEncoded(secret, "0123456789ABCDEF", false), PercentEncoded(secret, "0123456789abcdef", false),
+          PercentEncoded(secret, "0123456789ABCDEF", true), PercentEncoded(secret, "0123456789abcdef", true),
+          JsonEscaped(secret), std::string(secret)})
+        ReplaceAll(out, form, masked);
     return out;
 }
+
+std::string MaskDeviceId(std::string_view text) { return MaskValue(text, Global::deviceId); }
 
 }  // namespace foundation::net

@@ -21,4 +21,12 @@ std::string MaskField(std::string_view name, std::string_view value);
 // JSON is masked too.
 std::string MaskSecretsInText(std::string_view text);
 
+// Every appearance of the secret's value in the text masked, under any key or none: as it stands,
+// percent-encoded (either hex case, "+" for a space) and JSON-escaped. Values under 4 characters
+// are left alone: they would mask ordinary words and numbers.
+std::string MaskValue(std::string_view text, std::string_view secret);
+
+// A line for the log: MaskValue with the device id of this run.
+std::string MaskDeviceId(std::string_view text);
+
 }  // namespace foundation::net

@@ -31,6 +31,8 @@ std::string GameServerHost() { return HostSetting("server"); }
 engine::net::RequestOptions GameRequestOptions() {
     engine::net::RequestOptions options;
     options.caFile = Setting("ca_file");
+    // Every client of the game sends the device id: never in the clear, whoever gave the address.
+    options.httpsOnly = true;
     // Also ends a request that has no time limit of its own when its server stops answering.
     const std::string stall = Setting("stall_seconds");
     long seconds = 0;

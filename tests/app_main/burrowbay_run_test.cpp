@@ -168,6 +168,22 @@ TEST_F(BurrowbayRunTest, AnUnwritableDataFolderExitsOneWithTheReason) {
         << err();
 }
 
+// A damaged user database is kept as it is: the run says so once, in plain words, and a run of a set
+// number of frames ends as failed, since nothing it did was saved.
+TEST_F(BurrowbayRunTest, ADamagedUserDatabaseIsSaidOnceAndTheRunExitsOne) {
+    const fs::path user = dir / "data" / "DB" / "UserDB.bytes";
+    fs::create_directories(user.parent_path());
+    const std::string damaged(8192, 'x');
+    std::ofstream(user, std::ios::binary) << damaged;
+    EXPECT_EQ(Run({"--frames", "400"}), 1) << err();
+    const std::string said = "The saved game cannot be read";
+    const std::string log = err();
+    const std::size_t first = log.find(said);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(said, first + 1), std::string::npos) << log;
+    EXPECT_EQ(ReadFile(user), damaged);
+}
+
 TEST_F(BurrowbayRunTest, VersionAndHelpGoToStdout) {
     EXPECT_EQ(Run({"--version"}), 0);
     EXPECT_EQ(out().rfind("burrowbay ", 0), 0u) << out();

@@ -112,6 +112,16 @@ int WaitBounded(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// The threads of this process, from the kernel's list of them.
+int ThreadCount() {
+    std::error_code ec;
+    int count = 0;
+    for (auto it = fs::directory_iterator("/proc/self/task", ec); !ec && it != fs::directory_iterator();
+         it.increment(ec))
+        ++count;
+    return count;
+}
+
 }  // namespace
 
 std::string StoredRecord(const std::string& dataDir) {
@@ -158,22 +168,15 @@ Result Runner::Run(const Scenario& scenario) {
         ADD_FAILURE() << "no openssl tool for the test certificates";
         return result;
     }
-    test_support::LocalHttpServer server(certs->loopback());
-    const auto withServer = [&](std::string text) {
+    const auto withServer = [](std::string text, const std::string& url) {
         const std::string mark = Scenario::kServer;
-        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
-            text.replace(at, mark.size(), server.baseUrl());
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + url.size()))
+            text.replace(at, mark.size(), url);
         return text;
     };
-    for (const auto& [path, body] : scenario.replies)
-        server.On(path, test_support::ServerReply::Json(withServer(body)));
-    for (const auto& path : scenario.pictures) server.On(path, PictureReply());
-    std::map<std::string, std::string> settings;
-    for (const auto& [key, value] : scenario.settings) settings[key] = withServer(value);
 
     app::Options options;
     options.dataDir = dataDir_;
-    options.server = server.baseUrl();
     options.frames = scenario.frames;
     options.seed = scenario.seed;
     // "scripts/..." names the game's own committed scripts (scripts/play plays them); others are the scenarios'.
@@ -187,9 +190,31 @@ Result Runner::Run(const Scenario& scenario) {
         options.captures.emplace_back(frame, (runDir / ("frame_" + std::to_string(frame) + ".png")).string());
 
     const std::string logPath = (runDir / "stderr").string();
+    // The child is forked while this process has one thread: a fork beside running threads (the
+    // server's) inherits their locks held, the allocator's among them, and can hang in the child.
+    // The server starts after the fork and hands its address over a pipe.
+    if (const int threads = ThreadCount(); threads != 1) {
+        ADD_FAILURE() << "the run of " << scenario.name << " would fork beside " << threads - 1 << " other threads";
+        return result;
+    }
+    int address[2];
+    if (::pipe(address) != 0) {
+        ADD_FAILURE() << "no pipe for the run of " << scenario.name;
+        return result;
+    }
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
+        ::close(address[1]);
+        std::string url;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(address[0], buffer, sizeof buffer)) > 0;)
+            url.append(buffer, static_cast<std::size_t>(n));
+        ::close(address[0]);
+        if (url.empty()) ::_exit(120);  // the server did not start
+        options.server = url;
+        std::map<std::string, std::string> settings;
+        for (const auto& [key, value] : scenario.settings) settings[key] = withServer(value, url);
         // A new start of the app: the child's own process, as the executable's would be.
         const int fd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) {
@@ -209,16 +234,32 @@ Result Runner::Run(const Scenario& scenario) {
         std::fflush(nullptr);
         ::_exit(status);
     }
+    ::close(address[0]);
     if (child < 0) {
+        ::close(address[1]);
         ADD_FAILURE() << "cannot fork the run of " << scenario.name;
         return result;
     }
+    std::optional<test_support::LocalHttpServer> server;
+    try {
+        server.emplace(certs->loopback());
+        const std::string url = server->baseUrl();
+        for (const auto& [path, body] : scenario.replies)
+            server->On(path, test_support::ServerReply::Json(withServer(body, url)));
+        for (const auto& path : scenario.pictures) server->On(path, PictureReply());
+        if (::write(address[1], url.data(), url.size()) != static_cast<ssize_t>(url.size()))
+            ADD_FAILURE() << "the server address did not reach the run of " << scenario.name;
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "no test server for the run of " << scenario.name << ": " << e.what();
+    }
+    ::close(address[1]);
     result.exitStatus = WaitBounded(child);
+    if (!server) return result;
     result.log = ReadFile(logPath);
 
     result.record = StoredRecord(dataDir_);
     std::vector<std::string> requests;
-    for (const auto& r : server.requests()) requests.push_back(RequestText(r));
+    for (const auto& r : server->requests()) requests.push_back(RequestText(r));
     std::sort(requests.begin(), requests.end());
     for (const auto& r : requests) result.requests += r;
     for (long frame : scenario.listingFrames)

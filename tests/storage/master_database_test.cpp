@@ -2,6 +2,8 @@
 // by the version key "DBVer".
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -108,6 +110,42 @@ TEST_F(MasterDatabaseTest, RefreshReachesAManagerThatAlreadyHasTheOldFileOpen) {
     EXPECT_EQ(engine::Settings::GetInt("DBVer", 1), 5);
     EXPECT_FALSE(HasMarker(*s.mst));
     EXPECT_EQ(s.mst->GetMstCatAll().size(), 31u);
+}
+
+// The working copy is only shipped data: a damaged one is set aside and made again, so a stage
+// result still finds its coins and levels.
+TEST_F(MasterDatabaseTest, ADamagedWorkingCopyIsSetAsideAndCopiedAgain) {
+    struct Damage {
+        const char* name;
+        std::function<void(const fs::path&)> apply;
+    };
+    const Damage cases[] = {
+        {"not a database",
+         [](const fs::path& p) { std::ofstream(p, std::ios::binary | std::ios::trunc) << std::string(8192, 'x'); }},
+        {"a page torn after the header",
+         [](const fs::path& p) {
+             std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+             f.seekp(4096);
+             f << std::string(4096, '\xff');
+         }},
+    };
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(fs::path(dataDir()) / "DB");
+        engine::Settings::SetInt("DBVer", 5);  // this version's copy: only the damage makes it again
+        ASSERT_TRUE(engine::Settings::Save());
+        WriteMarkedWorkingCopy(dataDir());
+        c.apply(MasterPath(dataDir()));
+        RestartEngine();
+        auto s = Build({.withSave = false});
+        EXPECT_EQ(s.mst->GetMstCatAll().size(), 31u);
+        EXPECT_FALSE(HasMarker(*s.mst));
+        EXPECT_EQ(s.mst->GetMstLevel(1)->star, 0);
+        fs::path aside = MasterPath(dataDir());
+        aside += ".damaged";
+        EXPECT_TRUE(fs::exists(aside));
+        RestartEngine();
+    }
 }
 
 TEST_F(MasterDatabaseTest, QueriesReturnRowsInOrderOrTheirEmptyValue) {

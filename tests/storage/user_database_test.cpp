@@ -11,6 +11,7 @@
 #include "engine/core/clock.h"
 #include "engine/resources/assets.h"
 #include "foundation/core/Global.h"
+#include "foundation/ui/MessageWindow.h"
 #include "tests/storage/storage_fixture.h"
 
 namespace storagetest {
@@ -349,6 +350,17 @@ TEST_F(StorageTest, ADamagedUserDatabaseReadsAsEmptyAndIsNeverWritten) {
     auto s = Build();
     EXPECT_EQ(s.save->data, SaveData::Data{});
     EXPECT_FALSE(s.save->Save());
+    EXPECT_FALSE(s.save->Save());
+    // Said once, in the log and in the game's window; the file is not asked again.
+    EXPECT_TRUE(SaveData::recordUnreadable);
+    int said = 0;
+    for (const auto& line : log.lines()) said += line.text == SaveData::RecordUnreadableText;
+    EXPECT_EQ(said, 1);
+    EXPECT_TRUE(s.main->informationDialog->openFlag());
+    EXPECT_EQ(s.main->informationDialog->text(), SaveData::RecordUnreadableText);
+    const std::size_t lines = log.lines().size();
+    for (int i = 0; i < 5; ++i) (void)s.orm->GetDataInt();
+    EXPECT_EQ(log.lines().size(), lines);
     EXPECT_TRUE(s.orm->GetDataItemList(Category::Cat).empty());
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(5000, 'x'));

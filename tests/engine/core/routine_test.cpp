@@ -204,3 +204,40 @@ TEST_F(RoutineTest, AnInactiveObjectStartsNoRoutine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Within one frame a routine resumes before the late moment of its own object, and end-of-frame
+// waits after it: OnFrame, routine, OnLateFrame, end of frame.
+class LateHost : public engine::Behaviour {
+    ENGINE_COMPONENT(LateHost)
+public:
+    std::vector<std::string>* out = nullptr;
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void Note(const std::string& what) {
+        if (out) out->push_back(what + " " + std::to_string(engine::Time::frameCount()));
+    }
+};
+
+engine::Routine Resumes(LateHost* host, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        co_await engine::NextFrame{};
+        host->Note("routine");
+        co_await engine::EndOfFrame{};
+        host->Note("end");
+    }
+}
+
+TEST_F(RoutineTest, ARoutineResumesBeforeTheLateMomentOfItsObjectInTheSameFrame) {
+    Steps s;
+    auto* h = engine::GameObject::Create("h")->AddComponent<LateHost>();
+    Frames(1);  // the first frame of the new component
+    h->out = &s;
+    h->StartRoutine(Resumes(h, 2));
+    Frames(4);
+    EXPECT_EQ(s, (Steps{"frame 2", "routine 2", "late 2", "end 2", "frame 3", "routine 3", "late 3", "end 3", "frame 4",
+                        "late 4", "frame 5", "late 5"}));
+}
+
+}  // namespace

@@ -1,6 +1,10 @@
 // Services run within a phase by their rank, whichever was used first; one made during a phase
 // joins once that phase is over.
+#include <atomic>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -56,6 +60,48 @@ TEST_F(ServicesTest, AServiceMadeDuringAPhaseRunsFromTheNextPhaseOn) {
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{kLate}));
     EXPECT_NE(eng().FindService<Late>(), nullptr);
+}
+
+template <int N>
+class Numbered : public engine::EngineService {};
+
+template <int... N>
+void MakeNumbered(std::integer_sequence<int, N...>) {
+    ((void)engine::Engine::Current().GetService<Numbered<N>>(), ...);
+}
+
+// An ad callback's thread looks a service up while the main thread makes its first ones: the
+// lookup must never read the list as it grows.
+TEST_F(ServicesTest, ALookupFromAnotherThreadIsSafeWhileTheMainThreadMakesServices) {
+    engine::Engine& e = eng();
+    (void)e.GetService<Early>();
+    std::atomic<bool> stop{false};
+    std::atomic<int> missing{0};
+    std::thread reader([&] {
+        while (!stop)
+            if (e.FindService<Early>() == nullptr || &e.GetService<Early>() != e.FindService<Early>()) ++missing;
+    });
+    MakeNumbered(std::make_integer_sequence<int, 200>{});
+    stop = true;
+    reader.join();
+    EXPECT_EQ(missing, 0);
+}
+
+TEST_F(ServicesTest, MakingAServiceOffTheMainThreadIsRefusedWithAClearError) {
+    engine::Engine& e = eng();
+    std::string error;
+    std::thread other([&] {
+        try {
+            (void)e.GetService<Middle>();
+        } catch (const std::logic_error& x) {
+            error = x.what();
+        }
+    });
+    other.join();
+    EXPECT_NE(error.find("only the main thread"), std::string::npos) << error;
+    EXPECT_EQ(e.FindService<Middle>(), nullptr);
+    (void)e.GetService<Middle>();  // the main thread makes it
+    EXPECT_NE(e.FindService<Middle>(), nullptr);
 }
 
 }  // namespace

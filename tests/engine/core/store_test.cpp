@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -112,6 +115,63 @@ TEST_F(StoreTest, ValuesTheFileCannotHoldNeverLoseTheStore) {
     RestartEngine();
     EXPECT_TRUE(engine::Settings::HasKey("name"));
     EXPECT_FLOAT_EQ(engine::Settings::GetFloat("ok"), 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// A value of a type the store does not hold is dropped as the file is read, and each such key is
+// named in the log once.
+TEST_F(StoreTest, EachWrongTypedValueIsNamedOnceAsItIsDropped) {
+    {
+        std::ofstream out(dataDir() + "/settings.json", std::ios::binary | std::ios::trunc);
+        out << R"({"version":1,"values":{"a":{"int":"x"},"b":5,"c":{"text":1},"d":{"float":"1"},)"
+               R"("e":{"int":1,"text":"y"},"kept":{"int":3}}})";
+    }
+    RestartEngine();
+    EXPECT_EQ(engine::Settings::GetInt("kept"), 3);
+    for (const char* key : {"a", "b", "c", "d", "e"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(engine::Settings::HasKey(key));
+        int named = 0;
+        for (const auto& line : log.lines())
+            named += line.level == engine::LogLevel::Warning &&
+                     line.text.find(std::string("the settings value ") + key + " ") != std::string::npos;
+        EXPECT_EQ(named, 1);
+    }
+    EXPECT_TRUE(engine::Settings::Save());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 5);
+}
+
+// A save that cannot be written whole (the file-size limit stops it part-way) reports failure and
+// leaves the previous file as it was, loadable by the next start.
+TEST_F(StoreTest, ASaveThatFailsPartWayLeavesThePreviousFileLoadable) {
+    engine::Settings::SetInt("coins", 7);
+    engine::Settings::SetString("name", "Pochi");
+    ASSERT_TRUE(engine::Settings::Save());
+    const std::string before = ReadFile(dataDir() + "/settings.json");
+
+    for (int i = 0; i < 400; ++i) engine::Settings::SetString("filler" + std::to_string(i), std::string(100, 'x'));
+    engine::Settings::SetInt("coins", 8);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved_ok = engine::Settings::Save();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved_ok);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot save the settings file"));
+    EXPECT_EQ(ReadFile(dataDir() + "/settings.json"), before);
+    EXPECT_FALSE(std::filesystem::exists(dataDir() + "/settings.json.tmp"));
+    RestartEngine();
+    EXPECT_EQ(engine::Settings::GetInt("coins"), 7);
+    EXPECT_EQ(engine::Settings::GetString("name"), "Pochi");
+    EXPECT_FALSE(engine::Settings::HasKey("filler0"));
 }
 
 }  // namespace

@@ -57,6 +57,53 @@ TEST_F(InputScriptTest, BadLinesFailWithTheLineAndTheReason) {
     }
 }
 
+// Fingers 0 to 9: the last one is taken, the next is refused.
+TEST_F(InputScriptTest, FingerNineIsTheLastOneTaken) {
+    auto nine = engine::input::ParseInputScript("1 down 1 2 9\n2 move 3 4 9\n3 up 3 4 9\n");
+    ASSERT_TRUE(nine.ok) << nine.error;
+    for (const auto& e : nine.script.events) EXPECT_EQ(e.finger, 9);
+    for (const char* text : {"1 down 1 2 10", "1 cancel 10", "1 down 1 2 -1"}) {
+        auto r = engine::input::ParseInputScript(text);
+        EXPECT_FALSE(r.ok) << text;
+        EXPECT_NE(r.error.find("is not a finger (0 to 9)"), std::string::npos) << r.error;
+    }
+}
+
+// An editor's byte-order mark before line 1 is not part of it; one anywhere else still is.
+TEST_F(InputScriptTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    auto r = engine::input::ParseInputScript(
+        "\xEF\xBB\xBF"
+        "1 down 1 2\n2 up 1 2\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.script.events.size(), 2u);
+    EXPECT_FALSE(engine::input::ParseInputScript("1 down 1 2\n\xEF\xBB\xBF"
+                                                 "2 up 1 2\n")
+                     .ok);
+}
+
+// The offending token is echoed cut, so a huge one never floods the log.
+TEST_F(InputScriptTest, ALongBadTokenIsCutInTheError) {
+    const std::string huge(1 << 20, 'x');
+    const std::string kana = std::string(79, 'a') + "\xE3\x81\xBD" + std::string(100, 'b');
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {huge + " down 1 2", "line 1: \"" + std::string(80, 'x') + "...\" is not a frame number"},
+        {"1 " + huge + " 1 2", "line 1: unknown action \"" + std::string(80, 'x') + "...\""},
+        {"1 key " + huge, "line 1: \"" + std::string(80, 'x') + "...\" is not a key (back or menu)"},
+        // Never in the middle of a character.
+        {"1 key " + kana, "line 1: \"" + std::string(79, 'a') + "...\" is not a key (back or menu)"},
+        {"1 key " + std::string(80, 'y'), "line 1: \"" + std::string(80, 'y') + "\" is not a key (back or menu)"},
+    };
+    for (const Case& c : cases) {
+        auto r = engine::input::ParseInputScript(c.text);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, c.shown);
+    }
+}
+
 TEST_F(InputScriptTest, TheLastFrameStillTakesAKeyTap) {
     auto r = engine::input::ParseInputScript("2147483646 key back\n");
     ASSERT_TRUE(r.ok) << r.error;

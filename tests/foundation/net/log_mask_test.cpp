@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/core/Debug.h"
+#include "foundation/core/Global.h"
 #include "foundation/net/Service.h"
 #include "online/DeviceChangeCode.h"
 #include "tests/foundation/net/web_client_fixture.h"
@@ -136,6 +138,44 @@ TEST_F(LogMaskServerTest, NothingIsLoggedOutsideDebugBuilds) {
     ASSERT_TRUE(FramesUntil([&] { return rec.Finished(); }));
     op->DebugLog();
     for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("device_id"), std::string::npos) << line.text;
+}
+
+}  // namespace
+
+namespace {
+
+// The device id is masked by its value, not only under the names of the secret keys: a server that
+// echoes it under "id", inside a sentence or percent-encoded, and the game's own lines.
+TEST_F(LogMaskServerTest, TheDeviceIdIsMaskedWhereverItStandsInALoggedLine) {
+    const std::string deviceId = "dev 4f8a/2c9e+17b3";
+    Global::deviceId = deviceId;
+    const std::vector<std::string> shapes = {
+        R"({"id":"@"})",
+        R"({"message":"no account for @ here"})",
+        "https://h.test/a?u=dev%204f8a%2F2c9e%2B17b3",
+        "https://h.test/a?u=dev+4f8a%2f2c9e%2b17b3",
+        R"({"id":"dev 4f8a\/2c9e+17b3"})",
+        "@@",
+    };
+    for (const std::string& shape : shapes) {
+        SCOPED_TRACE(shape);
+        std::string line = shape;
+        for (std::size_t at = line.find('@'); at != std::string::npos; at = line.find('@'))
+            line.replace(at, 1, deviceId);
+        log.Clear();
+        Debug::Log(line);
+        Debug::LogWarning(line);
+        Debug::Log(MaskSecretsInText(line));
+        ASSERT_FALSE(log.lines().empty());
+        for (const auto& logged : log.lines()) {
+            EXPECT_EQ(logged.text.find("4f8a"), std::string::npos) << logged.text;
+            EXPECT_EQ(logged.text.find("2c9e"), std::string::npos) << logged.text;
+        }
+    }
+    // A value too short to tell from ordinary text is left alone.
+    EXPECT_EQ(foundation::net::MaskValue("id 123 and 1234", "123"), "id 123 and 1234");
+    EXPECT_EQ(foundation::net::MaskValue("id 1234 and 1234", "1234"), "id *** and ***");
+    Global::deviceId.clear();
 }
 
 }  // namespace
