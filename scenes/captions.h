@@ -32,7 +32,10 @@ inline constexpr Entry kCaptions[] = {
     {"Stage select", "ステージ選択"},
     {"Retry", "もう一度"},
     {"Back to the map", "マップへもどる"},
-    {"Settings", "設定"},
+    {"ON", "ON"},
+    {"Normal", "ノーマル"},
+    {"Color", "カラー"},
+    {"Privacy policy", "プライバシーポリシー"},
 };
 
 // The entry whose English or Japanese text is `text`; null for a text that is not a caption.

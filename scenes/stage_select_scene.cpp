@@ -12,6 +12,7 @@
 #include "economy/BuyDiamondWindow.h"
 #include "engine/core/engine.h"
 #include "engine/media/particle_system.h"
+#include "engine/resources/assets.h"
 #include "foundation/core/ResourcesManager.h"
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/TouchMessage.h"
@@ -111,8 +112,8 @@ void BuildReadyWindow(GameObject* root, StageSelectManager& m, GameObject* manag
 
     m.stageNumLabel = MakeLabel(body, "StageNum", "STAGE", 34, 2, {0, 230, 0});
     for (int k = 0; k < 3; ++k)
-        m.readyStars.emplace_back(MakeSprite(body, ("Star" + std::to_string(k + 1)).c_str(), "result_star_2", 100,
-                                             100, 2, {-110.0f + 110.0f * static_cast<float>(k), 140, 0}));
+        m.readyStars.emplace_back(MakeSprite(body, ("Star" + std::to_string(k + 1)).c_str(), "result_star_2", 100, 100,
+                                             2, {-110.0f + 110.0f * static_cast<float>(k), 140, 0}));
     m.itemHelpLabel = MakeLabel(body, "ItemHelp", StageSelectManager::ItemHelpLabelEN, 20, 2, {0, 40, 0}, 400);
 
     GameObject* items = Child(body, "Items");
@@ -197,7 +198,8 @@ Header* BuildHeader(GameObject* root, StageSelectManager& m, GameObject* manager
     header->coinNum = MakeLabel(coins, "CoinNum", "0", 18, 4, {0, 0, 0}, 80);
     header->catNum = MakeLabel(go, "CatNum", "", 18, 4, {200, -22, 0}, 60);
 
-    GameObject* difficult = MakeButton(root, "DifficultButton", "difficult", "", 90, 50, 6, {180, 290, -10})->gameObject();
+    GameObject* difficult =
+        MakeButton(root, "DifficultButton", "difficult", "", 90, 50, 6, {180, 290, -10})->gameObject();
     Bind(difficult, manager, "SetDifficultWorld", "", true);
     header->difficultButton = difficult;
     header->difficultButtonSprite = difficult->GetComponent<Sprite>();
@@ -214,6 +216,21 @@ Header* BuildHeader(GameObject* root, StageSelectManager& m, GameObject* manager
     m.readyWindowList.emplace_back(saleBody);
     header->saleButton = MakeButton(go, "SaleButton", "btn_sale", "SALE", 80, 40, 5, {0, -50, 0})->gameObject();
     header->saleButton->SetActive(false);
+
+    // The settings window, behind the header's gear button.
+    if (GameObject* original = engine::Assets::LoadPrefab("Prefabs/SettingWindow")) {
+        GameObject* settings = engine::Instantiate(original, root);
+        settings->name = "SettingWindow";
+        settings->transform().localPosition = Vector3(0, 0, -90);
+        settings->AddComponent<engine::ui::Panel>()->SetDepth(60);
+        // The map and the header take no touch while it is open.
+        if (engine::Transform* window = settings->transform().Find("Window")) {
+            GameObject* cover = MakeCover(window->gameObject(), "Fillter", 0, 0.5f);
+            cover->transform().SetSiblingIndex(0);
+        }
+        GameObject* gear = MakeButton(go, "SettingButton", "btn_setting", "", 40, 40, 5, {205, 12, 0})->gameObject();
+        Bind(gear, settings, "Open");
+    }
 
     m.heart = heart;
     m.header = header;
@@ -271,7 +288,8 @@ void BuildStageSelect(engine::Scene&) {
     m->tapJoyObject = tapJoy;
 
     // The event entry; the event screens show it.
-    GameObject* event = MakeButton(root, "EventPlayButton", "btn_event", "EVENT", 120, 50, 6, {0, -360, -10})->gameObject();
+    GameObject* event =
+        MakeButton(root, "EventPlayButton", "btn_event", "EVENT", 120, 50, 6, {0, -360, -10})->gameObject();
     Bind(event, managerGo, "PlayEndlessEvent");
     event->SetActive(false);
 
@@ -285,8 +303,7 @@ void BuildStageSelect(engine::Scene&) {
     noLife->titleLabel = MakeLabel(noLifeBody, "Title", "", 26, 2, {0, 120, 0});
     engine::ui::Button* life = MakeButton(noLifeBody, "LifeButton", "btn_life", "", 200, 60, 3, {0, -40, 0});
     life->onClick.Add(engine::ui::EventCall(noLifeMessage->gameObject(), "Life"));
-    engine::ui::Button* noLifeClose =
-        MakeButton(noLifeBody, "CloseButton", "btn_close", "×", 50, 50, 6, {190, 160, 0});
+    engine::ui::Button* noLifeClose = MakeButton(noLifeBody, "CloseButton", "btn_close", "×", 50, 50, 6, {190, 160, 0});
     noLifeClose->onClick.Add(engine::ui::EventCall(noLifeMessage->gameObject(), "Close"));
     m->noLifeWindow = noLife;
     header->noLifeWindow = noLife;
