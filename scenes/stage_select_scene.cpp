@@ -83,7 +83,9 @@ struct SlotSpec {
 // One item slot: a tap chooses or drops the item; its buy button (no collider) only prices and
 // credits it.
 StageItem* MakeSlot(GameObject* parent, const SlotSpec& spec, GameObject* manager, BuyDiamondWindow* buyWindow) {
-    GameObject* go = Child(parent, spec.name, {spec.x, -40, 0});
+    // A step in front of the window's plane: the window's full-size cover lies in it, and a collider
+    // without a widget of its own would tie with the cover and lose.
+    GameObject* go = Child(parent, spec.name, {spec.x, -40, -1});
     go->AddComponent<engine::input::BoxCollider>()->size = Vector3(70, 70, 0);
     Bind(go, manager, "UseItem", spec.kind);
     auto* slot = go->AddComponent<StageItem>();
