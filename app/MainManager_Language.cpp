@@ -1,4 +1,5 @@
 // The two language choices (texts, buttons) and the swap of language-specific sprite names.
+#include "app/Caption.h"
 #include "app/MainManager.h"
 #include "engine/store/store.h"
 #include "foundation/core/Global.h"
@@ -78,6 +79,7 @@ void MainManager::AllSpriteTranslationEnglish(bool buttonFlag) {
 }
 
 void MainManager::CheckAndChangeSpriteTable(int language, bool buttonFlag) {
+    Caption::ApplyAll(buttonFlag, language == languageJapanese);
     std::vector<engine::ui::Sprite*> sprites = engine::FindObjectsOfTypeAll<engine::ui::Sprite>();
     if (sprites.empty()) return;
     ChangeSprite(sprites, Table(buttonFlag), language);

@@ -28,6 +28,10 @@ bool SameLower(std::string_view text, std::string_view lower) {
     return true;
 }
 
+bool EndsWithLower(std::string_view text, std::string_view lowerEnd) {
+    return text.size() > lowerEnd.size() && SameLower(text.substr(text.size() - lowerEnd.size()), lowerEnd);
+}
+
 bool AllDigits(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
 }  // namespace
 
@@ -41,11 +45,11 @@ const char* Usage() {
            "  --frames N            run N frames as fast as possible, then exit (else run in real time until quit)\n"
            "  --seed N              seed the random generator (0 to 18446744073709551615), for repeatable runs\n"
            "  --script FILE         touches and keys by frame\n"
-           "  --capture FRAME:PATH  write a picture of the screen after frame FRAME (1 to --frames) to PATH,\n"
-           "                        and the widgets it shows to PATH with the extension .txt; may be given\n"
-           "                        more than once; a run that cannot write one exits 1\n"
-           "  --window              show the screen in a window; the mouse is a finger, Escape or Backspace the\n"
-           "                        back key, F1 or M the menu key; the game's music and sounds play\n"
+           "  --capture FRAME:PATH  write a picture of the screen after frame FRAME (1 to --frames) to PATH\n"
+           "                        (a .png name), and the widgets it shows to PATH with the extension .txt;\n"
+           "                        may be given more than once; a run that cannot write one exits 1\n"
+           "  --window              show the screen in a window (needs a display); the mouse is a finger,\n"
+           "                        Escape or Backspace the back key, F1 or M the menu key; music and sounds play\n"
            "  --mute                with --window: play no sound\n"
            "  --record FILE         with --window: write what the person did as an input script for --script\n"
            "  --version             print the version and exit\n"
@@ -53,8 +57,8 @@ const char* Usage() {
            "\n"
            "Flags take their value as \"--flag VALUE\" or \"--flag=VALUE\"; \"--\" ends the flags.\n"
            "Exit status: 0 when the run ended and made every output asked for, 1 when an output could not\n"
-           "be made (a capture, the data folder), 2 for a bad command line. SIGINT and SIGTERM end the run\n"
-           "in order, as quitting the game does.\n";
+           "be made (a capture, the data folder, the window) or the data folder is in use by another run,\n"
+           "2 for a bad command line. SIGINT and SIGTERM end the run in order, as quitting the game does.\n";
 }
 
 std::string ServerProblem(std::string_view server) {
@@ -129,6 +133,8 @@ ParseResult ParseOptions(int argc, char** argv) {
             (a == "--version" ? r.version : r.help) = true;
         } else if (a == "--data-dir") {
             if (!value(r.options.dataDir)) return r;
+            // An empty folder name would fall back to the default folder, unlike what was asked.
+            if (r.options.dataDir.empty()) return fail("--data-dir needs a folder name, not an empty text");
         } else if (a == "--server") {
             if (!value(r.options.server)) return r;
             if (std::string problem = ServerProblem(r.options.server); !problem.empty()) return fail(problem);
@@ -162,7 +168,10 @@ ParseResult ParseOptions(int argc, char** argv) {
                 !e.empty())
                 return fail("--capture FRAME " + e);
             if (frame == 0) return fail("--capture FRAME counts from 1 (the picture is taken after that frame)");
-            r.options.captures.emplace_back(frame, v.substr(colon + 1));
+            std::string path = v.substr(colon + 1);
+            // The picture is PNG bytes: under another name it would pass for what it is not.
+            if (!EndsWithLower(path, ".png")) return fail("--capture PATH must end in .png: " + path);
+            r.options.captures.emplace_back(frame, std::move(path));
         } else {
             return fail("unknown option " + a);
         }

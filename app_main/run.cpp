@@ -1,13 +1,19 @@
 // One run of the game: the engine booted with "Start", frames at 60 per second of game time.
 #include "app_main/run.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +24,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/display/audio_device.h"
+#include "engine/core/scene.h"
 #include "engine/display/window.h"
 #include "engine/input/input_recorder.h"
 #include "engine/input/input_script.h"
@@ -41,6 +48,67 @@ std::string DataFolderProblem() {
     return {};
 }
 
+// One run at a time on a data folder: two would write the same databases and settings. The lock
+// is held on an open file, so it goes with the process however it ends.
+class DataFolderLock {
+public:
+    ~DataFolderLock() {
+        if (fd_ >= 0) ::close(fd_);  // releases the lock; the file stays, naming no one once unlocked
+    }
+    // Empty when taken; else why not.
+    std::string Take(const std::string& dir) {
+        const std::string path = dir + "/burrowbay.lock";
+        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) return "the data folder " + dir + " cannot be locked (" + path + ")";
+        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            std::string holder;
+            std::ifstream in(path);
+            std::getline(in, holder);
+            ::close(fd_);
+            fd_ = -1;
+            return "the data folder " + dir + " is in use by another run" +
+                   (holder.empty() ? std::string() : " (" + holder + ")") +
+                   "; end that run first, or give this one another --data-dir";
+        }
+        const std::string holder = "burrowbay process " + std::to_string(::getpid()) + "\n";
+        if (::ftruncate(fd_, 0) != 0 || ::write(fd_, holder.data(), holder.size()) < 0) {
+            // The lock holds without the name; a second run is still refused.
+        }
+        return {};
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// --window with neither display set: SDL would fall back to a driver that shows nothing.
+bool DisplayAvailable() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
+// The script's events a run of `frames` frames never reaches: a key's release on the frame after the
+// last is part of a key it reaches.
+void WarnOfEventsPastTheEnd(const std::string& script, long frames) {
+    std::ifstream in(script, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const auto parsed = engine::input::ParseInputScript(text);
+    if (!parsed.ok) return;
+    std::set<int> reached, past;
+    int last = 0;
+    for (const auto& e : parsed.script.events) (e.frame <= frames ? reached : past).insert(e.line);
+    for (const auto& e : parsed.script.events)
+        if (e.frame > frames && !reached.count(e.line)) last = std::max(last, e.frame);
+    std::size_t lines = 0;
+    for (const int line : past) lines += reached.count(line) ? 0 : 1;
+    if (lines == 0) return;
+    std::fprintf(
+        stderr,
+        "burrowbay: warning: %s: %zu line%s after frame %ld (up to frame %d) are not played: the run ends after frame %ld\n",
+        script.c_str(), lines, lines == 1 ? "" : "s", frames, last, frames);
+}
+
 // Takes the window's events before a frame. While the app is in the background no frames run, as
 // on a phone, and the sound holds; the pace starts again when it comes back. False once it quits.
 bool TakeWindowEvents(engine::display::Window& window, engine::Engine& eng, engine::display::AudioDevice* sound,
@@ -58,6 +126,12 @@ bool TakeWindowEvents(engine::display::Window& window, engine::Engine& eng, engi
 }  // namespace
 
 int Run(const Options& o, const RunHooks& hooks) {
+    if (o.window && !DisplayAvailable()) {
+        Fail(
+            "--window needs a display, and $DISPLAY and $WAYLAND_DISPLAY are unset; without --window the game runs "
+            "headless");
+        return 1;
+    }
     engine::EngineOptions eo;
     eo.dataDir = o.dataDir;
     if (o.seed) eo.seed = *o.seed;
@@ -71,12 +145,18 @@ int Run(const Options& o, const RunHooks& hooks) {
         Fail(problem);
         return 1;
     }
+    DataFolderLock lock;
+    if (std::string problem = lock.Take(engine::Application::dataDir()); !problem.empty()) {
+        Fail(problem);
+        return 1;
+    }
     if (!o.script.empty()) {
         auto installed = engine::input::InstallScriptFromFile(o.script);
         if (!installed.ok) {
             Fail(installed.error);
             return 2;
         }
+        if (o.frames >= 0) WarnOfEventsPastTheEnd(o.script, o.frames);
     }
 
     engine::input::InputRecorder recorder;
@@ -158,6 +238,12 @@ int Run(const Options& o, const RunHooks& hooks) {
     // Said at the start; a headless run ends as failed, since nothing it did was kept.
     if (SaveData::recordUnreadable && !window) status = 1;
     if (hooks.finished) hooks.finished(eng);
+    // What the run did, for a run that shows nothing else.
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    std::printf("burrowbay: ended on the scene \"%s\" after %ld frame%s; data folder %s%s\n",
+                scene ? scene->name.c_str() : "", frame, frame == 1 ? "" : "s", engine::Application::dataDir().c_str(),
+                window ? "" : "; to see the screen, run with --window, or --capture FRAME:PATH.png for a picture");
+    std::fflush(stdout);
     eng.Quit();
     if (eng.store().dirty()) {
         Fail("the settings could not be saved to " + eng.store().path());

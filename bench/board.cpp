@@ -78,10 +78,13 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Bound of one turn, and of the wait for a new board to rest: 30 s of game time.
 constexpr int kSettleFrames = 60 * 30;
 
-// A full stage record: the layout rows joined, the colour count, "0" in every other field.
+// A full stage record that never ends: the layout rows joined, the colour count, no move or time
+// limit, and a colour objective no run reaches (a stage without one clears on its first turn and
+// stops the board).
 std::vector<std::string> Record(const std::vector<std::string>& rows, int colors) {
     std::vector<std::string> record(static_cast<size_t>(StageData::DataOffset::Total), "0");
     record[static_cast<size_t>(StageData::DataOffset::BlockColorTotal)] = std::to_string(colors);
+    record[static_cast<size_t>(StageData::DataOffset::ReleaseColor1)] = "99999999";
     std::string layout;
     for (const std::string& row : rows) layout += row;
     record[static_cast<size_t>(StageData::DataOffset::Blocks)] = layout;
@@ -165,16 +168,28 @@ void BM_FrameInTurn(benchmark::State& state) {
     if (!s.error.empty()) return state.SkipWithError(s.error.c_str());
     long long falling = 0;
     long long turns = 0;
+    int wavesAtSwap = 0;
     for (auto _ : state) {
         if (puzzletest::AtRest(*s.board)) {
             state.PauseTiming();
+            // The turn just ended must have released blocks, or these frames measure a board at rest.
+            if (turns > 0 && s.score.waves == wavesAtSwap) {
+                state.ResumeTiming();
+                state.SkipWithError("a turn released no block");
+                break;
+            }
+            wavesAtSwap = s.score.waves;
             puzzletest::Swap swap;
             if (!s.NextSwap(swap)) {
                 state.ResumeTiming();
                 state.SkipWithError("no legal swap left");
                 break;
             }
-            puzzletest::StartSwap(*s.board, swap);
+            if (!puzzletest::StartSwap(*s.board, swap)) {
+                state.ResumeTiming();
+                state.SkipWithError("the board refused a legal swap");
+                break;
+            }
             ++turns;
             state.ResumeTiming();
         }
@@ -208,8 +223,13 @@ void BM_TurnsPerSecond(benchmark::State& state, std::vector<std::string> (*recor
             break;
         }
         const puzzletest::TurnResult r = puzzletest::PlayTurn(s.eng(), *s.board, s.score, swap, kSettleFrames, kFrame);
-        if (!r.settled) {
-            state.SkipWithError("a turn did not come to rest");
+        // A figure stands only for turns played: swapped, at least one block released, settled.
+        const char* fault = !r.accepted   ? "the board refused a legal swap"
+                            : r.waves < 1 ? "a turn released no block"
+                            : !r.settled  ? "a turn did not come to rest"
+                                          : nullptr;
+        if (fault) {
+            state.SkipWithError(fault);
             break;
         }
         frames += r.frames;

@@ -8,6 +8,7 @@
 #include "engine/media/animation_curve.h"
 #include "engine/media/material.h"
 #include "engine/media/particle_system.h"
+#include "engine/ui/event.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
@@ -238,7 +239,25 @@ void BuildHud(GameObject* root, StageModeManager& stage, BlockManager& board) {
     engine::ui::Panel* menuPanel = parts::MakePanel(root, "MenuWindow", 45);
     auto* menu = menuPanel->gameObject()->AddComponent<MessageWindow>();
     GameObject* menuWindow = parts::Child(menuPanel->gameObject(), "Window", {0, 0, -45});
-    parts::MakeSprite(menuWindow, "Frame", "window_frame", 400, 300, 1);
+    parts::MakeSprite(menuWindow, "Frame", "window_frame", 400, 360, 1);
+    parts::MakeLabel(menuWindow, "Title", "PAUSE", 30, 2, {0, 140, 0});
+    // Resume closes the menu, whose close resumes play; the others leave as a result's buttons do.
+    struct MenuEntry {
+        const char* name;
+        const char* caption;
+        engine::GameObject* target;
+        const char* method;
+    };
+    const MenuEntry entries[] = {{"ResumeButton", "Resume", menuPanel->gameObject(), "Close"},
+                                 {"RetryButton", "Retry", stage.gameObject(), "RetrySameStage"},
+                                 {"StageSelectButton", "Stage select", stage.gameObject(), "Retry"},
+                                 {"StageBackButton", "Back to the map", stage.gameObject(), "StageBack"}};
+    float y = 70;
+    for (const MenuEntry& e : entries) {
+        engine::ui::Button* b = parts::MakeButton(menuWindow, e.name, "btn_menu", e.caption, 280, 56, 3, {0, y, 0});
+        b->onClick.Add(engine::ui::EventCall(e.target, e.method));
+        y -= 66;
+    }
     menu->window = menuWindow;
     menuWindow->SetActive(false);
     stage.menuWindow = menu;

@@ -12,6 +12,7 @@
 #include "economy/BuyDiamondWindow.h"
 #include "engine/core/engine.h"
 #include "engine/media/particle_system.h"
+#include "engine/resources/assets.h"
 #include "foundation/core/ResourcesManager.h"
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/TouchMessage.h"
@@ -84,7 +85,9 @@ struct SlotSpec {
 // One item slot: a tap chooses or drops the item; its buy button (no collider) only prices and
 // credits it.
 StageItem* MakeSlot(GameObject* parent, const SlotSpec& spec, GameObject* manager, BuyDiamondWindow* buyWindow) {
-    GameObject* go = Child(parent, spec.name, {spec.x, -40, 0});
+    // A step in front of the window's plane: the window's full-size cover lies in it, and a collider
+    // without a widget of its own would tie with the cover and lose.
+    GameObject* go = Child(parent, spec.name, {spec.x, -40, -1});
     go->AddComponent<engine::input::BoxCollider>()->size = Vector3(70, 70, 0);
     Bind(go, manager, "UseItem", spec.kind);
     auto* slot = go->AddComponent<StageItem>();
@@ -217,6 +220,21 @@ Header* BuildHeader(GameObject* root, StageSelectManager& m, GameObject* manager
     m.readyWindowList.emplace_back(saleBody);
     header->saleButton = MakeButton(go, "SaleButton", "btn_sale", "SALE", 80, 40, 5, {0, -50, 0})->gameObject();
     header->saleButton->SetActive(false);
+
+    // The settings window, behind the header's gear button.
+    if (GameObject* original = engine::Assets::LoadPrefab("Prefabs/SettingWindow")) {
+        GameObject* settings = engine::Instantiate(original, root);
+        settings->name = "SettingWindow";
+        settings->transform().localPosition = Vector3(0, 0, -90);
+        settings->AddComponent<engine::ui::Panel>()->SetDepth(60);
+        // The map and the header take no touch while it is open.
+        if (engine::Transform* window = settings->transform().Find("Window")) {
+            GameObject* cover = MakeCover(window->gameObject(), "Fillter", 0, 0.5f);
+            cover->transform().SetSiblingIndex(0);
+        }
+        GameObject* gear = MakeButton(go, "SettingButton", "btn_setting", "", 40, 40, 5, {205, 12, 0})->gameObject();
+        Bind(gear, settings, "Open");
+    }
 
     m.heart = heart;
     m.header = header;

@@ -3,6 +3,7 @@
 // virtual pixels, and small makers of objects, sprites, labels and buttons.
 #include <string>
 
+#include "app/Caption.h"
 #include "engine/core/engine.h"
 #include "engine/input/camera.h"
 #include "engine/input/collider.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "scenes/captions.h"
 
 namespace scenes::parts {
 
@@ -62,6 +64,14 @@ inline engine::ui::Label* MakeLabel(engine::GameObject* parent, const char* name
     l->SetFontSize(fontSize);
     l->SetDepth(depth);
     l->alignment = engine::ui::Label::Alignment::Center;
+    // A caption of the table shows in the chosen language and follows the switch.
+    if (const captions::Entry* entry = captions::Find(text)) {
+        auto* caption = l->gameObject()->AddComponent<Caption>();
+        caption->label = l;
+        caption->japanese = std::string(entry->japanese);
+        caption->english = std::string(entry->english);
+        caption->Apply();
+    }
     return l;
 }
 
@@ -71,7 +81,11 @@ inline engine::ui::Button* MakeButton(engine::GameObject* parent, const char* na
                                       engine::Vector3 localPosition = {}) {
     engine::ui::Sprite* s = MakeSprite(parent, name, spriteName, width, height, depth, localPosition);
     engine::GameObject* go = s->gameObject();
-    MakeLabel(go, "Label", caption, 24, depth + 1, {}, width);
+    engine::ui::Label* label = MakeLabel(go, "Label", caption, 24, depth + 1, {}, width);
+    if (auto* c = label->gameObject()->GetComponent<Caption>()) {
+        c->button = true;  // a button's caption follows the buttons' language choice
+        c->Apply();
+    }
     auto* collider = go->AddComponent<engine::input::BoxCollider>();
     collider->size = engine::Vector3(static_cast<float>(width), static_cast<float>(height), 0);
     return go->AddComponent<engine::ui::Button>();

@@ -21,6 +21,12 @@ const SceneBuilder* SceneRegistry::Find(std::string_view name) {
     return it == b.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> SceneRegistry::Names() {
+    std::vector<std::string> out;
+    for (const auto& entry : Builders()) out.push_back(entry.first);
+    return out;
+}
+
 AsyncOperationPtr SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     return Engine::Current().LoadSceneAsync(name, mode);
 }

@@ -57,6 +57,8 @@ struct SceneRegistry {
     static void Register(const std::string& name, SceneBuilder builder);
     static void Unregister(const std::string& name);
     static const SceneBuilder* Find(std::string_view name);
+    // Every registered name, in name order.
+    static std::vector<std::string> Names();
 };
 
 namespace detail {

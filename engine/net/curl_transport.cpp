@@ -46,6 +46,29 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
+// Scheme, host and port only: the path and query may carry what the log must not show.
+std::string Origin(CURL* easy) {
+    std::string origin = "the server";
+    CURLU* url = curl_url();
+    char* effective = nullptr;
+    if (url && curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective &&
+        curl_url_set(url, CURLUPART_URL, effective, 0) == CURLUE_OK) {
+        char* scheme = nullptr;
+        char* host = nullptr;
+        char* port = nullptr;
+        if (curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+            origin = std::string(scheme) + "://" + host;
+            if (curl_url_get(url, CURLUPART_PORT, &port, 0) == CURLUE_OK) origin += std::string(":") + port;
+        }
+        curl_free(scheme);
+        curl_free(host);
+        curl_free(port);
+    }
+    curl_url_cleanup(url);
+    return origin;
+}
+
 std::string CapError(std::size_t cap) { return "reply larger than " + std::to_string(cap) + " bytes"; }
 
 }  // namespace
@@ -149,6 +172,13 @@ void CurlTransport::Complete(Transfer* t, int code) {
     } else if (code != CURLE_OK) {
         error = curl_easy_strerror(static_cast<CURLcode>(code));
         if (t->errorBuffer[0] != '\0') error += std::string(": ") + t->errorBuffer;
+        // Every request of an unreachable server fails quietly into its failure path; say it once.
+        if (!warnedUnreachable_ && (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST ||
+                                    code == CURLE_COULDNT_RESOLVE_PROXY)) {
+            warnedUnreachable_ = true;
+            engine::Log::Warning("HTTP: cannot connect to " + Origin(t->easy) + " (" + error +
+                                 "); requests to it fail until it answers");
+        }
     }
     auto exchange = t->exchange;
     std::string body = std::move(t->received);

@@ -27,6 +27,7 @@ private:
 
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;
+    bool warnedUnreachable_ = false;
 };
 
 }  // namespace engine::net

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -37,15 +38,17 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Starts burrowbay with its data folder in the test's folder (unless the arguments name one).
-    pid_t Start(std::vector<std::string> args) {
+    // Starts burrowbay with its data folder in the test's folder (unless the arguments name one); its
+    // stdout and stderr go to files in `outputs` (the test's folder when empty).
+    pid_t Start(std::vector<std::string> args, fs::path outputs = {}) {
+        if (outputs.empty()) outputs = dir;
         args.insert(args.begin(), BB_BURROWBAY_PATH);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
-        const std::string out = (dir / "stdout").string(), err = (dir / "stderr").string();
+        const std::string out = (outputs / "stdout").string(), err = (outputs / "stderr").string();
         posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = -1;
@@ -151,6 +154,10 @@ TEST_F(BurrowbayRunTest, BadCommandLinesExitTwoBeforeAnythingStarts) {
         {{"--seed", "99999999999999999999"}, "burrowbay: --seed takes a whole number up to"},
         {{"--server", "https://player:s3cr3t@game.test"}, "burrowbay: --server must not hold a user name or password"},
         {{"--script", "."}, "burrowbay: .: is a folder, not a script file"},
+        // Empty, it would fall back to the default folder.
+        {{"--data-dir", ""}, "burrowbay: --data-dir needs a folder name"},
+        {{"--frames", "1", "--capture", "1:shot.jpg"}, "burrowbay: --capture PATH must end in .png: shot.jpg"},
+        {{"--frames", "1", "--capture", "1:shot"}, "burrowbay: --capture PATH must end in .png: shot"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.args), 2) << c.args[0];
@@ -189,6 +196,65 @@ TEST_F(BurrowbayRunTest, VersionAndHelpGoToStdout) {
     EXPECT_EQ(out().rfind("burrowbay ", 0), 0u) << out();
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out().find("--capture FRAME:PATH"), std::string::npos) << out();
+}
+
+TEST_F(BurrowbayRunTest, ARunEndsWithALineNamingItsSceneFramesFolderAndHowToSeeTheScreen) {
+    ASSERT_EQ(Run({"--frames", "120"}), 0) << err();
+    EXPECT_NE(out().find("burrowbay: ended on the scene \"Title\" after 120 frames; data folder " +
+                         (dir / "data").string() + "; to see the screen, run with --window, or --capture"),
+              std::string::npos)
+        << out();
+}
+
+TEST_F(BurrowbayRunTest, AWindowWithoutADisplayIsRefusedRatherThanRunHeadless) {
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (const char* v = std::getenv(name)) kept.emplace_back(name, v);
+        ::unsetenv(name);
+    }
+    const int status = Run({"--window", "--frames", "1"});
+    for (const auto& [name, value] : kept) ::setenv(name.c_str(), value.c_str(), 1);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err().rfind("burrowbay: --window needs a display", 0), 0u) << err();
+}
+
+TEST_F(BurrowbayRunTest, ASecondRunOnTheSameDataFolderIsRefusedNamingTheFirst) {
+    const fs::path data = dir / "data";
+    const pid_t first = Start({"--data-dir", data.string()});
+    const std::string holder = "burrowbay process " + std::to_string(first);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ReadFile(data / "burrowbay.lock").find(holder) == std::string::npos &&
+           std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_NE(ReadFile(data / "burrowbay.lock").find(holder), std::string::npos);
+
+    // The second run's output goes to files of its own.
+    const fs::path second = dir / "second";
+    fs::create_directories(second);
+    EXPECT_EQ(Wait(Start({"--data-dir", data.string(), "--frames", "1"}, second)), 1);
+    const std::string refusal = ReadFile(second / "stderr");
+    EXPECT_NE(refusal.find("the data folder " + data.string() + " is in use by another run (" + holder + ")"),
+              std::string::npos)
+        << refusal;
+
+    ::kill(first, SIGTERM);
+    EXPECT_EQ(Wait(first), 0) << err();
+    // Once the first has ended, the folder is free again.
+    EXPECT_EQ(Run({"--frames", "1"}), 0) << err();
+}
+
+TEST_F(BurrowbayRunTest, ScriptEventsPastTheLastFrameAreNamedInAWarning) {
+    const fs::path script = dir / "late.play";
+    std::ofstream(script) << "5 down 10 10\n8 up 10 10\n30 down 10 10\n40 up 10 10\n";
+    ASSERT_EQ(Run({"--frames", "20", "--script", script.string()}), 0) << err();
+    EXPECT_NE(err().find("burrowbay: warning: " + script.string() +
+                         ": 2 lines after frame 20 (up to frame 40) are not played"),
+              std::string::npos)
+        << err();
+    // A key on the last frame comes up after it: that is part of the key, not an event left out.
+    std::ofstream(script) << "20 key back\n";
+    ASSERT_EQ(Run({"--frames", "20", "--script", script.string()}), 0) << err();
+    EXPECT_EQ(err().find("warning"), std::string::npos) << err();
 }
 
 // A signal ends the run the way quitting does: the quit moment, then the settings store saved.

@@ -2,11 +2,16 @@
 // result and its free diamond; the leave buttons.
 #include <string>
 
+#include "app/MainManager.h"
 #include "economy/BuyDiamondWindow.h"
+#include "engine/input/camera.h"
+#include "engine/store/store.h"
+#include "engine/ui/label.h"
 #include "stage/StageMapManager.h"
 #include "stage/StageSelectManager.h"
 #include "stage/WorldManager.h"
 #include "tests/stage/stage_game_over_fixture.h"
+#include "tests/support/touch_path.h"
 
 namespace {
 using stagetest::Field;
@@ -19,9 +24,9 @@ std::vector<std::string> Keys(const Form& form) {
     for (const auto& f : form) out.push_back(f.first);
     return out;
 }
-const std::vector<std::string> kItemKeys = {"device_id",   "item_category", "item_id",      "coin_type",
-                                            "coin_usage",  "coin_before",   "coin_after",   "user_state01",
-                                            "user_state02", "user_state03", "app_ver"};
+const std::vector<std::string> kItemKeys = {"device_id",    "item_category", "item_id",    "coin_type",
+                                            "coin_usage",   "coin_before",   "coin_after", "user_state01",
+                                            "user_state02", "user_state03",  "app_ver"};
 
 class ContinueTest : public StageGameOverTest {
 protected:
@@ -336,4 +341,67 @@ TEST_F(LeaveTest, ThePauseMenuResumesOnlyWhilePlaying) {
     EXPECT_EQ(Stored(3), tickets + 1);
     EXPECT_EQ(Stored(2), lives + 5);
 }
+}  // namespace
+
+namespace {
+
+// The pause menu's buttons, tapped on the screen: resume closes it and play runs again; the leave
+// buttons leave as a result's do. Their captions follow the chosen language.
+class PauseMenuTest : public stagetest::StageGameOverTest {
+protected:
+    static void SetLanguage(bool japanese) {
+        const int v = japanese ? MainManager::languageJapanese : MainManager::languageEnglish;
+        engine::Settings::SetInt(MainManager::settingLanguageKey, v);
+        engine::Settings::SetInt(MainManager::settingButtonLanguageKey, v);
+    }
+    engine::GameObject* Button(const char* name) {
+        engine::GameObject* window = stage->menuWindow->window.get();
+        engine::Transform* t = window ? window->transform().Find(name) : nullptr;
+        return t ? t->gameObject() : nullptr;
+    }
+    void Tap(engine::GameObject* button) {
+        engine::input::Camera* camera = engine::input::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const engine::Vector2 at(camera->WorldToScreenPoint(button->transform().position()));
+        testsupport::InstallTouchPaths({testsupport::TouchPath(0).Down(at).Up()});
+    }
+};
+
+TEST_F(PauseMenuTest, ItsButtonsResumeOrLeaveAndSpeakTheChosenLanguage) {
+    struct Case {
+        const char* button;
+        const char* english;
+        const char* japanese;
+        const char* scene;  // empty: play resumes
+    };
+    const Case cases[] = {
+        {"ResumeButton", "Resume", "つづける", ""},
+        {"RetryButton", "Retry", "もう一度", "Stage"},
+        {"StageSelectButton", "Stage select", "ステージ選択", "StageSelect000"},
+        {"StageBackButton", "Back to the map", "マップへもどる", "StageSelect000"},
+    };
+    for (const bool japanese : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + (japanese ? ", Japanese" : ", English"));
+            LoadStage(Record({{Offset::TouchTotal, "20"}}), [&] { SetLanguage(japanese); });
+            if (HasFatalFailure()) return;
+            StageSelectManager::ReadyWindowStartOpen = false;
+            stage->OpenMenuWindow();
+            ASSERT_TRUE(FramesUntil([&] { return stage->menuWindow->GetWindowActiveInHierarchy(); }, 60));
+            ASSERT_TRUE(board->stopFlag);
+            engine::GameObject* button = Button(c.button);
+            ASSERT_NE(button, nullptr);
+            const auto* label = button->transform().Find("Label")->gameObject()->GetComponent<engine::ui::Label>();
+            EXPECT_EQ(label->text(), japanese ? c.japanese : c.english);
+            Tap(button);
+            if (*c.scene == '\0') {
+                EXPECT_TRUE(FramesUntil([&] { return !stage->menuWindow->GetWindowActiveInHierarchy(); }, 60));
+                EXPECT_FALSE(board->stopFlag) << "the menu's close resumes play";
+            } else {
+                EXPECT_TRUE(FramesUntil([&] { return Requested(c.scene); }, 4)) << c.scene;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "app/Header.h"
+#include "engine/input/camera.h"
 #include "foundation/ui/TouchMessage.h"
 #include "services/analytics/AnalyticsButton.h"
 #include "stage/StageIcon.h"
 #include "stage/StageItem.h"
 #include "stage/StageModeManager.h"
 #include "tests/stage/stage_select_fixture.h"
+#include "tests/support/touch_path.h"
 
 namespace stagetest {
 namespace {
@@ -37,8 +39,8 @@ protected:
 TEST_F(StageSelectReady, AFreshPlayerHasEveryItemLockedAndTheSlowBlockDoesNothing) {
     Open(0);
     OpenFor(1);
-    for (StageItem* slot : {manager->rainbowBlock.get(), manager->bombBlock.get(), manager->crossBlock.get(),
-                            manager->movePlus.get()}) {
+    for (StageItem* slot :
+         {manager->rainbowBlock.get(), manager->bombBlock.get(), manager->crossBlock.get(), manager->movePlus.get()}) {
         EXPECT_TRUE(Locked(slot)) << slot->gameObject()->name;
         EXPECT_EQ(slot->numLabel->text(), " ");
         EXPECT_FLOAT_EQ(slot->itemSprite->alpha(), 0.3f);
@@ -211,6 +213,36 @@ TEST_F(StageSelectReady, ADogStageShowsTheDogOrItsSilhouette) {
     icon->openFlag = true;
     manager->OpenReadyWindow(icon);
     EXPECT_EQ(manager->catSprite->color(), engine::Color(1, 1, 1, 1));
+}
+
+}  // namespace
+}  // namespace stagetest
+
+namespace stagetest {
+namespace {
+
+// Taps on the real slots reach them, not the window's full-size cover behind them: an owned item
+// and one bought with diamonds are chosen by tap.
+TEST_F(StageSelectReady, ATapOnASlotChoosesItsItem) {
+    Open(30, 250, [&] {
+        record().bombPoint = 1;
+        record().rainbowPoint = 0;
+        record().diamondPoint = 6;
+    });
+    OpenFor(31);
+    Frames(40);  // the window's opening tween
+    engine::input::Camera* camera = engine::input::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    for (StageItem* slot : {manager->bombBlock.get(), manager->rainbowBlock.get()}) {
+        ASSERT_NE(slot, nullptr);
+        ASSERT_FALSE(Locked(slot));
+        const engine::Vector2 at(camera->WorldToScreenPoint(slot->transform().position()));
+        testsupport::InstallTouchPaths({testsupport::TouchPath(0).Down(at).Up()});
+        Frames(4);
+        EXPECT_TRUE(Chosen(slot)) << slot->gameObject()->name;
+    }
+    EXPECT_EQ(BlockManager::startCreateBlocks, (std::vector<Type>{Type::Bomb, Type::SameColorRelease}));
+    EXPECT_EQ(Reserve(), 6);
 }
 
 }  // namespace

@@ -39,6 +39,38 @@ std::set<char32_t> Chars(const std::string& layout) {
 
 size_t Cells(const std::string& layout) { return BlockManager::DecodeLayout(layout).size(); }
 
+// The runs of three a tutorial's preset colours would stand in on its open cells, as the board
+// colours them (a preset special takes its colour; the colour block matches nothing).
+std::vector<std::string> PresetRuns(const std::vector<int>& first, const std::string& layout, int colors) {
+    constexpr int w = 9, h = 11;
+    auto colour = [&](int x, int y) {
+        const size_t i = static_cast<size_t>(x + w * y);
+        if (i >= first.size() || i >= layout.size() || layout[i] != '0') return -1;
+        const int v = first[i];
+        if (v < colors) return v;
+        switch (v) {
+            case 7: return 0;
+            case 8: return 1;
+            case 10: return -1;
+            case 11: return 2;
+            default: return v;
+        }
+    };
+    std::vector<std::string> out;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int c = colour(x, y);
+            if (c < 0) continue;
+            if (x + 2 < w && colour(x + 1, y) == c && colour(x + 2, y) == c)
+                out.push_back("row " + std::to_string(y) + ", columns " + std::to_string(x) + "-" +
+                              std::to_string(x + 2));
+            if (y + 2 < h && colour(x, y + 1) == c && colour(x, y + 2) == c)
+                out.push_back("column " + std::to_string(x) + ", rows " + std::to_string(y) + "-" +
+                              std::to_string(y + 2));
+        }
+    return out;
+}
+
 class StageTablesTest : public testsupport::EngineTest {};
 
 TEST_F(StageTablesTest, TheEventNumberChoosesTheSetAtEachRead) {
@@ -472,7 +504,41 @@ TEST_F(StageTablesTest, TheStageDataAssetHoldsWholeRecordsAndOpenTutorialCells) 
             EXPECT_TRUE(t.FirstColor[i] == 0 || layout[i] == '0') << "stage " << t.stageNo << " cell " << i;
             if (t.FirstColor[i] < 5) maxColor = std::max(maxColor, t.FirstColor[i]);
         }
-        EXPECT_GT(Num(StageData::Get(t.stageNo - 1, F::BlockColorTotal)), maxColor) << t.stageNo;
+        const int colors = Num(StageData::Get(t.stageNo - 1, F::BlockColorTotal));
+        EXPECT_GT(colors, maxColor) << t.stageNo;
+        for (const std::string& run : PresetRuns(t.FirstColor, layout, colors))
+            ADD_FAILURE() << "stage " << t.stageNo << ": preset colours stand in a run at " << run;
+    }
+}
+
+TEST(PresetRunsTest, FindsRunsOfThreeAmongOpenCellsOnly) {
+    // 3 x 3 boards padded into the 9 x 11 table by walls.
+    auto board = [](const std::vector<int>& top, const std::string& open) {
+        std::vector<int> first(99, 9);
+        std::string layout(99, 'g');
+        for (size_t i = 0; i < 9; ++i) {
+            first[(i / 3) * 9 + i % 3] = top[i];
+            layout[(i / 3) * 9 + i % 3] = open[i];
+        }
+        return std::pair{first, layout};
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> colours;
+        std::string open;
+        size_t runs;
+    };
+    const Case cases[] = {
+        {"a row", {1, 1, 1, 0, 2, 0, 2, 0, 2}, "000000000", 1},
+        {"a column", {1, 2, 0, 1, 0, 2, 1, 2, 0}, "000000000", 1},
+        {"a row broken by a wall", {1, 1, 1, 0, 2, 0, 2, 0, 2}, "0g0000000", 0},
+        {"a special of the same colour", {0, 7, 0, 1, 2, 1, 2, 1, 2}, "000000000", 1},
+        {"the colour block matches nothing", {10, 10, 10, 1, 2, 1, 2, 1, 2}, "000000000", 0},
+        {"no run", {0, 1, 0, 1, 0, 1, 0, 1, 0}, "000000000", 0},
+    };
+    for (const Case& c : cases) {
+        const auto [first, layout] = board(c.colours, c.open);
+        EXPECT_EQ(PresetRuns(first, layout, 4).size(), c.runs) << c.name;
     }
 }
 

@@ -523,6 +523,36 @@ def main():
     with open(os.path.join(ROOT, "stage_tables", "StageTableSets.cpp"), "w", encoding="utf-8") as f:
         f.write("\n".join(out))
     check(events, weekdays)
+    check_tutorials(normal)
+
+
+def preset_runs(first, layout, colors):
+    # The runs of three a tutorial's preset colours would stand in on its open cells, as the board
+    # colours them (a preset special takes its colour; the colour block matches nothing).
+    def colour(x, y):
+        i = x + W * y
+        if layout[i] != "0":
+            return None
+        v = first[i]
+        return v if v < colors else {7: 0, 8: 1, 10: None, 11: 2}.get(v, v)
+    out = []
+    for y in range(H):
+        for x in range(W):
+            c = colour(x, y)
+            if c is None:
+                continue
+            if x + 2 < W and colour(x + 1, y) == c and colour(x + 2, y) == c:
+                out.append("row %d, columns %d-%d" % (y, x, x + 2))
+            if y + 2 < H and colour(x, y + 1) == c and colour(x, y + 2) == c:
+                out.append("column %d, rows %d-%d" % (x, y, y + 2))
+    return out
+
+
+def check_tutorials(normal):
+    for t in TUTORIAL:
+        r = normal[(t.stageNo - 1) * 17:t.stageNo * 17]
+        runs = preset_runs(t.first, r[16], int(r[0]))
+        assert not runs, "stage %d: preset colours stand in a run at %s" % (t.stageNo, "; ".join(runs))
 
 
 def check(events, weekdays):

@@ -3,11 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/net/http_driver.h"
 #include "tests/engine/net/net_test_util.h"
 #include "tests/support/http/local_http_server.h"
@@ -438,6 +448,76 @@ TEST_F(HttpsRequestTest, TrustedCertificateForAnotherHostIsRefused) {
     EXPECT_NE(r.error().find("127.0.0.1"), std::string::npos) << r.error();
     EXPECT_EQ(r.text(), "");
     EXPECT_EQ(server->requestCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// An unreachable server is named once, by origin only, however many requests fail on it.
+TEST(UnreachableServer, TheFirstFailedConnectionIsWarnedOfOnceWithoutThePath) {
+    // A port that nothing listens on: bound, then closed.
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(probe, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    ::close(probe);
+    const std::string origin = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+
+    engine::LogCapture log;
+    HttpDriver driver;
+    for (int i = 0; i < 3; ++i) {
+        Request r(origin + "/user/checkUtil?device_id=secret-device");
+        r.SetDriver(driver);
+        r.Start();
+        ASSERT_TRUE(PollUntilDone(driver, r));
+        EXPECT_NE(r.error(), "");
+    }
+    int warnings = 0;
+    for (const auto& line : log.lines()) {
+        if (line.level != engine::LogLevel::Warning || line.text.find("cannot connect") == std::string::npos) continue;
+        ++warnings;
+        EXPECT_NE(line.text.find("cannot connect to " + origin + " ("), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("secret-device"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("checkUtil"), std::string::npos) << line.text;
+    }
+    EXPECT_EQ(warnings, 1);
+}
+
+// A client that connects and never sends (a run that ended mid-request, a handshake never finished)
+// must not hold the server's stop for the library's read and keep-alive waits.
+TEST(LocalHttpServerStop, EndsConnectionsTheClientOpenedAndNeverUsed) {
+    for (const bool tls : {false, true}) {
+        SCOPED_TRACE(tls ? "https" : "http");
+        std::optional<test_support::TestCertificates> certs;
+        std::unique_ptr<LocalHttpServer> server;
+        if (tls) {
+            std::string error;
+            certs = test_support::TestCertificates::Make(&error);
+            if (!certs) continue;
+            server = std::make_unique<LocalHttpServer>(certs->loopback());
+        } else {
+            server = std::make_unique<LocalHttpServer>();
+        }
+        const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(sock, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(server->port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        // Give the accept loop time to hand the connection to a worker.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        auto stopped = std::async(std::launch::async, [&] { server->Stop(); });
+        // The library's own waits are 5 s; the bound sits well under them.
+        EXPECT_EQ(stopped.wait_for(std::chrono::seconds(3)), std::future_status::ready);
+        stopped.wait();
+        ::close(sock);
+    }
 }
 
 }  // namespace

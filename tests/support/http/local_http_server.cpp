@@ -2,11 +2,14 @@
 
 #include <httplib.h>
 
+#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <csignal>
+#include <filesystem>
 #include <stdexcept>
 
 namespace test_support {
@@ -16,6 +19,28 @@ bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
+}
+
+// The library's workers wait out a 5 s read or keep-alive time-out on a connection that a client
+// opened and never used (a run that ended mid-request, a handshake the client never finished), and
+// the library keeps no list of them. Every connected socket of this process whose local port is the
+// server's was accepted by it: shutting those down ends the waits at once.
+void ShutDownAcceptedConnections(int port) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        const std::string name = entry.path().filename().string();
+        int fd = -1;
+        if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc{}) continue;
+        sockaddr_in local{};
+        socklen_t length = sizeof local;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0 || local.sin_family != AF_INET ||
+            ntohs(local.sin_port) != port)
+            continue;
+        sockaddr_in peer{};
+        length = sizeof peer;
+        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) continue;
+        ::shutdown(fd, SHUT_RDWR);
+    }
 }
 
 int Hex(char c) {
@@ -252,6 +277,7 @@ void LocalHttpServer::Stop() {
     }
     changed_.notify_all();
     if (server_) server_->stop();
+    if (port_ > 0) ShutDownAcceptedConnections(port_);
     if (thread_.joinable()) thread_.join();
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+// The captions the screens set, in English and in Japanese. A text that reads the same in both
+// (a name, a common abbreviation) is written twice on purpose.
+#include <string_view>
+
+namespace scenes::captions {
+
+struct Entry {
+    std::string_view english;
+    std::string_view japanese;
+};
+
+inline constexpr Entry kCaptions[] = {
+    {"PLAY", "プレイ"},
+    {"STAGE", "ステージ"},
+    {"TOUCH TO START", "タッチしてスタート"},
+    {"MORE APPS", "ほかのアプリ"},
+    {"Exit the app?", "アプリを終了しますか？"},
+    {"Yes", "はい"},
+    {"No", "いいえ"},
+    {"OK", "OK"},
+    {"Cancel", "キャンセル"},
+    {"Loading...", "読み込み中..."},
+    {"SALE", "セール"},
+    {"EVENT", "イベント"},
+    {"LINE", "LINE"},
+    {"BGM", "BGM"},
+    {"SE", "SE"},
+    {"MAX", "MAX"},
+    {"PAUSE", "ポーズ"},
+    {"Resume", "つづける"},
+    {"Stage select", "ステージ選択"},
+    {"Retry", "もう一度"},
+    {"Back to the map", "マップへもどる"},
+    {"ON", "ON"},
+    {"Normal", "ノーマル"},
+    {"Color", "カラー"},
+    {"Privacy policy", "プライバシーポリシー"},
+};
+
+// The entry whose English or Japanese text is `text`; null for a text that is not a caption.
+inline const Entry* Find(std::string_view text) {
+    for (const Entry& e : kCaptions)
+        if (e.english == text || e.japanese == text) return &e;
+    return nullptr;
+}
+
+}  // namespace scenes::captions
