@@ -36,6 +36,18 @@ inline constexpr Entry kCaptions[] = {
     {"Normal", "ノーマル"},
     {"Color", "カラー"},
     {"Privacy policy", "プライバシーポリシー"},
+    {"RANKING", "ランキング"},
+    {"BACK", "もどる"},
+    {"STAR", "スター"},
+    {"BADGE", "バッジ"},
+    {"STROKE", "なでなで"},
+    {"WORLD", "ワールド"},
+    {"TODAY", "今日"},
+    {"YESTERDAY", "昨日"},
+    {"ALL", "全期間"},
+    {"SHOP", "ショップ"},
+    {"COIN", "コイン"},
+    {"FREE", "無料"},
 };
 
 // The entry whose English or Japanese text is `text`; null for a text that is not a caption.

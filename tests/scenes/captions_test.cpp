@@ -65,7 +65,10 @@ protected:
         std::vector<std::string> out;
         for (const engine::ui::Label* label : engine::FindObjectsOfTypeAll<engine::ui::Label>()) {
             const std::string& text = label->text();
-            const bool foreign = !SameInBothLanguages(text) && (japanese ? HasLatinLetter(text) : HasJapanese(text));
+            // The reward wall speaks the device country's language, not the chosen one.
+            const bool byCountry = PathOf(label->gameObject()).find("RewardWindow/") != std::string::npos;
+            const bool foreign = !byCountry && !SameInBothLanguages(text) &&
+                                 (japanese ? HasLatinLetter(text) : HasJapanese(text));
             if (foreign) out.push_back(scene + ": " + PathOf(label->gameObject()) + " \"" + text + "\"");
         }
         return out;

@@ -862,6 +862,8 @@ def icon(name, w, h):
     if name in ("move_plus", "item_move_plus"):
         return (styled('<circle cx="%s" cy="%s" r="%s"/>' % (f(cx), f(cy), f(r)), "#4caf50", INK, sw) +
                 text(cx, cy + m * 0.14, "+5", m * 0.38, "#fff"))
+    if name == "icon_new":  # a yellow tag: something new to see
+        return rrect(1, 1, w - 2, h - 2, min(w, h) * 0.3, GOLD, INK, 1.5) + text(w / 2, h * 0.7, "NEW", h * 0.55)
     if name == "icon_sale":  # a red tag with the word on it
         return rrect(1, 1, w - 2, h - 2, min(w, h) * 0.3, "#e0483e", INK, 1.5) + text(w / 2, h * 0.7, "SALE", h * 0.55)
     if name == "event_badge":
@@ -1134,7 +1136,7 @@ def digit(name, w, h):
 # ---- Names to pictures.
 
 FRAMES = {"window_frame", "result_window", "description_frame", "item_frame", "treasure_frame", "life_frame",
-          "result_star_frame", "login_bonus_frame_2", "check_box", "shop_row", "ranking_row"}
+          "result_star_frame", "login_bonus_frame_2", "check_box", "shop_row", "ranking_row", "reward_row"}
 GAUGES = {"level_gauge", "star_gauge", "time_gauge", "slow_gauge", "boss_gauge", "life_bar", "life_bar_bg", "slider_bg", "slider_fill"}
 # Pictures drawn at a size of their own: frames that stretch by their borders, flat fills.
 NATIVE = {"window_frame": (128, 128), "fade": (16, 16), "fillter": (16, 16)}
