@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr long kShown = 140;  // the title's first frame with the ad's request
+constexpr long kShown = 5;  // the title's first frame: the ad is asked for
 constexpr const char* kOverlay = "\"LoadingManager/Loading\"";
 
 scenarios::Scenario TitleAd() {
