@@ -5,6 +5,7 @@
 
 #include "engine/core/scene.h"
 #include "foundation/core/DontDestroySceneObject.h"
+#include "services/notify/LocalNotification.h"
 #include "storage/DBManagerBasic.h"
 #include "storage/DBManagerBasicMst.h"
 
@@ -33,6 +34,9 @@ RunObjects BuildRunObjects(const RunObjectsOptions& options) {
     r.mst->dbManager = r.masterDb;
 
     r.json = engine::GameObject::Create("JsonManager")->AddComponent<Brightvale::Runtime::Web::Json::JsonManager>();
+
+    r.notifications = engine::GameObject::Create("LocalNotificationController")
+                          ->AddComponent<Rookwell::LocalNotification::LocalNotificationController>();
 
     auto* mainObject = engine::GameObject::Create("MainManager");
     if (!options.startMainManager) mainObject->SetActive(false);
