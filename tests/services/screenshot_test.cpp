@@ -125,6 +125,24 @@ TEST_F(ScreenShotTest, ANewCaptureReplacesTheLastOneAndItsPicture) {
     EXPECT_EQ(Widget().height(), 400);
 }
 
+TEST_F(ScreenShotTest, AFileThatDoesNotDecodeKeepsTheOldPicture) {
+    shot->OnClick();
+    ASSERT_TRUE(UntilDone());
+    engine::Ref<engine::media::Texture> first(Widget().mainTexture());
+    clock().Advance(5);
+    shot->OnClick();
+    // The file is damaged between landing and being read.
+    ASSERT_TRUE(eng().RunUntil([&] { return fs::is_regular_file(shot->AbsolutePath()); }, 60));
+    std::ofstream(shot->AbsolutePath(), std::ios::binary | std::ios::trunc) << "not a picture";
+    log.Clear();
+    ASSERT_TRUE(UntilDone());
+    EXPECT_TRUE(log.Contains("could not be read as a picture"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Widget().mainTexture(), first.get());
+    EXPECT_TRUE(Widget().gameObject()->activeSelf());
+    EXPECT_EQ(OverlayY(), overlayY);
+}
+
 TEST_F(ScreenShotTest, ACaptureThatNeverLandsBringsTheOverlayBackAndFreesTheButton) {
     // The data folder turned into a file: nothing can be written under it.
     const std::string data = engine::Application::persistentDataPath();
