@@ -20,7 +20,8 @@ set(BB_USES_economy foundation storage app stage pets services)
 set(BB_USES_pets storage foundation app economy online)
 # The ranking screen reads the world mode and its star totals (stage) and the language choice (app).
 set(BB_USES_online foundation storage app stage services)
-set(BB_USES_services foundation storage app)
+# The screenshot's share log reports the stars of the normal mode (WorldManager, stage).
+set(BB_USES_services foundation storage app stage)
 
 # The folders above the game, each with the folders it may include besides the engine and itself.
 set(BB_USES_scenes ${BB_ALL_GAME_FOLDERS})

@@ -5,6 +5,7 @@
 #include "foundation/android/AndroidCommandManager.h"
 #include "foundation/android/AndroidManager.h"
 #include "foundation/android/DialogManager.h"
+#include "foundation/android/UrlScheme.h"
 
 namespace scenes {
 
@@ -15,6 +16,10 @@ void BuildAndroidObjects() {
     manager->AddComponent<Brivo::Android::AndroidManager>();
     manager->AddComponent<AndroidBackButtonCustom>();
     engine::DontDestroyOnLoad(manager);
+    // The share apps are opened through their URL schemes on every screen.
+    engine::GameObject* urlScheme = engine::GameObject::Create("UrlScheme");
+    urlScheme->AddComponent<Brivo::Android::UrlScheme>();
+    engine::DontDestroyOnLoad(urlScheme);
 
     engine::GameObject::Create("DialogManager")->AddComponent<Brightvale::Android::Dialog::DialogManager>();
     engine::GameObject::Create("AndroidCommandManager")->AddComponent<Brightvale::Android::AndroidCommandManager>();

@@ -9,6 +9,7 @@
 #include "foundation/ui/LoadingManager.h"
 #include "services/ads/AdmobManager.h"
 #include "services/ads/BannerAdCheck.h"
+#include "services/notify/LocalNotification.h"
 #include "storage/DBManagerBasic.h"
 #include "storage/DBManagerBasicMst.h"
 
@@ -53,6 +54,9 @@ RunObjects BuildRunObjects(const RunObjectsOptions& options) {
     r.mst->dbManager = r.masterDb;
 
     r.json = engine::GameObject::Create("JsonManager")->AddComponent<Brightvale::Runtime::Web::Json::JsonManager>();
+
+    r.notifications = engine::GameObject::Create("LocalNotificationController")
+                          ->AddComponent<Rookwell::LocalNotification::LocalNotificationController>();
 
     auto* mainObject = engine::GameObject::Create("MainManager");
     if (!options.startMainManager) mainObject->SetActive(false);

@@ -30,6 +30,7 @@
 #include "puzzle/TimeBombBlockEffect.h"
 #include "puzzle/TypeChangeEffect.h"
 #include "scenes/ad_objects.h"
+#include "scenes/share_windows.h"
 #include "scenes/stage_scene_parts.h"
 #include "scenes/ui_parts.h"
 #include "services/social/NormalTweetButton.h"
@@ -274,6 +275,13 @@ void BuildHud(GameObject* root, StageModeManager& stage, BlockManager& board) {
     stage.social = social;
     GameObject* share = Child(social, "ShareButton");
     stage.snsButton = share->AddComponent<NormalTweetButton>();
+    // The owner sets the text; no input field shows it here.
+    stage.snsButton->InputFlag = false;
+    share->AddComponent<engine::input::BoxCollider>()->size = Vector3(60, 60, 0);
+    share->AddComponent<engine::ui::Button>()->onClick.Add(engine::ui::EventCall(share, "OnClick"));
+    const NotInstalledWindow notInstalled = AddNotInstalledWindow(root, 70);
+    stage.snsButton->errorWindow = notInstalled.window;
+    stage.snsButton->errorLabel = notInstalled.label;
     stage.snsButton->socialIconList.emplace_back(parts::MakeSprite(share, "Icon", "twitter_logo", 40, 40, 61));
 
     // The rare-dog offer: closed until the first move or the continue offer.

@@ -17,8 +17,9 @@
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/TouchMessage.h"
 #include "scenes/buy_window.h"
-#include "scenes/shop_windows.h"
 #include "scenes/reward_wall.h"
+#include "scenes/share_windows.h"
+#include "scenes/shop_windows.h"
 #include "scenes/ui_parts.h"
 #include "services/analytics/AnalyticsButton.h"
 #include "stage/StageItem.h"
@@ -314,6 +315,7 @@ void BuildStageSelect(engine::Scene&) {
     life->onClick.Add(engine::ui::EventCall(noLifeMessage->gameObject(), "Life"));
     engine::ui::Button* noLifeClose = MakeButton(noLifeBody, "CloseButton", "btn_close", "×", 50, 50, 6, {190, 160, 0});
     noLifeClose->onClick.Add(engine::ui::EventCall(noLifeMessage->gameObject(), "Close"));
+    AddNoLifeShareButtons(root, noLifeBody);
     m->noLifeWindow = noLife;
     header->noLifeWindow = noLife;
     m->readyWindowList.emplace_back(noLifeBody);
