@@ -313,13 +313,13 @@ TEST_F(SaleTest, TwoItemsLayTheirNamesOutAboveAndBelow) {
 }
 
 TEST_F(SaleTest, ADiamondSaleIsOneStoredActionReportedAfterItsCommit) {
-    data().diamondPoint = 80;
+    data().diamondPoint = 130;  // enough for two
     ASSERT_TRUE(save().Save());
     Offer({Sale(7)});
     ASSERT_EQ(save().saleRestTimeList.size(), 1u);
     save().saleRestTimeList[0].restTime = 1200.4f;
     sales->Buy();
-    EXPECT_EQ(data().diamondPoint, 30);
+    EXPECT_EQ(data().diamondPoint, 80);
     EXPECT_EQ(data().hammerPoint, 3);
     EXPECT_TRUE(Saved()) << "the purchase waits for a later save";
     auto row = History(7);
@@ -336,15 +336,15 @@ TEST_F(SaleTest, ADiamondSaleIsOneStoredActionReportedAfterItsCommit) {
     EXPECT_EQ(Field(reports[0], "item_id"), "0");
     EXPECT_EQ(Field(reports[0], "coin_type"), "7");
     EXPECT_EQ(Field(reports[0], "coin_usage"), "50");
-    EXPECT_EQ(Field(reports[0], "coin_before"), "80");
-    EXPECT_EQ(Field(reports[0], "coin_after"), "30");
+    EXPECT_EQ(Field(reports[0], "coin_before"), "130");
+    EXPECT_EQ(Field(reports[0], "coin_after"), "80");
     EXPECT_EQ(Field(reports[0], "user_state01"), "11");
     EXPECT_EQ(Field(reports[0], "user_state02"), "0");
 
     // Bought: the button stays, and buys nothing more.
     sales->Buy();
     sales->BuyDiamond();
-    EXPECT_EQ(data().diamondPoint, 30);
+    EXPECT_EQ(data().diamondPoint, 80);
     EXPECT_EQ(data().hammerPoint, 3);
     EXPECT_EQ(History(7)->use_flag, 1);
 
