@@ -14,7 +14,8 @@ set(BB_USES_app foundation storage puzzle stage economy pets online services)
 set(BB_USES_puzzle foundation storage app stage)
 set(BB_USES_stage foundation storage app puzzle stage_tables economy pets online services)
 set(BB_USES_stage_tables stage)
-set(BB_USES_economy foundation storage app stage pets services)
+# The sales are not offered while a friend's room is visited (online's visit flag).
+set(BB_USES_economy foundation storage app stage pets online services)
 # The dogs play the main manager's sounds and read its atlas list, log, report achievements and
 # unlock notices, and fill a visited friend's meter.
 set(BB_USES_pets storage foundation app economy online)

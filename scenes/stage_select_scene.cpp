@@ -20,6 +20,7 @@
 #include "scenes/reward_wall.h"
 #include "scenes/share_windows.h"
 #include "scenes/shop_windows.h"
+#include "scenes/sale_windows.h"
 #include "scenes/ui_parts.h"
 #include "services/analytics/AnalyticsButton.h"
 #include "stage/StageItem.h"
@@ -319,6 +320,7 @@ void BuildStageSelect(engine::Scene&) {
     m->noLifeWindow = noLife;
     header->noLifeWindow = noLife;
     m->readyWindowList.emplace_back(noLifeBody);
+    AddSaleManager(root);
 }
 }  // namespace
 ENGINE_SCENE("StageSelect000", BuildStageSelect);

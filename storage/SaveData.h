@@ -440,10 +440,18 @@ public:
     static int GetStageCoinNum(const std::optional<Mst_Stage_Coin>& row, int starTotal);
 
     // ---- Sales ----
+    // The countdowns of the Sale rows with time left; one per sale id (a repeated row is logged
+    // and left out).
     void LoadSaleRestTime();
     void UpdateSaleRestTime();
     void InitSaleRestTime(float minusTime);
     void SaveSaleRestTimeAll();
+    // Appends a countdown for a sale without one; false when the sale already has one.
+    bool CheckAndAddSaleRestTime(int id, int identityNo, int restTime);
+    // The sale's countdown; none without one.
+    SaleRestTime* GetSaleRestTime(int id);
+    // Writes the sale's countdown (as bought with buy) and removes it; nothing without one.
+    void RemoveSaleRestTime(int id, bool buy);
 
     // ---- User-status backup ----
     // One item counter of the server's copy into the record; comes with the status sync.
