@@ -83,7 +83,7 @@ MessageWindow* MakeCheckWindow(GameObject* root, const char* name, int depth, Ga
 
 void BuildHammer(GameObject* root, GameObject* footer, StageModeManager& stage, BuyDiamondWindow* buyWindow) {
     GameObject* controller = stage.gameObject();
-    GameObject* hammer = parts::Child(footer, "Hammer", {-120, 0, -1});
+    GameObject* hammer = parts::Child(footer, "Hammer", {-60, 0, -1});
     stage.hammerObject = hammer;
     engine::ui::Button* button =
         CallButton(hammer, "HammerButton", "sword", "", 60, 5, {}, controller, "OnClickHammerButton");
@@ -115,7 +115,7 @@ void BuildHammer(GameObject* root, GameObject* footer, StageModeManager& stage, 
 }
 
 void BuildRainbow(GameObject* footer, StageModeManager& stage, BuyDiamondWindow* buyWindow) {
-    GameObject* rainbow = parts::Child(footer, "Rainbow", {-50, 0, -1});
+    GameObject* rainbow = parts::Child(footer, "Rainbow", {0, 0, -1});
     engine::ui::Button* button =
         CallButton(rainbow, "RainbowButton", "block_19_1", "", 60, 5, {}, stage.gameObject(), "OnClickRainbowButton");
     stage.rainbowSprite = Sway(button->gameObject(), 0.1f);
@@ -125,7 +125,7 @@ void BuildRainbow(GameObject* footer, StageModeManager& stage, BuyDiamondWindow*
 
 void BuildShuffle(GameObject* root, GameObject* footer, StageModeManager& stage, BuyDiamondWindow* buyWindow) {
     GameObject* controller = stage.gameObject();
-    GameObject* shuffle = parts::Child(footer, "Shuffle", {20, 0, -1});
+    GameObject* shuffle = parts::Child(footer, "Shuffle", {60, 0, -1});
     stage.shuffleObject = shuffle;
     CallButton(shuffle, "ShuffleButton", "shuffle", "", 60, 5, {}, controller, "OnClickShuffleButton");
     stage.buyShuffleButton = Row(shuffle, ItemType::Shuffle, buyWindow);
@@ -163,9 +163,9 @@ void BuildSkillDog(GameObject* root, GameObject* footer, StageModeManager& stage
 }
 
 void BuildDiamondCounter(GameObject* root, StageModeManager& stage) {
-    engine::ui::Button* button = CallButton(root, "DiamondShopButton", "diamond", "", 40, 20, {150, 300, -10},
+    engine::ui::Button* button = CallButton(root, "DiamondShopButton", "diamond", "", 40, 20, {40, 300, -10},
                                             stage.gameObject(), "OpenDiamondShopWindow");
-    stage.shopDiamondList.emplace_back(parts::MakeLabel(button->gameObject(), "Count", "", 20, 21, {50, 0, 0}, 80));
+    stage.shopDiamondList.emplace_back(parts::MakeLabel(button->gameObject(), "Count", "", 20, 21, {40, 0, 0}, 60));
     // Leaving the shop lets play run again, unless the stage has ended.
     if (DiamondShop* shop = stage.diamondShopWindow.get())
         if (MessageWindow* w = shop->messageWindow.get())

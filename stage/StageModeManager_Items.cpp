@@ -180,8 +180,13 @@ void StageModeManager::useHammerFlag(bool value) {
         return;
     }
     if (!hammerAnimeFlag) Sway(hammerBreathMove, true, kHammerRestSway);
-    if (board) board->stopFlag = false;
-    HighlightColorBlocks(false, false);
+    // Only an armed hammer holds the board and the highlight: disarming one that was not armed (the
+    // stage start, the strike's end) leaves a stop that a window or the shop holds, and the blocks'
+    // own sparkle.
+    if (useHammerFlagValue) {
+        if (board) board->stopFlag = false;
+        HighlightColorBlocks(false, false);
+    }
     useHammerFlagValue = false;
     if (MessageWindow* w = hammerCheckWindow.get()) w->Close();
 }
