@@ -102,14 +102,20 @@ TEST_F(StageHammerRainbowTest, AHammerBoughtAtTheStrikeLogsThePurchaseThenTheUse
     ASSERT_TRUE(StrikeEnds());
     EXPECT_EQ(data().diamondPoint, 0);
     EXPECT_EQ(data().hammerPoint, 0);
+    // Both leave together once stored; over two connections they may arrive in either order.
     const auto logs = ItemLogs(2);
     ASSERT_EQ(logs.size(), 2u);
-    EXPECT_EQ(Value(logs[0], "coin_usage"), "7") << "the purchase first";
-    EXPECT_EQ(Value(logs[0], "coin_before"), "7");
-    EXPECT_EQ(Value(logs[0], "coin_after"), "0");
-    EXPECT_EQ(Value(logs[1], "item_category"), "11");
-    EXPECT_EQ(Value(logs[1], "user_state02"), "1");
-    EXPECT_EQ(Value(logs[1], "user_state03"), "0");
+    const bool purchaseFirst = Value(logs[0], "item_id") == "0";
+    const Form& purchase = logs[purchaseFirst ? 0 : 1];
+    const Form& use = logs[purchaseFirst ? 1 : 0];
+    EXPECT_EQ(Value(purchase, "item_id"), "0");
+    EXPECT_EQ(Value(purchase, "coin_usage"), "7");
+    EXPECT_EQ(Value(purchase, "coin_before"), "7");
+    EXPECT_EQ(Value(purchase, "coin_after"), "0");
+    EXPECT_EQ(Value(use, "item_category"), "11");
+    EXPECT_EQ(Value(use, "item_id"), "1");
+    EXPECT_EQ(Value(use, "user_state02"), "1");
+    EXPECT_EQ(Value(use, "user_state03"), "0");
     LoadItemsAgain();
     EXPECT_EQ(data().diamondPoint, 0);
     EXPECT_EQ(data().hammerPoint, 0);
