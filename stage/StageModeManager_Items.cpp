@@ -63,6 +63,19 @@ engine::tween::Settings HammerStep(float x, float y, float time, engine::tween::
             .onCompleteTarget = controller};
 }
 
+// One block's move of the shuffle, in local space; the last one started reports by name when it ends.
+void ShuffleMove(Block* b, Vector3 to, float time, float delay, const char* lastDone, GameObject* controller) {
+    engine::tween::MoveTo(b->moveObject.get(), {.x = to.x,
+                                                .y = to.y,
+                                                .time = time,
+                                                .delay = delay,
+                                                .ease = engine::tween::Ease::InOutBack,
+                                                .isLocal = true,
+                                                .onComplete = lastDone ? lastDone : "",
+                                                .onCompleteTarget = lastDone ? engine::Ref<GameObject>(controller)
+                                                                             : engine::Ref<GameObject>()});
+}
+
 bool TouchEnded() { return engine::input::Input::pointerUp(); }
 
 // The item logs of the hammer and the rainbow: the stock before (after + 1) and after the use.
@@ -682,15 +695,8 @@ void StageModeManager::ShuffleAnimeStart() {
         if (engine::ui::Sprite* s = b->hideSprite.get()) s->SetDepth(20);
         const Vector3 at = b->transform().localPosition;
         const bool last = i + 1 == list.size();
-        engine::tween::MoveTo(b->moveObject.get(), {.x = -at.x,
-                                                    .y = -at.y,
-                                                    .time = ShuffleMoveTime,
-                                                    .delay = static_cast<float>(i) * ShuffleDelayTime,
-                                                    .ease = engine::tween::Ease::InOutBack,
-                                                    .isLocal = true,
-                                                    .onComplete = last ? "ShuffleAnimeMoveEnd" : "",
-                                                    .onCompleteTarget = last ? engine::Ref<GameObject>(gameObject())
-                                                                             : engine::Ref<GameObject>()});
+        ShuffleMove(b, {-at.x, -at.y, 0}, ShuffleMoveTime, static_cast<float>(i) * ShuffleDelayTime,
+                    last ? "ShuffleAnimeMoveEnd" : nullptr, gameObject());
     }
 }
 
@@ -709,15 +715,8 @@ void StageModeManager::ShuffleAnimeMoveEnd() {
     for (std::size_t a = 0; a < list.size(); ++a) {
         Block* b = list[list.size() - 1 - a];
         const bool last = a + 1 == list.size();
-        engine::tween::MoveTo(b->moveObject.get(), {.x = 0,
-                                                    .y = 0,
-                                                    .time = ShuffleReturnMoveTime,
-                                                    .delay = static_cast<float>(a) * ShuffleReturnDelayTime,
-                                                    .ease = engine::tween::Ease::InOutBack,
-                                                    .isLocal = true,
-                                                    .onComplete = last ? "ShuffleAnimeReturnMoveEnd" : "",
-                                                    .onCompleteTarget = last ? engine::Ref<GameObject>(gameObject())
-                                                                             : engine::Ref<GameObject>()});
+        ShuffleMove(b, {0, 0, 0}, ShuffleReturnMoveTime, static_cast<float>(a) * ShuffleReturnDelayTime,
+                    last ? "ShuffleAnimeReturnMoveEnd" : nullptr, gameObject());
     }
 }
 
