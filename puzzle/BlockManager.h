@@ -436,6 +436,11 @@ public:
     // Up to num random Normal blocks, none sharing a column (xCheck) or a row (yCheck) with one
     // chosen before; none at all without a Normal block on the board.
     std::optional<std::vector<Block*>> GetNormalBlock(int num, bool xCheck, bool yCheck) const;
+    // The block whose cell projects nearest to the screen point through eyeCamera, scanning by
+    // column, then row; the first of equal distances wins. With skipEmpty the cells of an empty kind
+    // (holes) are passed over too. Null without a camera or blocks; distance gets the best distance
+    // (1000000 when none).
+    Block* NearestBlock(engine::Vector3 screen, float* distance, bool skipEmpty = false) const;
     std::vector<Block*> GetFlowerBlock() const;
     // Turns a random releasable Normal block into a bomb, a line or a colour bomb; false without one.
     bool SetSpecialBlock();

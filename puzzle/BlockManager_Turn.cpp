@@ -21,31 +21,6 @@ constexpr float kCatchPulse = 0.25f;
 // Start of the nearest-block search: farther than any screen point.
 constexpr float kNearestStart = 1000000.0f;
 
-// The block whose cell projects nearest to the screen point, scanning by column, then row; the
-// first of equal distances wins. Null without a camera or cells.
-Block* NearestBlock(const BlockManager& board, Vector3 screen, float* distance) {
-    const engine::input::Camera* camera = board.eyeCamera.get();
-    float best = kNearestStart;
-    Block* found = nullptr;
-    if (camera) {
-        const int h = board.blocks.GetLength(0);
-        const int w = board.blocks.GetLength(1);
-        for (int x = 0; x < w; ++x)
-            for (int y = 0; y < h; ++y) {
-                Block* b = board.blocks(y, x).get();
-                if (!b) continue;
-                Vector3 p = camera->WorldToScreenPoint(b->transform().position());
-                float d = std::hypot(p.x - screen.x, p.y - screen.y);
-                if (d < best) {
-                    best = d;
-                    found = b;
-                }
-            }
-    }
-    if (distance) *distance = best;
-    return found;
-}
-
 void RestoreScale(Block* b) {
     if (!b) return;
     const BlockAttribute* attr = b->attribute();
@@ -58,6 +33,31 @@ bool Touchable(const Block* b) {
     return attr && attr->swapPossible && b->catchForgive && b->swapPossibleCustom;
 }
 }  // namespace
+
+Block* BlockManager::NearestBlock(Vector3 screen, float* distance, bool skipEmpty) const {
+    const engine::input::Camera* camera = eyeCamera.get();
+    float best = kNearestStart;
+    Block* found = nullptr;
+    if (camera) {
+        const int h = blocks.GetLength(0);
+        const int w = blocks.GetLength(1);
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y) {
+                Block* b = blocks(y, x).get();
+                if (!b) continue;
+                if (skipEmpty)
+                    if (const BlockAttribute* a = b->attribute(); a && a->emptyFlag) continue;
+                Vector3 p = camera->WorldToScreenPoint(b->transform().position());
+                float d = std::hypot(p.x - screen.x, p.y - screen.y);
+                if (d < best) {
+                    best = d;
+                    found = b;
+                }
+            }
+    }
+    if (distance) *distance = best;
+    return found;
+}
 
 void BlockManager::OnFrame() {
     if (stopFlag) return;
@@ -96,7 +96,7 @@ void BlockManager::UpdateSwap() {
 void BlockManager::Catch() {
     const Vector3 pointer = Input::pointerPosition();
     float distance = 0;
-    Block* nearest = NearestBlock(*this, pointer, &distance);
+    Block* nearest = NearestBlock(pointer, &distance);
     if (!Touchable(nearest)) return;
 
     if (Block* caught = catchBlock.get()) {
@@ -121,7 +121,7 @@ void BlockManager::SwapJudge() {
     bool attempt = true;
     if (!swapBlock) {
         const Vector3 pointer = Input::pointerPosition();
-        Block* nearest = NearestBlock(*this, pointer, nullptr);
+        Block* nearest = NearestBlock(pointer, nullptr);
         // Still over the caught cell (or nothing to hit): keep waiting for the drag.
         if (!nearest || nearest == caught) return;
         const Vector3 drag = pointer - catchPos;

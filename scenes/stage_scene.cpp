@@ -443,6 +443,7 @@ void BuildStage(engine::Scene&) {
     BuildStageResultWindow(root, *stage, *board);
     BuildStageResultParts(root, *stage, *board);
     BuildStageGameOverParts(root, *stage, *board);
+    BuildStageItemParts(root, *stage, *board);
 
     // The board reports to the stage flow by name; the clear test runs before the run-out test, both
     // at a turn end (the cascade is over): a judge pass that finds matches must not end the stage

@@ -17,4 +17,6 @@ void BuildStageResultWindow(engine::GameObject* root, StageModeManager& stage, B
 void BuildStageResultParts(engine::GameObject* root, StageModeManager& stage, BlockManager& board);
 // The continue window, the game-over result and the result end.
 void BuildStageGameOverParts(engine::GameObject* root, StageModeManager& stage, BlockManager& board);
+// The play items in the footer, their check windows and the diamond counter (after the shop).
+void BuildStageItemParts(engine::GameObject* root, StageModeManager& stage, BlockManager& board);
 }  // namespace scenes

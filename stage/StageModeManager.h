@@ -10,14 +10,17 @@
 #include "economy/BuyDiamondWindow.h"
 #include "engine/core/engine.h"
 #include "engine/core/static_reset.h"
+#include "engine/input/collider.h"
 #include "engine/media/particle_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "foundation/core/CallMethod.h"
+#include "foundation/ui/BreathMove.h"
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/TouchMessage.h"
 #include "pets/CatManager.h"
+#include "services/ads/BannerAdBalance.h"
 #include "services/social/NormalTweetButton.h"
 #include "stage/GameManager.h"
 #include "stage/TimeGauge.h"
@@ -249,11 +252,14 @@ public:
     engine::Ref<engine::GameObject> price, hammerObject;
     engine::Ref<engine::ui::Panel> hammerPanel;
     engine::Ref<engine::ui::Sprite> hammerSprite, hammerFillter;
+    engine::Ref<BreathMove> hammerBreathMove, rainbowSprite;
+    engine::Ref<engine::input::BoxCollider> hammerCollider;
     std::vector<engine::Ref<engine::ui::Label>> shopDiamondList;
     engine::Ref<engine::GameObject> footerItem, skillCatObject, skillCatScale, offsetObject, skillPriceObject,
         shuffleObject, shufflePriceObject;
     engine::Ref<engine::ui::Sprite> footerBackground;
     engine::Ref<CatManager> skillCat;
+    engine::Ref<BannerAdBalance> bannerAdBalance;
     engine::Ref<MessageWindow> skillCheckWindow, shuffleCheckWindow;
     engine::Ref<engine::ui::Label> skillCheckTitle, skillCheckDes, skillRestTimeLabel, skillPriceLabel,
         restShuffleLabel, shufflePriceLabel;
@@ -265,13 +271,50 @@ public:
     void restTouch(int value);
     void SetRestTouch(int value) { restTouch(value); }
     bool useHammerFlag() const { return useHammerFlagValue; }
-    void useHammerFlag(bool value) { useHammerFlagValue = value; }
+    void useHammerFlag(bool value);
+    bool useRainbowFlag() const { return useRainbowFlagValue; }
+    void useRainbowFlag(bool value);
 
     void OnCreate() override;
     void OnFirstFrame() override;
 
     // The clock stands while a hammer strike, a shuffle or a dog skill runs.
     bool TimeGaugeStop() const { return hammerAnimeFlag || shuffleAnime || skillStart; }
+
+    // ---- Play items: hammer, rainbow, diamond shop, the dog's skill, shuffle
+    // (StageModeManager_Items.cpp).
+    static constexpr float TapDistance = 50;
+    static constexpr float HammerGrowTime = 0.2f;
+    static constexpr int RainbowDraws = 100;
+    void OnClickHammerButton();
+    void SetHammerMoveAnime(engine::Vector3 pos);
+    void SetHammerBigAnime();
+    void SetHammerSmallAnime();
+    void HammerAnimeFinishMoveAnime();
+    void HammerAnimeFinish();
+    void BuySuccessHammer();
+    void OnClickRainbowButton();
+    void OpenDiamondShopWindow();
+    void CallCat();
+    void CheckYes();
+    void SetSkillTargetSelect(bool flag);
+    void SkillStart();
+    bool CheckNotSkillTargetBlock(const Block* block) const;
+    void StopFinishCheckWindow();
+    void OnClickShuffleButton();
+    void CheckYesShuffle();
+    void ShuffleAnimeStart();
+    void ShuffleAnimeMoveEnd();
+    void ShuffleAnimeReturnMoveEnd();
+    // The block a touch ended on (the nearest within TapDistance pixels), or null.
+    Block* TappedBlock(engine::Vector3 screen) const;
+    // "hh:mm:ss" of a cool-down in seconds, fractions dropped; hours unbounded.
+    static std::string CoolTimeText(float seconds);
+    // The kind a skill's block value gives its targets (BlockManager::Type), or -1 for none.
+    static int SkillBlockType(int block);
+    // Takes one item from stock, or buys one for diamonds and uses it, as one stored action with
+    // its save; the reports wait for the commit. False when nothing was stored.
+    static bool PayFromStock(int& stock, BuyDiamondButton& buy, int price);
 
     // The dog a stage grants: the event map's dog treasure (taken) or the stage's own dog.
     static void InitMstCat(std::optional<Mst_Cat>& mst_cat, int stageNumber);
@@ -319,13 +362,18 @@ private:
     bool TimeLimited() const;
     // The life a stage start spends.
     void SpendLife();
-    // The play items' frame steps (hammer, rainbow, diamond counters, the dog's skill, shuffle):
-    // declared here, filled in with the items.
+    // The play items' frame steps (hammer, rainbow, diamond counters, the dog's skill, shuffle).
     void UpdateHammer();
     void UpdateRainbow();
     void UpdateDiamond();
     void UpdateSkillCat();
     void UpdateShuffle();
+    // Plays or stops the highlight of every colour block; material null keeps each block's colour.
+    void HighlightColorBlocks(bool on, bool ownColour);
+    // The diamond shop, with board and clock stopped.
+    void OpenShopStopped();
+    // The skill's effect on its targets, its payment and log.
+    void SkillEffect();
 
 public:
     // ---- Clear sequence (StageModeManager_Clear.cpp) ----
@@ -454,13 +502,14 @@ private:
     friend struct StageLeaveTestAccess;  // tests set the first-clear flag a clear would leave
 
 public:
-
     // Each concern registers the operations reached by name in its own file.
     static void RegisterPlayMessages(engine::MessageTable& t);
     static void RegisterClearMessages(engine::MessageTable& t);
     static void RegisterResultMessages(engine::MessageTable& t);
     static void RegisterGameOverMessages(engine::MessageTable& t);
+    static void RegisterItemMessages(engine::MessageTable& t);
     static void RegisterMessages(engine::MessageTable& t) {
+        RegisterItemMessages(t);
         RegisterPlayMessages(t);
         RegisterClearMessages(t);
         RegisterResultMessages(t);

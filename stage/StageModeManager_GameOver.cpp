@@ -13,8 +13,8 @@
 #include "stage/StageData.h"
 #include "stage/StageMapManager.h"
 #include "stage/StageModeManager.h"
-#include "stage/StarManager.h"
 #include "stage/StageSelectManager.h"
+#include "stage/StarManager.h"
 #include "stage/WorldManager.h"
 #include "storage/SaveData.h"
 #include "storage/SaveScope.h"
@@ -32,20 +32,6 @@ void LoadScene(const std::string& name) {
     if (SceneManager2* loader = SceneManager2::instance()) loader->Load(name);
 }
 
-// Takes the continue's price in one stored action: a ticket, or a ticket bought for diamonds and
-// used at once. False when nothing could be stored; the record is then as before.
-bool PayContinue(SaveData& save, BuyDiamondButton& buy, int price) {
-    SaveScope scope(&save);
-    if (save.data.continuePoint >= 1) {
-        --save.data.continuePoint;
-        (void)save.Save();  // joins the scope: a failure fails the commit
-    } else {
-        save.data.diamondPoint -= price;
-        --save.data.continuePoint;
-        buy.BuySccessItem();  // credits the ticket back, reports the purchase and saves
-    }
-    return scope.Commit();
-}
 }  // namespace
 
 void StageModeManager::CheckGameOver() { CheckGameOverCommon(); }
@@ -66,7 +52,7 @@ void StageModeManager::Continue() {
         return;
     }
     HideTimeUp();
-    if (!PayContinue(*save, *buy, price)) {
+    if (!PayFromStock(save->data.continuePoint, *buy, price)) {
         // Nothing was taken, so nothing is given: the offer stays open.
         Debug::LogError("StageModeManager: the continue could not be stored; play stays stopped");
         return;

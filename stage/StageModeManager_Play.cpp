@@ -7,10 +7,10 @@
 #include <system_error>
 
 #include "app/MainManager.h"
-#include "foundation/core/Debug.h"
 #include "engine/core/time.h"
 #include "engine/message/message.h"
 #include "engine/tween/tween.h"
+#include "foundation/core/Debug.h"
 #include "puzzle/Block.h"
 #include "puzzle/BlockManager.h"
 #include "stage/StageData.h"
@@ -342,8 +342,7 @@ void StageModeManager::SetStarTween(engine::GameObject* target, float dispRatio,
 
 void StageModeManager::UpdateStarGauge() {
     engine::ui::Sprite* bar = starGaugeSprite.get();
-    if (!starGauge || !bar || !star1 || !star2 || !star3 || !starParticle1 || !starParticle2 || !starParticle3)
-        return;
+    if (!starGauge || !bar || !star1 || !star2 || !star3 || !starParticle1 || !starParticle2 || !starParticle3) return;
     // Without a 3-star score the gauge has no scale to fill against.
     if (scoreStar3 <= 0) return;
     const int current = score ? score->currentValue : 0;
@@ -369,14 +368,6 @@ void StageModeManager::OpenMenuWindow() {
     if (MessageWindow* menu = menuWindow.get()) menu->Open();
     Stop();
 }
-
-// ---- The play items' frame steps, until the items stand.
-
-void StageModeManager::UpdateHammer() {}
-void StageModeManager::UpdateRainbow() {}
-void StageModeManager::UpdateDiamond() {}
-void StageModeManager::UpdateSkillCat() {}
-void StageModeManager::UpdateShuffle() {}
 
 void StageModeManager::RegisterPlayMessages(engine::MessageTable& t) {
     t.Add("RestTouchDecrement", &StageModeManager::RestTouchDecrement);

@@ -309,6 +309,13 @@ void StageModeManager::InitSkillCat() {
     }
     CatManager* cat = skillCat.get();
     cat->SetCat(*use, true);
+    // The walk, the run and the dig onto the board.
+    const std::pair<CatManager::MotionType, float> times[] = {{CatManager::MotionType::TouchRun, 0.8f},
+                                                              {CatManager::MotionType::TouchWalk, 0.8f},
+                                                              {CatManager::MotionType::Dig, 0.75f}};
+    for (const auto& [motion, time] : times)
+        if (static_cast<std::size_t>(motion) < cat->catMotion.size())
+            cat->catMotion[static_cast<std::size_t>(motion)].motionTime = time;
     cat->nonWall = false;
     cat->InitWall(240, 400, 0, 0);
     cat->SetDefaultScale();
