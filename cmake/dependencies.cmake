@@ -19,7 +19,9 @@ set(BB_USES_economy foundation storage app stage pets services)
 # unlock notices, and fill a visited friend's meter.
 set(BB_USES_pets storage foundation app economy online)
 # The ranking screen reads the world mode and its star totals (stage) and the language choice (app).
-set(BB_USES_online foundation storage app stage services)
+# The event window hands the chosen stage set to the built-in tables (stage_tables), draws reward
+# icons with the grant routine's pictures (economy) and waits for the dog room's tutorial (pets).
+set(BB_USES_online foundation storage app stage stage_tables economy pets services)
 set(BB_USES_services foundation storage app)
 
 # The folders above the game, each with the folders it may include besides the engine and itself.

@@ -17,6 +17,7 @@
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/TouchMessage.h"
 #include "scenes/buy_window.h"
+#include "scenes/event_window.h"
 #include "scenes/shop_windows.h"
 #include "scenes/reward_wall.h"
 #include "scenes/ui_parts.h"
@@ -301,6 +302,7 @@ void BuildStageSelect(engine::Scene&) {
     Bind(event, managerGo, "PlayEndlessEvent");
     event->SetActive(false);
 
+    AddEventWindows(root, *header, *m);
     BuildReadyWindow(root, *m, managerGo, buyWindow);
 
     GameObject* noLifeBody = nullptr;

@@ -174,7 +174,8 @@ TEST_F(IconTest, TheOldMapEventShowsItsRewards) {
     StageData::oldMapEventFlag = true;
     EventRankingManager::eventReward = EventRankingManager::EventReward{};
     EventRankingManager::eventReward->EventRewardBeanList =
-        std::vector<EventRankingManager::EventReward::EventRewardDto>{{10, 41, 5, 1}, {3, 15, 0, 2}};
+        EventRankingManager::RewardList{EventRankingManager::EventReward::EventRewardDto{10, 41, 5, 1},
+                                        EventRankingManager::EventReward::EventRewardDto{3, 15, 0, 2}};
     Stars(20);
     for (bool english : {false, true}) {
         English(english);
