@@ -69,6 +69,7 @@ void EventRankingBase::ResetToNoEvent(bool failed) {
     if (failed) ClearStartOpen();
     stageEventFlag = false;
     eventPlayLock = true;
+    SetPlayButtonLock(true);
     SetActive(eventButtonLockSprite, true);
     if (engine::input::BoxCollider* c = eventButtonCollider.get()) c->SetEnabled(false);
     SetActive(baloon, false);
@@ -161,8 +162,10 @@ std::string EventRankingBase::ComposeHowTo(bool japanese, const std::string& nam
                                            const std::string& end, const std::optional<std::string>& info,
                                            const std::optional<std::string>& rule,
                                            const std::optional<std::string>& notes) {
-    std::string text = name + (japanese ? "\n\n◆イベント期間:\n" : "\n\nEvent period:\n") + start + " ～ " + end + "\n\n";
-    const char* headings[2][3] = {{"◆Information:\n", "◆Rule:\n", "◆Notes:\n"}, {"◆説明:\n", "◆ルール:\n", "◆注意事項:\n"}};
+    std::string text =
+        name + (japanese ? "\n\n◆イベント期間:\n" : "\n\nEvent period:\n") + start + " ～ " + end + "\n\n";
+    const char* headings[2][3] = {{"◆Information:\n", "◆Rule:\n", "◆Notes:\n"},
+                                  {"◆説明:\n", "◆ルール:\n", "◆注意事項:\n"}};
     const std::optional<std::string>* sections[] = {&info, &rule, &notes};
     for (int i = 0; i < 3; ++i) {
         if (*sections[i]) text += headings[japanese ? 1 : 0][i] + **sections[i];

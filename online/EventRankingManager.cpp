@@ -33,14 +33,12 @@ std::string Now() { return engine::Clock::Now().Format("yyyy-MM-dd HH:mm:ss"); }
 
 // Sends the event-score form; `done` runs on the success reply only.
 void SendScore(const std::string& value01, const std::string& value02, std::function<void()> done) {
-    auto op = JsonManager::Create(URL::InsertEventUserScore(),
-                                  Callback([done = std::move(done)](Brightvale::Runtime::Web::Json::JsonOperation*) {
-                                      done();
-                                  }),
-                                  Callback(), Callback(),
-                                  {"device_id", Global::deviceId, "user_value01", value01, "user_value02", value02,
-                                   "user_value03", "0", "user_value04", "0", "user_value05", "0", "login_datetime",
-                                   Now()});
+    auto op = JsonManager::Create(
+        URL::InsertEventUserScore(),
+        Callback([done = std::move(done)](Brightvale::Runtime::Web::Json::JsonOperation*) { done(); }), Callback(),
+        Callback(),
+        {"device_id", Global::deviceId, "user_value01", value01, "user_value02", value02, "user_value03", "0",
+         "user_value04", "0", "user_value05", "0", "login_datetime", Now()});
     if (op) op->Start();
 }
 }  // namespace
@@ -80,7 +78,8 @@ void EventRankingManager::CheckEventSuccess(Request* jo) {
     eventInfoDto.reset();
     stageEventFlag = false;
     accumulationEventFlag = false;
-    const std::optional<EventInformation::EventInfoDto>& dto = info->EventInfoBean ? info->EventInfoBean : info->EventInfoBean2;
+    const std::optional<EventInformation::EventInfoDto>& dto =
+        info->EventInfoBean ? info->EventInfoBean : info->EventInfoBean2;
     if (!dto) {
         CheckEventFailure(nullptr);
         return;
@@ -179,7 +178,8 @@ void EventRankingManager::LoadWebDataRewardSuccessOldMapEvent(Request* jo) {
     if (eventPlayLock) return;
     const bool jp = Japanese(false);
     if (MessageWindow* window = versionUpWindow.get())
-        window->SetText(jp ? "アプリのバージョンが\n古いので参加できません。" : "Please update \nto the latest version.");
+        window->SetText(jp ? "アプリのバージョンが\n古いので参加できません。"
+                           : "Please update \nto the latest version.");
     SetText(updateText, jp ? "更新する" : "Update");
     versionUpFlag = true;
 }
@@ -202,9 +202,10 @@ void EventRankingManager::LoadWebDataReward() {
         return;
     }
     DestroyRewardIndex();
-    auto op = JsonManager::Create(URL::LoadEventRewards(), Callback(this, &EventRankingManager::LoadWebDataRewardSuccess),
-                                  Callback(this, &EventRankingManager::LoadWebDataRewardFailure), Callback(),
-                                  {"device_id", Global::deviceId, "event_id", std::to_string(EventId)});
+    auto op =
+        JsonManager::Create(URL::LoadEventRewards(), Callback(this, &EventRankingManager::LoadWebDataRewardSuccess),
+                            Callback(this, &EventRankingManager::LoadWebDataRewardFailure), Callback(),
+                            {"device_id", Global::deviceId, "event_id", std::to_string(EventId)});
     if (!op) {
         RewardLoadFailed();
         return;
@@ -287,7 +288,8 @@ void EventRankingManager::SetRankingData() {
     if (selfRank <= 0)
         text = jp ? "現在の順位 : [2222FF]圏外" : "Rank : [2222FF]out of range";
     else
-        text = jp ? "現在の順位 : [2222FF]" + std::to_string(selfRank) + "位" : "Rank : [2222FF]" + std::to_string(selfRank);
+        text = jp ? "現在の順位 : [2222FF]" + std::to_string(selfRank) + "位"
+                  : "Rank : [2222FF]" + std::to_string(selfRank);
     ShowRanking(self, ShownEntries(), text, CurrentScore);
 }
 

@@ -37,8 +37,7 @@ public:
             ENGINE_JSON_FIELDS(eventId, eventName, rankingType01, rankingType02, rankingType03, eventState01,
                                eventState02, eventState03, eventState04, eventStartDatetime, eventEndDatetime,
                                ttlStartDatetime, ttlEndDatetime, description01, description02, description03,
-                               rewardFlag, activeFlag, eventNameEn, description01En, description02En,
-                               description03En)
+                               rewardFlag, activeFlag, eventNameEn, description01En, description02En, description03En)
         };
         std::optional<EventInfoDto> EventInfoBean;
         std::optional<EventInfoDto> EventInfoBean2;

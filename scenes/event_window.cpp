@@ -107,7 +107,8 @@ void BuildRankingPage(GameObject* body, EventRankingBase& m) {
     m.indexOriginal = makeRow("Index", {0, 135, 0});
     m.indexSelf = makeRow("IndexSelf", {0, 190, 0});
     m.limitTop = Child(window, "LimitTop", {0, 230, 0});
-    m.limitBottom = Child(window, "LimitBottom", {0, 230 + EventRankingBase::RankMax * EventRankingBase::indexHeight, 0});
+    m.limitBottom =
+        Child(window, "LimitBottom", {0, 230 + EventRankingBase::RankMax * EventRankingBase::indexHeight, 0});
 }
 
 // The reward page: the template row the rewards are cloned from.
@@ -143,8 +144,8 @@ void BuildVersionWindow(GameObject* root, EventRankingBase& m, GameObject* manag
     MakeSprite(window, "Frame", "window_frame", 380, 260, 1);
     auto* message = MakeMessage(holder->gameObject(), window);
     message->textMesh = MakeLabel(window, "Text", "", 22, 3, {0, 40, 0}, 340);
-    engine::ui::Button* update = MakeCall(window, "UpdateButton", "btn_ok", "", 180, 60, {0, -70, 0}, managerGo,
-                                          "SendAppMarket");
+    engine::ui::Button* update =
+        MakeCall(window, "UpdateButton", "btn_ok", "", 180, 60, {0, -70, 0}, managerGo, "SendAppMarket");
     m.updateText = update->gameObject()->GetComponentInChildren<Label>();
     MakeButton(window, "CloseButton", "btn_close", "×", 50, 50, 6, {170, 110, 0})
         ->onClick.Add(EventCall(holder->gameObject(), "Close"));
@@ -172,13 +173,14 @@ GameObject* BuildWindow(GameObject* root, EventRankingBase& m, GameObject* manag
     const Tab tabs[] = {
         {"HowToTab", "HowTo", "event_explanation", -145, &EventRankingBase::howToTabSprite,
          &EventRankingBase::howToTabLabelSprite},
-        {"StarTab", "Star", "event_ranking", 0, &EventRankingBase::rankTabSprite, &EventRankingBase::rankTabLabelSprite},
+        {"StarTab", "Star", "event_ranking", 0, &EventRankingBase::rankTabSprite,
+         &EventRankingBase::rankTabLabelSprite},
         {"GiftTab", "Gift", "event_present", 145, &EventRankingBase::giftTabSprite,
          &EventRankingBase::giftTabLabelSprite},
     };
     for (const Tab& t : tabs) {
-        engine::ui::Button* b = MakeCall(body, t.name, "btn_tab_period", "", 140, 50, {t.x, 280, -1}, managerGo,
-                                         "SwitchTab", t.param);
+        engine::ui::Button* b =
+            MakeCall(body, t.name, "btn_tab_period", "", 140, 50, {t.x, 280, -1}, managerGo, "SwitchTab", t.param);
         m.*t.tab = b->gameObject()->GetComponent<Sprite>();
         m.*t.tabLabel = MakeSprite(b->gameObject(), "TabLabel", t.label, 120, 36, 7);
     }
@@ -190,8 +192,8 @@ GameObject* BuildWindow(GameObject* root, EventRankingBase& m, GameObject* manag
     BuildRankingPage(body, m);
     BuildRewardPage(body, m);
 
-    engine::ui::Button* play = MakeCall(body, "PlayButton", "btn_play", "PLAY", 180, 64, {-90, -290, -1}, managerGo,
-                                        "SetEventData");
+    engine::ui::Button* play =
+        MakeCall(body, "PlayButton", "btn_play", "PLAY", 180, 64, {-90, -290, -1}, managerGo, "SetEventData");
     play->onClick.Add(EventCall(stageSelect, "PlayEndlessEvent"));
     m.playEventButtonCollider = play->gameObject()->GetComponent<engine::input::BoxCollider>();
     auto* breath = play->gameObject()->AddComponent<BreathMove>();

@@ -3,8 +3,8 @@
 // uploads and their resend, the reward and ranking rows, the hand-over to stage play, and the
 // dormant weekly twin.
 #include <chrono>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -16,11 +16,11 @@
 #include "engine/store/store.h"
 #include "foundation/core/Global.h"
 #include "foundation/ui/MessageWindow.h"
-#include "online/RewardIndex.h"
-#include "puzzle/BlockManager.h"
 #include "online/EventRankingManager.h"
 #include "online/RankingManager.h"
+#include "online/RewardIndex.h"
 #include "online/WeeklyEventRankingManager.h"
+#include "puzzle/BlockManager.h"
 #include "stage/StageModeManager.h"
 #include "stage/StageSelectManager.h"
 #include "stage_tables/Event1StageData.h"
@@ -44,7 +44,8 @@ std::string Dto(int id, int kind, const std::string& extra = "") {
            "\"ttlEndDatetime\":\"4/7\"" +
            extra + "}";
 }
-std::string Check(const std::string& dto, int isTtlStart = 1, int value = 0, const std::string& bean = "EventInfoBean") {
+std::string Check(const std::string& dto, int isTtlStart = 1, int value = 0,
+                  const std::string& bean = "EventInfoBean") {
     return "{\"" + bean + "\":" + dto + ",\"isTtlStart\":" + std::to_string(isTtlStart) +
            ",\"eventUserValue01\":" + std::to_string(value) + ",\"marketURL\":\"market://details?id=x\"}";
 }
@@ -78,14 +79,16 @@ protected:
         weekly = engine::FindObjectOfType<WeeklyEventRankingManager>();
         ASSERT_NE(event, nullptr);
         ASSERT_NE(weekly, nullptr);
-        ASSERT_TRUE(server->WaitForRequests(1));
+        ASSERT_TRUE(webtest::FramesUntil(
+            eng(), [&] { return server->requestCount() >= 1; }, 3000))
+            << "no event check";
         Settle();
     }
     // Frames while requests may still be under way.
     void Settle() {
-        for (int i = 0; i < 120; ++i) {
+        for (int i = 0; i < 150; ++i) {
             eng().Step(1.0f / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
         }
     }
     std::vector<Form> Sent(const std::string& path) const {
@@ -99,8 +102,12 @@ protected:
             if (k == name) return v;
         return "<none>";
     }
-    bool ButtonLocked() const { return event->eventButtonLockSprite->activeSelf() && !event->eventButtonCollider->enabled(); }
-    bool PlayLocked() const { return event->playEventButtonLock->activeSelf() && !event->playEventButtonCollider->enabled(); }
+    bool ButtonLocked() const {
+        return event->eventButtonLockSprite->activeSelf() && !event->eventButtonCollider->enabled();
+    }
+    bool PlayLocked() const {
+        return event->playEventButtonLock->activeSelf() && !event->playEventButtonCollider->enabled();
+    }
     static void English() {
         engine::Settings::SetInt("Setting_Language_Key", 1);
         engine::Settings::SetInt("Setting_Language_Button_Key", 1);
@@ -159,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         NoEventCase{"UnknownKind", ServerReply::Json(Check(Dto(5, 3))), true},
         NoEventCase{"NoEventId", ServerReply::Json(Check("{\"rankingType02\":2,\"activeFlag\":1}")), true},
         NoEventCase{"NoRecord", ServerReply::Json("{\"isTtlStart\":1}"), true},
-        NoEventCase{"NotJson", ServerReply::Json("<html>"), true},
+        NoEventCase{"Unreadable", ServerReply::Json("{\"EventInfoBean\":5}"), true},
+        NoEventCase{"NotJson", ServerReply::Json("<html>"), false},
         NoEventCase{"ServerError", ServerReply::Json("{}", 500), false}),
     [](const ::testing::TestParamInfo<NoEventCase>& info) { return std::string(info.param.name); });
 
@@ -245,8 +253,8 @@ TEST_P(VersionGate, LocksPlayAndPreparesTheUpdateWindow) {
     for (int isTtlStart : {1, 0}) {
         SCOPED_TRACE(isTtlStart);
         server->On(kRewards, ServerReply::Json(c.rewards));
-        OpenWith(ServerReply::Json(Check(Dto(60 + isTtlStart, 1, ",\"rankingType03\":" + std::to_string(c.stageNo)),
-                                         isTtlStart)));
+        OpenWith(ServerReply::Json(
+            Check(Dto(60 + isTtlStart, 1, ",\"rankingType03\":" + std::to_string(c.stageNo)), isTtlStart)));
         EXPECT_EQ(PlayLocked(), !c.playable || isTtlStart == 0);
         EXPECT_EQ(event->versionUpFlag, !c.playable && isTtlStart != 0);
         if (!c.playable && isTtlStart != 0) {
@@ -362,17 +370,21 @@ std::string RankReply(int entries, bool zeroFirst) {
     std::string list;
     for (int i = 0; i < entries; ++i)
         list += std::string(i ? "," : "") + "{\"deviceId\":\"d\",\"userRank\":" + std::to_string(i + 1) +
-                ",\"userName\":\"u" + std::to_string(i + 1) + "\",\"countryCode\":\"jp\",\"updateDatetime\":\"4/2\","
-                "\"userValue\":" + std::to_string(zeroFirst && i == 0 ? 0 : 900 - i) + "}";
+                ",\"userName\":\"u" + std::to_string(i + 1) +
+                "\",\"countryCode\":\"jp\",\"updateDatetime\":\"4/2\","
+                "\"userValue\":" +
+                std::to_string(zeroFirst && i == 0 ? 0 : 900 - i) + "}";
     return "{\"SelfUserRankDto\":{\"deviceId\":\"device-1\",\"userRank\":4,\"userName\":\"me\",\"userValue\":897},"
-           "\"EventUserRankDtoList\":[" + list + "]}";
+           "\"EventUserRankDtoList\":[" +
+           list + "]}";
 }
 
 TEST_F(EventWindowTest, RankingRowsSkipEntriesWithoutAScoreAndStopAtTwenty) {
     server->On(kRank, ServerReply::Json(RankReply(25, true)));
     OpenWith(ServerReply::Json(Check(Dto(12, 0))));
     event->SetRanking();
-    ASSERT_TRUE(webtest::FramesUntil(eng(), [&] { return !event->touchFlag; }, 3000));
+    ASSERT_TRUE(webtest::FramesUntil(
+        eng(), [&] { return !event->touchFlag; }, 3000));
     ASSERT_EQ(Sent(kRank).size(), 1u);
     EXPECT_EQ(Field(Sent(kRank)[0], "type_id"), "1");
     EXPECT_EQ(Field(Sent(kRank)[0], "event_id"), "12");
@@ -387,7 +399,8 @@ TEST_F(EventWindowTest, RankingRowsSkipEntriesWithoutAScoreAndStopAtTwenty) {
     EXPECT_EQ(Sent(kRank).size(), 1u);
     clock().SetUtc(engine::DateTime::Make(2026, 4, 2, 12, 10, 30));
     event->SetRanking();
-    ASSERT_TRUE(webtest::FramesUntil(eng(), [&] { return !event->touchFlag; }, 3000));
+    ASSERT_TRUE(webtest::FramesUntil(
+        eng(), [&] { return !event->touchFlag; }, 3000));
     EXPECT_EQ(Sent(kRank).size(), 2u);
 }
 
@@ -408,8 +421,8 @@ TEST_F(EventWindowTest, PlayHandsTheTimeAttackBoardToStagePlay) {
 
 TEST_F(EventWindowTest, TheStoreButtonOpensOnlyAStoreOrWebAddress) {
     OpenWith(ServerReply::Json(Check(Dto(12, 0))));
-    const char* addresses[] = {"market://details?id=x", "https://example.test/app", "", "javascript:alert(1)",
-                               "file:///data/x", "mailto:a@b.test"};
+    const char* addresses[] = {"market://details?id=x", "https://example.test/app", "",
+                               "javascript:alert(1)",   "file:///data/x",           "mailto:a@b.test"};
     for (const char* address : addresses) {
         EventRankingManager::MarketURL = address;
         event->SendAppMarket();
