@@ -16,6 +16,7 @@
 #include "online/RankingIndex.h"
 #include "online/RewardIndex.h"
 #include "online/WeeklyEventRankingManager.h"
+#include "scenes/ranking_scene.h"
 #include "scenes/ui_parts.h"
 #include "stage/StageSelectManager.h"
 
@@ -85,23 +86,12 @@ void BuildRankingPage(GameObject* body, EventRankingBase& m) {
     m.panel = panel;
     GameObject* list = Child(panel->gameObject(), "IndexList");
     auto* flags = engine::Assets::LoadPrefab("Atlas/FlagAtlas");
+    engine::ui::Atlas* atlas = flags ? flags->GetComponent<engine::ui::Atlas>() : nullptr;
     auto makeRow = [&](const char* name, Vector3 at) {
-        GameObject* go = Child(list, name, at);
-        auto* row = go->AddComponent<RankingIndex>();
-        MakeSprite(go, "Back", "ranking_row", 440, 84, 1);
-        go->AddComponent<engine::input::BoxCollider>()->size = Vector3(440, 84, 0);
-        go->AddComponent<engine::ui::DragScrollView>();
-        row->rank = MakeLabel(go, "Rank", "-", 24, 3, {-180, 0, 0}, 70);
-        row->playerName = MakeLabel(go, "PlayerName", "-", 22, 3, {-40, 16, 0}, 180);
-        row->date = MakeLabel(go, "Date", "", 16, 3, {-40, -20, 0}, 180);
-        row->point = MakeLabel(go, "Point", "-", 22, 3, {130, 16, 0}, 140);
-        row->stage = MakeLabel(go, "Stage", "", 16, 3, {130, -20, 0}, 140);
-        row->country = MakeLabel(go, "Country", "", 14, 3, {-130, -24, 0}, 40);
-        Sprite* flag = MakeSprite(go, "CountrySprite", "JP", 36, 24, 3, {-130, 8, 0});
-        flag->SetAtlas(flags ? flags->GetComponent<engine::ui::Atlas>() : nullptr);
-        flag->gameObject()->SetActive(false);
-        row->countrySprite = flag;
-        go->SetActive(false);
+        RankingIndex* row = MakeTemplateRow(list, atlas);
+        row->gameObject()->name = name;
+        row->transform().localPosition = at;
+        row->gameObject()->SetActive(false);
         return row;
     };
     m.indexOriginal = makeRow("Index", {0, 135, 0});
