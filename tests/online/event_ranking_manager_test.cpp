@@ -361,7 +361,10 @@ INSTANTIATE_TEST_SUITE_P(Table, RewardTexts,
 TEST_F(EventWindowTest, TheHowToTextLeavesOutAnAbsentDescription) {
     OpenWith(ServerReply::Json(Check(Dto(12, 0, ",\"description01En\":\"Play.\",\"description03En\":\"Be kind.\""))),
              [] { English(); });
-    event->SetHowToLabel();
+    // The header writes the texts in the current language as it opens the window.
+    engine::FindObjectOfType<Header>()->OpenEventWindow();
+    EXPECT_TRUE(event->eventWindow->openFlag());
+    EXPECT_EQ(event->rewardIndexList[0]->getRankLabel->text(), "Rank.1 ～ 10");
     EXPECT_EQ(event->informationLabel->text(),
               "Spring\n\nEvent period:\n4/1 ～ 4/7\n\n◆Information:\nPlay.\n\n\n\n◆Notes:\nBe kind.\n\n");
 }
