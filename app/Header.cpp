@@ -316,16 +316,25 @@ void Header::SetHideHeaderObject() {
 
 void Header::SetRankingToStage() { RankingManager::stageSelectToRankingFlag = true; }
 
+namespace {
+// The texts in the current language first, then the window.
+void OpenEventWindowOf(EventRankingBase& manager) {
+    manager.SetHowToLabel();
+    manager.SetGiftLabel();
+    if (MessageWindow* window = manager.eventWindow.get()) window->Open();
+}
+}  // namespace
+
 void Header::OpenEventWindow() {
     if (StageSelectManager::ReadyActive) return;
     StageSelectManager::ReadyActive = true;
-    if (EventRankingManager* manager = eventRankingManager.get()) manager->OpenEventWindow();
+    if (EventRankingManager* manager = eventRankingManager.get()) OpenEventWindowOf(*manager);
 }
 
 void Header::OpenWeeklyEventWindow() {
     if (StageSelectManager::ReadyActive) return;
     StageSelectManager::ReadyActive = true;
-    if (WeeklyEventRankingManager* manager = weeklyEventRankingManager.get()) manager->OpenWeeklyEventWindow();
+    if (WeeklyEventRankingManager* manager = weeklyEventRankingManager.get()) OpenEventWindowOf(*manager);
 }
 
 void Header::CheckLevel(const std::string& level) {

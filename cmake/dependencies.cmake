@@ -20,7 +20,9 @@ set(BB_USES_economy foundation storage app stage pets online services)
 # unlock notices, and fill a visited friend's meter.
 set(BB_USES_pets storage foundation app economy online)
 # The ranking screen reads the world mode and its star totals (stage) and the language choice (app).
-set(BB_USES_online foundation storage app stage services)
+# The event window hands the chosen stage set to the built-in tables (stage_tables), draws reward
+# icons with the grant routine's pictures (economy) and waits for the dog room's tutorial (pets).
+set(BB_USES_online foundation storage app stage stage_tables economy pets services)
 # The screenshot's share log reports the stars of the normal mode (WorldManager, stage).
 set(BB_USES_services foundation storage app stage)
 

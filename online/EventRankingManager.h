@@ -1,63 +1,151 @@
 #pragma once
-// The server event screen (ranking, rewards, the event's stage set).
+// The server event of the stage-select screen: asks the game server for the current event, decides
+// whether one runs, of which kind and with which board, prepares the event and play buttons and the
+// event window (how-to, ranking, rewards), uploads the player's event results and hands the event
+// to stage play.
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
-#include "engine/core/game_object.h"
+#include "engine/core/clock.h"
 #include "engine/core/static_reset.h"
 #include "engine/json/record.h"
-#include "foundation/net/JsonOperation.h"
+#include "online/EventRankingBase.h"
 
-class EventRankingManager : public engine::Behaviour {
+class EventRankingManager : public EventRankingBase {
     ENGINE_COMPONENT(EventRankingManager)
 public:
-    using Request = Brightvale::Runtime::Web::Json::JsonOperation;
-
-    // Reply of "/battle/LoadEventRewards": the rewards of the current event.
-    struct EventReward {
-        struct EventRewardDto {
-            int ptNeededEnd = 0;   // for a stage-map event: the stage number that earns it
-            int presentCatId = 0;  // a BuyDiamondWindow::Category
-            int presentId = 0;     // the item, or the breed of a dog
-            int presentVolume = 0;
-            ENGINE_JSON_FIELDS(ptNeededEnd, presentCatId, presentId, presentVolume)
+    // Reply of "/battle/LoadCurrentEvent".
+    struct EventInformation {
+        struct EventInfoDto {
+            int eventId = 0;
+            std::string eventName;
+            int rankingType01 = 0;
+            int rankingType02 = 0;  // 0 best score, 1 stage-map event, 2 accumulated score
+            int rankingType03 = 0;  // stage-map event: accepted up to 7
+            int eventState01 = 9;   // time attack: height; stage map: the stage set
+            int eventState02 = 9;   // width
+            int eventState03 = 60;  // seconds
+            int eventState04 = 5;   // colours
+            std::string eventStartDatetime, eventEndDatetime;
+            std::string ttlStartDatetime, ttlEndDatetime;
+            std::optional<std::string> description01, description02, description03;
+            int rewardFlag = 0;
+            int activeFlag = 0;
+            std::string eventNameEn;
+            std::optional<std::string> description01En, description02En, description03En;
+            ENGINE_JSON_FIELDS(eventId, eventName, rankingType01, rankingType02, rankingType03, eventState01,
+                               eventState02, eventState03, eventState04, eventStartDatetime, eventEndDatetime,
+                               ttlStartDatetime, ttlEndDatetime, description01, description02, description03,
+                               rewardFlag, activeFlag, eventNameEn, description01En, description02En, description03En)
         };
-        std::optional<std::vector<EventRewardDto>> EventRewardBeanList;
+        std::optional<EventInfoDto> EventInfoBean;
+        std::optional<EventInfoDto> EventInfoBean2;
+        int eventUserValue01 = 0;
+        int isTtlStart = 0;
+        std::string marketURL;
+        std::string marketURLiOS;
+        ENGINE_JSON_FIELDS(EventInfoBean, EventInfoBean2, eventUserValue01, isTtlStart, marketURL, marketURLiOS)
+    };
+
+    // Reply of "/battle/LoadEventRewards".
+    struct EventReward {
+        using EventRewardDto = EventRankingBase::EventRewardDto;
+        std::optional<RewardList> EventRewardBeanList;
         ENGINE_JSON_FIELDS(EventRewardBeanList)
     };
 
-    // The id of the current server event.
-    static inline int EventId = 0;
-    // The player's best score in the running event.
+    // Reply of "/battle/LoadEventUserRank" with "type_id" "1".
+    struct RankListEvent {
+        using SelfRank = RankEntry;
+        using EventUserRankList = RankEntry;
+        std::optional<SelfRank> SelfUserRankDto;
+        std::optional<RankEntries> EventUserRankDtoList;
+        ENGINE_JSON_FIELDS(SelfUserRankDto, EventUserRankDtoList)
+    };
+
+    static inline const std::string EventBaloonFlagKey = "EventBaloonFlagKey";
+
+    // ---- Run-long state.
+    // The running event; -1 when there is none or the check failed.
+    static inline int EventId = -1;
+    // The event whose ranking and rewards are cached.
+    static inline int EventIdTemp = -1;
+    // The player's event score known to the server (best, or accumulated total).
     static inline int CurrentScore = 0;
-    // None until the event screen has loaded the rewards.
+    static inline std::optional<RankListEvent> eventRankList;
+    static inline engine::DateTime successTime;
     static inline std::optional<EventReward> eventReward;
+    // The store page of the last successful check.
+    static inline std::string MarketURL;
+    // No score upload is waiting for its answer (or it failed).
+    static inline bool SaveSuccess = true;
+    static inline bool SaveSuccessOldMap = false;
+    // A best score whose upload got no answer, and the event it belongs to; sent again at the next
+    // check while the server holds less.
+    static inline std::optional<int> unsentBestScore;
+    static inline int unsentBestEventId = -1;
     ENGINE_STATIC_RESET_MEMBER([] {
-        EventId = 0;
+        EventId = -1;
+        EventIdTemp = -1;
         CurrentScore = 0;
+        eventRankList.reset();
+        successTime = {};
         eventReward.reset();
+        MarketURL.clear();
+        SaveSuccess = true;
+        SaveSuccessOldMap = false;
+        unsentBestScore.reset();
+        unsentBestEventId = -1;
     });
 
-    // The ranking window of the event, a scene object.
-    engine::Ref<engine::GameObject> rankingWindow;
-    // The running event is an old-map event, with its event number, its stage set and its time lock.
-    bool stageEventFlag = false;
-    int eventStageNo = 0;
-    int eventDataNo = 0;
-    bool eventPlayLock = false;
+    // ---- One visit's state.
+    std::optional<EventInformation> eventInfoCheck;
+    std::optional<EventInformation::EventInfoDto> eventInfoDto;
 
-    // Fills the how-to and gift texts and opens the event window.
-    void OpenEventWindow() {}
-    void CloseEventWindow() {}
-    // Reply of "/battle/LoadCurrentEvent".
-    void CheckEventSuccess(Request* jo) { (void)jo; }
-    // Reply of "/battle/LoadEventRewards" for an old-map event.
-    void LoadWebDataRewardSuccessOldMapEvent(Request* jo) { (void)jo; }
-    // Hands the running event's kind and stage set to the stage screens.
-    void SetEventData() {}
-    // Uploads the event score when it is a new best or the event accumulates.
-    static void SaveUserEventData(int score) { (void)score; }
-    // Uploads the event map's star total and stage count.
-    static void SaveUserOldEventStarsNum() {}
+    // ---- Bound to the scene.
+    void SetRanking();
+    void LoadWebDataInformation();
+    void SetEventData() override;
+    void SendAppMarket() override;
+
+    // ---- Called by other screens.
+    static void SaveUserEventData(int score);
+    static void SaveUserOldEventStarsNum();
+    // The balloon is due: the stored event differs from the running one. Setting true stores it.
+    static bool EventBaloonFlag();
+    static void EventBaloonFlag(bool value);
+
+    void OnFirstFrame() override;
+
+    // ---- Reply handlers and steps, public for the screen's tests.
+    void CheckEvent();
+    void CheckEventSuccess(Request* jo);
+    void CheckEventFailure(Request* jo);
+    void LoadWebDataSuccess(Request* jo);
+    void LoadWebDataFailure(Request* jo);
+    void LoadWebDataRewardSuccess(Request* jo);
+    void LoadWebDataRewardFailure(Request* jo);
+    void LoadWebDataRewardSuccessOldMapEvent(Request* jo);
+    void LoadWebDataRewardOldMapEvent();
+    void LoadWebDataInformationSuccess(Request* jo);
+    void LoadWebDataInformationFailure(Request* jo);
+    void LoadWebDataStar() override;
+    void LoadWebDataReward() override;
+    void SetRankingData();
+
+    static void RegisterMessages(engine::MessageTable& t);
+
+protected:
+    int CurrentEventId() const override { return EventId; }
+    const RewardList* CachedRewards() const override;
+    const RankEntries* ShownEntries() const override;
+    bool EventRecordHeld() const override { return eventInfoDto.has_value(); }
+    bool EventReplyHeld() const override { return eventInfoCheck.has_value(); }
+    std::string HowToText(bool japanese) const override;
+    void ClearStartOpen() override;
+
+private:
+    static void UploadScore(int score, bool accumulating);
+    void ApplyEvent(const EventInformation& info, const EventInformation::EventInfoDto& dto);
 };

@@ -442,45 +442,12 @@ void RankingManager::CreateIndexList() {
 
 void RankingManager::Switch() {
     RankList* list = GetRankList();
-    engine::ui::Panel* p = panel.get();
-    engine::GameObject* top = limitTop.get();
-    engine::GameObject* bottom = limitBottom.get();
-    if (!list || !list->rankList || indexList.empty() || !p || !top || !bottom) return;
-    const engine::Vector3 now = p->transform().localPosition;
-    const float delta = now.y - oldPnaelPosition.y;
-    oldPnaelPosition = now;
-    if (delta == 0) return;
-
-    std::vector<RankingIndex*> rows;
-    for (const engine::Ref<RankingIndex>& ref : indexList) {
-        RankingIndex* row = ref.get();
-        if (!row || !row->gameObject()->activeSelf()) return;
-        rows.push_back(row);
-    }
-    const int n = static_cast<int>(rows.size());
-    const int total = static_cast<int>(list->rankList->size());
-    auto y = [](RankingIndex* r) { return r->gameObject()->transform().localPosition.y; };
-    auto worldY = [](const engine::GameObject* go) { return go->transform().position().y; };
-    for (int k = 0; k < n; ++k) {
-        RankingIndex* highest = rows[0];
-        RankingIndex* lowest = rows[0];
-        for (RankingIndex* r : rows) {
-            if (y(r) > y(highest)) highest = r;
-            if (y(r) < y(lowest)) lowest = r;
-        }
-        if (delta > 0 && topIndex + n < total && worldY(highest->gameObject()) > worldY(top)) {
-            highest->gameObject()->transform().localPosition = lowest->gameObject()->transform().localPosition + offset;
-            ++topIndex;
-        } else if (delta < 0 && topIndex > 0 && worldY(lowest->gameObject()) < worldY(bottom)) {
-            lowest->gameObject()->transform().localPosition = highest->gameObject()->transform().localPosition - offset;
-            --topIndex;
-        }
-    }
-    for (int a = 0; a < n; ++a)
-        for (int b = 0; b + 1 < n; ++b)
-            if (y(rows[b]) < y(rows[b + 1])) std::swap(rows[b], rows[b + 1]);
-    for (int k = 0; k < n && topIndex + k < total; ++k)
-        FillRow(*rows[k], (*list->rankList)[topIndex + k], topIndex + k);
+    if (!list || !list->rankList) return;
+    const std::vector<RankList::Rank>& entries = *list->rankList;
+    RecycleRankingRows(panel.get(), limitTop.get(), limitBottom.get(), indexList, oldPnaelPosition, topIndex, offset,
+                       static_cast<int>(entries.size()), [&](RankingIndex& row, int position) {
+                           FillRow(row, entries[static_cast<size_t>(position)], position);
+                       });
 }
 
 void RankingManager::RegisterMessages(engine::MessageTable& t) {

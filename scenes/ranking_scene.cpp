@@ -58,26 +58,6 @@ GameObject* MakeFilter(GameObject* parent, const char* name, int width, int heig
     return s->gameObject();
 }
 
-// The template row: its labels, flag and a backdrop that passes drags to the column.
-RankingIndex* MakeTemplateRow(GameObject* parent, engine::ui::Atlas* flags) {
-    GameObject* go = Child(parent, "Index", {0, 135, 0});
-    auto* row = go->AddComponent<RankingIndex>();
-    MakeSprite(go, "Back", "ranking_row", 440, 84, 1);
-    go->AddComponent<engine::input::BoxCollider>()->size = Vector3(440, 84, 0);
-    go->AddComponent<engine::ui::DragScrollView>();
-    row->rank = MakeLabel(go, "Rank", "-", 24, 3, {-180, 0, 0}, 70);
-    row->playerName = MakeLabel(go, "PlayerName", "-", 22, 3, {-40, 16, 0}, 180);
-    row->date = MakeLabel(go, "Date", "", 16, 3, {-40, -20, 0}, 180);
-    row->point = MakeLabel(go, "Point", "-", 22, 3, {130, 16, 0}, 140);
-    row->stage = MakeLabel(go, "Stage", "", 16, 3, {130, -20, 0}, 140);
-    row->country = MakeLabel(go, "Country", "", 14, 3, {-130, -24, 0}, 40);
-    Sprite* flag = MakeSprite(go, "CountrySprite", "JP", kFlagWidth, kFlagHeight, 3, {-130, 8, 0});
-    flag->SetAtlas(flags);
-    flag->gameObject()->SetActive(false);
-    row->countrySprite = flag;
-    return row;
-}
-
 // The ranking window: frame, tabs and their overlays, periods, own rank, stroke controls, close.
 MessageWindow* BuildWindow(GameObject* root, RankingManager& m, GameObject* managerGo) {
     engine::ui::Panel* holder = MakePanel(root, "RankingWindow", 10);
@@ -172,6 +152,25 @@ void BuildMessageBox(GameObject* root, RankingManager& m, GameObject* managerGo)
 }
 
 }  // namespace
+
+RankingIndex* MakeTemplateRow(GameObject* parent, engine::ui::Atlas* flags) {
+    GameObject* go = Child(parent, "Index", {0, 135, 0});
+    auto* row = go->AddComponent<RankingIndex>();
+    MakeSprite(go, "Back", "ranking_row", 440, 84, 1);
+    go->AddComponent<engine::input::BoxCollider>()->size = Vector3(440, 84, 0);
+    go->AddComponent<engine::ui::DragScrollView>();
+    row->rank = MakeLabel(go, "Rank", "-", 24, 3, {-180, 0, 0}, 70);
+    row->playerName = MakeLabel(go, "PlayerName", "-", 22, 3, {-40, 16, 0}, 180);
+    row->date = MakeLabel(go, "Date", "", 16, 3, {-40, -20, 0}, 180);
+    row->point = MakeLabel(go, "Point", "-", 22, 3, {130, 16, 0}, 140);
+    row->stage = MakeLabel(go, "Stage", "", 16, 3, {130, -20, 0}, 140);
+    row->country = MakeLabel(go, "Country", "", 14, 3, {-130, -24, 0}, 40);
+    Sprite* flag = MakeSprite(go, "CountrySprite", "JP", kFlagWidth, kFlagHeight, 3, {-130, 8, 0});
+    flag->SetAtlas(flags);
+    flag->gameObject()->SetActive(false);
+    row->countrySprite = flag;
+    return row;
+}
 
 RankingManager* BuildRankingScreen() {
     MakeCamera();

@@ -17,10 +17,11 @@
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/TouchMessage.h"
 #include "scenes/buy_window.h"
+#include "scenes/event_window.h"
 #include "scenes/reward_wall.h"
+#include "scenes/sale_windows.h"
 #include "scenes/share_windows.h"
 #include "scenes/shop_windows.h"
-#include "scenes/sale_windows.h"
 #include "scenes/ui_parts.h"
 #include "services/analytics/AnalyticsButton.h"
 #include "stage/StageItem.h"
@@ -304,6 +305,7 @@ void BuildStageSelect(engine::Scene&) {
     Bind(event, managerGo, "PlayEndlessEvent");
     event->SetActive(false);
 
+    AddEventWindows(root, *header, *m);
     BuildReadyWindow(root, *m, managerGo, buyWindow);
 
     GameObject* noLifeBody = nullptr;

@@ -123,19 +123,20 @@ void StageIcon::InitEventPicture() {
     const auto& reward = EventRankingManager::eventReward;
     if (!reward || !reward->EventRewardBeanList) return;
     const auto& rows = *reward->EventRewardBeanList;
-    auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.ptNeededEnd == stageIndex; });
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r && r->ptNeededEnd == stageIndex; });
     if (row == rows.end()) return;
-    treasureCategory = static_cast<BuyDiamondWindow::Category>(row->presentCatId);
-    treasureId = row->presentId;
-    treasureNum = row->presentVolume;
+    const auto& found = **row;
+    treasureCategory = static_cast<BuyDiamondWindow::Category>(found.presentCatId);
+    treasureId = found.presentId;
+    treasureNum = found.presentVolume;
     treasureFlag = true;
     Sprite* picture = sprite.get();
-    BuyDiamondWindow::SetSpriteName(picture, row->presentCatId, row->presentId);
+    BuyDiamondWindow::SetSpriteName(picture, found.presentCatId, found.presentId);
     SquareSprite(picture);
     if (treasureCategory != BuyDiamondWindow::Category::Cat) return;
     RaiseSprite(picture, 100);
     catFlag = true;
-    catNo = row->presentId;
+    catNo = found.presentId;
     descriptionText = MainManager::Japanese(false) ? "ステージをクリアしてね。" : "Please clear the stage.";
     openFlag = OwnsDog(catNo);
 }

@@ -71,6 +71,8 @@ protected:
         h->eventSwitchButton = NewObject("EventSwitch");
         h->catHousePanel = NewObject("CatHouse");
         h->eventRankingManager = NewObject("EventRanking")->AddComponent<EventRankingManager>();
+        // Only the header is under test: the event component's own check stays out.
+        h->eventRankingManager->SetEnabled(false);
         return h;
     }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/scene.h"
 #include "engine/input/input_script.h"
 #include "engine/json/json.h"
 #include "engine/store/store.h"
@@ -678,13 +679,20 @@ TEST_F(RankingManagerTest, BackLeadsWhereTheScreenWasEnteredFrom) {
     auto* loader = engine::GameObject::Create("SceneManager2")->AddComponent<SceneManager2>();
     SceneManager2::SetInstance(loader);
     Open();
-    // Neither scene is built in this test program: the scene changer's refusal names the one asked for.
+    // Neither scene stands during the test: the scene changer's refusal names the one asked for.
+    std::vector<std::pair<std::string, engine::SceneBuilder>> standing;
+    for (const char* name : {"StageSelect000", "ModeSelect"})
+        if (const engine::SceneBuilder* builder = engine::SceneRegistry::Find(name)) {
+            standing.emplace_back(name, *builder);
+            engine::SceneRegistry::Unregister(name);
+        }
     for (auto [fromStageSelect, scene] : {std::pair{true, "StageSelect000"}, std::pair{false, "ModeSelect"}}) {
         RankingManager::stageSelectToRankingFlag = fromStageSelect;
         log.Clear();
         manager->TouchBackButton();
         EXPECT_TRUE(log.Contains(std::string("'") + scene + "'")) << scene;
     }
+    for (const auto& [name, builder] : standing) engine::SceneRegistry::Register(name, builder);
 }
 
 }  // namespace

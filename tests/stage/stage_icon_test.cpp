@@ -173,8 +173,16 @@ TEST_F(IconTest, TheOldMapEventShowsItsRewards) {
     WorldManager::worldMode = Mode::Event1;
     StageData::oldMapEventFlag = true;
     EventRankingManager::eventReward = EventRankingManager::EventReward{};
+    auto reward = [](int stage, int category, int id, int volume) {
+        EventRankingManager::EventReward::EventRewardDto r;
+        r.ptNeededEnd = stage;
+        r.presentCatId = category;
+        r.presentId = id;
+        r.presentVolume = volume;
+        return r;
+    };
     EventRankingManager::eventReward->EventRewardBeanList =
-        std::vector<EventRankingManager::EventReward::EventRewardDto>{{10, 41, 5, 1}, {3, 15, 0, 2}};
+        EventRankingManager::RewardList{reward(10, 41, 5, 1), reward(3, 15, 0, 2)};
     Stars(20);
     for (bool english : {false, true}) {
         English(english);
