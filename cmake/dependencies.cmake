@@ -16,8 +16,9 @@ set(BB_USES_stage foundation storage app puzzle stage_tables economy pets online
 set(BB_USES_stage_tables stage)
 set(BB_USES_economy foundation storage app stage pets services)
 # The dogs play the main manager's sounds and read its atlas list, log, report achievements and
-# unlock notices, and fill a visited friend's meter.
-set(BB_USES_pets storage foundation app economy online)
+# unlock notices, and fill a visited friend's meter; the room reads whether the banner shift moved
+# its layout (services/ads).
+set(BB_USES_pets storage foundation app economy online services)
 # The ranking screen reads the world mode and its star totals (stage) and the language choice (app).
 set(BB_USES_online foundation storage app stage services)
 set(BB_USES_services foundation storage app)

@@ -1,6 +1,6 @@
 #pragma once
 // The run-long objects that the start scene sets up: the two database managers and their access
-// components, the main manager with its display filter, the save state and the web client's host,
+// components, the main manager with its display filter and the dogs' atlases, the save state and the web client's host,
 // referencing one another. The first scene of a run builds them; the storage tests build the same.
 #include <string>
 
