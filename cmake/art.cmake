@@ -5,6 +5,10 @@ pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 
 add_executable(bb_make_atlas "${CMAKE_SOURCE_DIR}/tools/atlas/make_atlas.cpp")
 target_link_libraries(bb_make_atlas PRIVATE PkgConfig::RSVG PkgConfig::CAIRO nlohmann_json::nlohmann_json)
+# A host tool, never built with the sanitizers: the font libraries librsvg loads keep caches for the
+# process's life, which the leak checker would report as the tool failing.
+target_compile_options(bb_make_atlas PRIVATE -fno-sanitize=all)
+target_link_options(bb_make_atlas PRIVATE -fno-sanitize=all)
 
 # bb_art_sheets(TARGET SOURCE_DIR OUT_DIR): one atlas per folder of SOURCE_DIR, in OUT_DIR, built
 # by the custom target TARGET (part of ALL).

@@ -29,6 +29,7 @@
 #include "pets/EmptyCollision.h"
 #include "pets/FurnitureManager.h"
 #include "pets/StationaryMove.h"
+#include "scenes/ad_objects.h"
 #include "scenes/buy_window.h"
 #include "scenes/header_parts.h"
 #include "scenes/shop_windows.h"
@@ -215,13 +216,14 @@ void AddRoomWindows(CageRoot& root) {
     cage.achieveManager = Child(root.ui, "AchieveManager")->AddComponent<AchieveManager>();
     cage.unlockManager = Child(root.ui, "UnlockManager")->AddComponent<UnlockManager>();
     cage.visitManager = Child(root.ui, "VisitManager")->AddComponent<VisitManager>();
-    cage.bannerAdBalance = Child(root.ui, "BannerAdBalance")->AddComponent<BannerAdBalance>();
 
     GameObject* buttons = Child(root.ui, "RoomButtons", {0, -360, -10});
     Bind(MakeButton(buttons, "CatSelectButton", "btn_menu", "DOGS", 140, 56, 6, {-150, 0, 0})->gameObject(),
          root.manager, "OpenCatSelectWindow");
     Bind(MakeButton(buttons, "MenuButton", "btn_menu", "MENU", 140, 56, 6, {150, 0, 0})->gameObject(), root.manager,
          "OpenMenuWindow");
+    // Without a banner the bottom buttons move down, and the room's floor margin follows.
+    cage.bannerAdBalance = AddBannerAdBalance(buttons);
 }
 
 // The stroke counter, the love-max banner and the tutorial finger.

@@ -3,13 +3,33 @@
 #include "scenes/cat_atlases.h"
 #include "scenes/information_dialog.h"
 #include "scenes/sound_lists.h"
+#include "scenes/ui_parts.h"
 
 #include "engine/core/scene.h"
 #include "foundation/core/DontDestroySceneObject.h"
+#include "foundation/ui/LoadingManager.h"
+#include "services/ads/AdmobManager.h"
+#include "services/ads/BannerAdCheck.h"
 #include "storage/DBManagerBasic.h"
 #include "storage/DBManagerBasicMst.h"
 
 namespace scenes {
+namespace {
+
+// The overlay that covers a wait on something outside the app (an ad opening): a dim cover over
+// every screen that also takes the touches; down until opened.
+void BuildLoadingOverlay() {
+    engine::ui::Panel* root = parts::MakeRoot("LoadingManager", 90);
+    root->gameObject()->AddComponent<Brivo::DontDestroySceneObject>();
+    auto* manager = root->gameObject()->AddComponent<LoadingManager>();
+    engine::ui::Sprite* cover = parts::MakeSprite(root->gameObject(), "Loading", "fillter", 1200, 1200, 0);
+    cover->SetColor(engine::Color(0, 0, 0, 0.4f));
+    cover->gameObject()->AddComponent<engine::input::BoxCollider>()->size = engine::Vector3(1200, 1200, 0);
+    cover->gameObject()->SetActive(false);
+    manager->loadingObj = cover->gameObject();
+}
+
+}  // namespace
 
 RunObjects BuildRunObjects(const RunObjectsOptions& options) {
     RunObjects r;
@@ -47,6 +67,12 @@ RunObjects BuildRunObjects(const RunObjectsOptions& options) {
     FillSoundLists(*r.main);
     AttachCatAtlasList(*r.main);
     BuildInformationDialog(*r.main);
+    r.main->bannerAdCheck = mainObject->AddComponent<BannerAdCheck>();
+
+    auto* adObject = engine::GameObject::Create("AdmobManager");
+    adObject->AddComponent<Brivo::DontDestroySceneObject>();
+    r.ads = adObject->AddComponent<AdmobManager>();
+    BuildLoadingOverlay();
 
     if (options.withSave) {
         auto* saveObject = engine::GameObject::Create("SaveData");

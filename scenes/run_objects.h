@@ -1,12 +1,14 @@
 #pragma once
 // The run-long objects that the start scene sets up: the two database managers and their access
-// components, the main manager with its display filter and the dogs' atlases, the save state and the web client's host,
-// referencing one another. The first scene of a run builds them; the storage tests build the same.
+// components, the main manager with its display filter and the dogs' atlases, the save state, the
+// web client's host, the ad owner and the loading overlay, referencing one another. The first scene
+// of a run builds them; the storage tests build the same.
 #include <string>
 
 #include "app/MainManager.h"
 #include "engine/core/engine.h"
 #include "foundation/net/JsonManager.h"
+#include "services/ads/AdmobManager.h"
 #include "storage/DBManager.h"
 #include "storage/ORMAccess.h"
 #include "storage/ORMAccessMst.h"
@@ -32,6 +34,7 @@ struct RunObjects {
     engine::Ref<MainManager> main;
     engine::Ref<SaveData> save;
     engine::Ref<Brightvale::Runtime::Web::Json::JsonManager> json;
+    engine::Ref<AdmobManager> ads;
 };
 
 // Builds them inside one build scope, so their creation moments run after every reference is set,

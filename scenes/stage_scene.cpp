@@ -29,6 +29,7 @@
 #include "puzzle/ReleaseEffect.h"
 #include "puzzle/TimeBombBlockEffect.h"
 #include "puzzle/TypeChangeEffect.h"
+#include "scenes/ad_objects.h"
 #include "scenes/stage_scene_parts.h"
 #include "scenes/ui_parts.h"
 #include "services/social/NormalTweetButton.h"
@@ -264,6 +265,7 @@ void BuildHud(GameObject* root, StageModeManager& stage, BlockManager& board) {
 
     GameObject* footer = Child(root, "Footer", {0, -360, -10});
     stage.footerItem = footer;
+    AddBannerAdBalance(footer);
     stage.footerBackground = parts::MakeSprite(footer, "Background", "footer_bg", 480, 80, 1);
     GameObject* back = Child(footer, "BackButton", {-200, 0, 0});
     stage.backButtons.emplace_back(back->AddComponent<TouchMessage>());

@@ -99,6 +99,7 @@ void BuildStageResultWindow(GameObject* root, StageModeManager& stage, BlockMana
     result->window = window;
     parts::MakeSprite(windowGo, "Frame", "result_window", 440, 460, 1);
     result->scoreLabel = parts::MakeLabel(windowGo, "ScoreLabel", "0", 40, 8, {0, -20, 0}, 300);
+    result->scoreLabel->SetColor(parts::kInkOnPaper);  // read on the window's light paper
     result->retryLogo = parts::MakeSprite(windowGo, "RetryLogo", "logo_20", 200, 60, 8, {0, -170, 0});
 
     stage.starManager = MakeStars(windowGo, stage.gameObject());

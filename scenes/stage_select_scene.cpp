@@ -88,6 +88,7 @@ void BuildReadyWindow(GameObject* root, StageSelectManager& m, GameObject* manag
         m.readyStars.emplace_back(MakeSprite(body, ("Star" + std::to_string(k + 1)).c_str(), "result_star_2", 100, 100,
                                              2, {-110.0f + 110.0f * static_cast<float>(k), 140, 0}));
     m.itemHelpLabel = MakeLabel(body, "ItemHelp", StageSelectManager::ItemHelpLabelEN, 20, 2, {0, 40, 0}, 400);
+    m.itemHelpLabel->SetColor(parts::kInkOnPaper);  // read on the window's light paper
 
     GameObject* items = Child(body, "Items");
     const SlotSpec slots[] = {

@@ -9,6 +9,7 @@
 #include "foundation/ui/TitleManager.h"
 #include "scenes/reward_wall.h"
 #include "scenes/ui_parts.h"
+#include "services/ads/TitleAdOpner.h"
 
 namespace scenes {
 namespace {
@@ -71,6 +72,7 @@ void BuildTitle(engine::Scene&) {
 
     GameObject* managerGo = GameObject::Create("TitleManager");
     auto* manager = managerGo->AddComponent<TitleManager>();
+    managerGo->AddComponent<TitleAdOpner>();
 
     // The start area covers the middle of the screen.
     engine::ui::Button* start =

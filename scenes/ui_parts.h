@@ -56,6 +56,9 @@ inline engine::ui::Sprite* MakeSprite(engine::GameObject* parent, const char* na
     return s;
 }
 
+// Text on the windows' light paper: the dark brown of the pictures' outlines.
+inline constexpr engine::Color kInkOnPaper{0.29f, 0.2f, 0.15f, 1.0f};
+
 inline engine::ui::Label* MakeLabel(engine::GameObject* parent, const char* name, const std::string& text, int fontSize,
                                     int depth, engine::Vector3 localPosition = {}, int width = 400) {
     auto* l = Child(parent, name, localPosition)->AddComponent<engine::ui::Label>();

@@ -22,6 +22,9 @@ struct AdCore {
     std::weak_ptr<InterstitialAd> openInterstitial;
     std::weak_ptr<RewardedAd> openRewarded;
     std::function<void(const AdReward&)> openRewardCallback;
+    // Shows never answered: kept alive, so a late close still reaches the game after it let go.
+    std::shared_ptr<InterstitialAd> unansweredInterstitial;
+    std::shared_ptr<RewardedAd> unansweredRewarded;
     int responses = 0;
     CallbackWorker worker{"ads"};
 
@@ -42,18 +45,19 @@ struct AdCore {
     }
 
     template <class Ad>
-    void PostEvent(const std::shared_ptr<Ad>& ad, std::function<void()> AdEvents::*which) {
+    void PostEvent(const std::shared_ptr<Ad>& ad, std::function<void()> AdEvents::*which, int times = 1) {
         std::weak_ptr<AdCore> weak = ad->core_;
-        worker.Post([ad, weak, which] {
-            auto core = weak.lock();
-            if (!core) return;
-            std::function<void()> fn;
-            {
-                std::lock_guard lock(core->mutex);
-                fn = ad->events_.*which;
-            }
-            if (fn) fn();
-        });
+        for (int i = 0; i < times; ++i)
+            worker.Post([ad, weak, which] {
+                auto core = weak.lock();
+                if (!core) return;
+                std::function<void()> fn;
+                {
+                    std::lock_guard lock(core->mutex);
+                    fn = ad->events_.*which;
+                }
+                if (fn) fn();
+            });
     }
 
     template <class Ad>
@@ -71,10 +75,19 @@ struct AdCore {
         });
     }
 
-    void PostReward(std::function<void(const AdReward&)> onReward) {
+    void PostReward(std::function<void(const AdReward&)> onReward, int times = 1) {
         if (!onReward) return;
         AdReward reward = script.reward;
-        worker.Post([onReward = std::move(onReward), reward] { onReward(reward); });
+        for (int i = 0; i < times; ++i) worker.Post([onReward, reward] { onReward(reward); });
+    }
+
+    // The end of a rewarded show: the reward (when earned) and closed, in the scripted order.
+    void PostRewardedEnd(const std::shared_ptr<RewardedAd>& ad, std::function<void(const AdReward&)> onReward) {
+        const int times = script.rewarded.eventsTwice ? 2 : 1;
+        const bool earn = script.earnReward;
+        if (earn && !script.rewardAfterClose) PostReward(onReward, times);
+        PostEvent(ad, &AdEvents::closed, times);
+        if (earn && script.rewardAfterClose) PostReward(onReward, times);
     }
 
     // The part of a show both full-screen formats share; runs under the lock. A used or destroyed
@@ -92,7 +105,7 @@ struct AdCore {
             PostFailedToShow(ad, fs.showError);
             return false;
         }
-        PostEvent(ad, &AdEvents::opened);
+        if (fs.answerShows) PostEvent(ad, &AdEvents::opened, fs.eventsTwice ? 2 : 1);
         return true;
     }
 
@@ -181,8 +194,10 @@ void InterstitialAd::Show() {
     auto self = shared_from_this();
     const AdFormatScript& fs = core->script.interstitial;
     if (!core->Open(self, AdCallKind::ShowInterstitial, fs)) return;
-    if (fs.autoClose)
-        core->PostEvent(self, &AdEvents::closed);
+    if (!fs.answerShows)
+        core->unansweredInterstitial = self;
+    else if (fs.autoClose)
+        core->PostEvent(self, &AdEvents::closed, fs.eventsTwice ? 2 : 1);
     else
         core->openInterstitial = self;
 }
@@ -212,13 +227,15 @@ void RewardedAd::Show(std::function<void(const AdReward&)> onReward) {
     auto self = shared_from_this();
     const AdFormatScript& fs = core->script.rewarded;
     if (!core->Open(self, AdCallKind::ShowRewarded, fs)) return;
-    if (fs.autoClose) {
-        if (core->script.earnReward) core->PostReward(std::move(onReward));
-        core->PostEvent(self, &AdEvents::closed);
-    } else {
-        core->openRewarded = self;
-        core->openRewardCallback = std::move(onReward);
+    if (fs.answerShows && fs.autoClose) {
+        core->PostRewardedEnd(self, std::move(onReward));
+        return;
     }
+    if (fs.answerShows)
+        core->openRewarded = self;
+    else
+        core->unansweredRewarded = self;
+    core->openRewardCallback = std::move(onReward);
 }
 
 void RewardedAd::Destroy() {
@@ -229,7 +246,7 @@ void RewardedAd::Destroy() {
     destroyed_ = true;
     if (core->openRewarded.lock().get() == this) {
         core->openRewarded.reset();
-        core->openRewardCallback = nullptr;
+        if (!core->unansweredRewarded) core->openRewardCallback = nullptr;
     }
 }
 
@@ -364,19 +381,25 @@ void AdService::AnswerHeldLoads() {
 
 bool AdService::CloseShownAd() {
     std::lock_guard lock(core_->mutex);
+    const int twice = core_->script.interstitial.eventsTwice ? 2 : 1;
     if (auto ad = core_->openInterstitial.lock()) {
         core_->openInterstitial.reset();
-        core_->PostEvent(ad, &AdEvents::closed);
+        core_->PostEvent(ad, &AdEvents::closed, twice);
         return true;
     }
-    if (auto ad = core_->openRewarded.lock()) {
-        core_->openRewarded.reset();
-        if (core_->script.earnReward) core_->PostReward(std::move(core_->openRewardCallback));
-        core_->openRewardCallback = nullptr;
-        core_->PostEvent(ad, &AdEvents::closed);
+    if (auto ad = std::move(core_->unansweredInterstitial)) {
+        core_->unansweredInterstitial.reset();
+        core_->PostEvent(ad, &AdEvents::closed, twice);
         return true;
     }
-    return false;
+    std::shared_ptr<RewardedAd> rewarded = core_->openRewarded.lock();
+    core_->openRewarded.reset();
+    if (!rewarded) rewarded = std::move(core_->unansweredRewarded);
+    core_->unansweredRewarded.reset();
+    if (!rewarded) return false;
+    core_->PostRewardedEnd(rewarded, std::move(core_->openRewardCallback));
+    core_->openRewardCallback = nullptr;
+    return true;
 }
 
 bool AdService::WaitForCallbacks(std::chrono::milliseconds bound) {

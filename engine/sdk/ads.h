@@ -77,6 +77,10 @@ struct AdFormatScript {
     bool showFails = false;  // true: a show reports failedToShow with showError
     AdError showError{kAdErrorInternal, "The ad could not be shown."};
     bool autoClose = true;  // false: a shown ad stays open until AdService::CloseShownAd
+    // false: a show gets no event at all (not even opened) until AdService::CloseShownAd, which
+    // closes it late, also once the game has destroyed it
+    bool answerShows = true;
+    bool eventsTwice = false;  // every event of a show (opened, closed, reward) comes twice
 };
 
 struct AdScript {
@@ -89,7 +93,8 @@ struct AdScript {
     AdFormatScript interstitial;
     AdFormatScript rewarded;
     AdFormatScript banner;
-    bool earnReward = true;  // a rewarded video is watched to its end
+    bool earnReward = true;         // a rewarded video is watched to its end
+    bool rewardAfterClose = false;  // the reward-earned event comes after closed
     AdReward reward;
 };
 
@@ -204,7 +209,7 @@ public:
     int CountCalls(AdCallKind kind) const;
     // Loads kept back by answerLoads = false are answered now with the script as it stands.
     void AnswerHeldLoads();
-    // The ad left open (autoClose = false) closes now. False when none is open.
+    // The ad left open (autoClose = false, or a show not answered) closes now. False when none is open.
     bool CloseShownAd();
     // Lets queued callbacks run and waits for them, at most `bound`. False when the bound ran out.
     bool WaitForCallbacks(std::chrono::milliseconds bound = std::chrono::milliseconds(5000));

@@ -1,14 +1,21 @@
 #pragma once
-// Shifts its object when no banner is shown. The shift comes with the banner; the screens only read
-// whether it moved the layout and by how much.
+// Moves the layout to newPosition when no banner is shown, and switches the banner on or off once
+// ads are ready. The screens read success, differencePos and the object's position to follow.
 #include "engine/core/engine.h"
-#include "engine/core/math.h"
+#include "engine/routine/routine.h"
 
 class BannerAdBalance : public engine::Behaviour {
     ENGINE_COMPONENT(BannerAdBalance)
 public:
-    // The layout was moved because no banner is shown.
+    // ---- Scene fields
+    engine::Vector3 newPosition;
+    engine::Ref<engine::GameObject> iPhoneBalanceObject;
+
+    // The layout was moved, by differencePos.
     bool success = false;
-    // How far it was moved.
     engine::Vector3 differencePos;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    engine::Routine Balance();
 };

@@ -5,5 +5,5 @@
 class BannerAdCheck : public engine::Behaviour {
     ENGINE_COMPONENT(BannerAdCheck)
 public:
-    void Set() {}
+    void Set();
 };

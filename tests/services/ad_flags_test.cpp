@@ -1,5 +1,6 @@
 // The server ad flags of the run, the pending interstitial and the chance test.
 #include <string>
+#include <vector>
 
 #include "app/DiamondShop.h"
 #include "app/MainManager.h"
@@ -111,6 +112,24 @@ TEST_F(JudgeShow, ZeroNeverHundredAlwaysFiftyAboutHalf) {
     EXPECT_GT(half, 850);
     EXPECT_LT(half, 1150);
     EXPECT_FALSE(AdmobManager::JudgeShow(-5));
+}
+
+TEST_F(JudgeShow, TenHoldsForTheDrawsZeroToNineOnly) {
+    // The same seed twice: once for the chance, once for the draw it made.
+    std::vector<bool> seen(100, false);
+    int seenCount = 0;
+    for (uint64_t seed = 1; seed < 100000 && seenCount < 100; ++seed) {
+        engine::Random::InitState(seed);
+        const bool shown = AdmobManager::JudgeShow(10);
+        engine::Random::InitState(seed);
+        const int draw = engine::Random::Range(0, 100);
+        ASSERT_EQ(shown, draw < 10) << "draw " << draw;
+        if (!seen[static_cast<size_t>(draw)]) {
+            seen[static_cast<size_t>(draw)] = true;
+            ++seenCount;
+        }
+    }
+    EXPECT_EQ(seenCount, 100) << "every draw 0..99 was tried";
 }
 
 }  // namespace

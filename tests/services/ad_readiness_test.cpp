@@ -1,5 +1,6 @@
 // Ad readiness: adapter reports counted on the SDK's thread, and the 5 s fallback.
 #include <string>
+#include <vector>
 
 #include "app/MainManager.h"
 #include "engine/sdk/ads.h"
@@ -31,6 +32,22 @@ TEST_F(AdReadinessTest, TwoAdaptersAreNotEnoughUntilTheFallbackFiresAfterFiveSec
     StepTo(5.1);
     EXPECT_EQ(MainManager::AdmobInitializedCount.load(), 999);
     EXPECT_TRUE(MainManager::IsAdmobInitialized());
+}
+
+TEST_F(AdReadinessTest, WithTwoAdaptersTheAdsLoadOnlyAfterTheFallbackTheVideoFirst) {
+    using engine::sdk::AdCallKind;
+    Adapters({{"a", AdapterState::Ready}, {"b", AdapterState::Ready}});
+    Build();
+    StepTo(4.9);
+    EXPECT_EQ(ads().CountCalls(AdCallKind::LoadRewarded), 0);
+    EXPECT_EQ(ads().CountCalls(AdCallKind::LoadInterstitial), 0);
+    StepTo(5.1);
+    ASSERT_TRUE(FramesUntil([&] { return ads().CountCalls(AdCallKind::LoadInterstitial) > 0; }, 5));
+    std::vector<AdCallKind> loads;
+    for (const auto& call : ads().calls())
+        if (call.kind == AdCallKind::LoadRewarded || call.kind == AdCallKind::LoadInterstitial)
+            loads.push_back(call.kind);
+    EXPECT_EQ(loads, (std::vector<AdCallKind>{AdCallKind::LoadRewarded, AdCallKind::LoadInterstitial}));
 }
 
 TEST_F(AdReadinessTest, ThreeReportsInAnyMixAreReadyAtOnceAndOtherStatesDoNotCount) {

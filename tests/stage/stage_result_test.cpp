@@ -2,11 +2,11 @@
 // back, the world advance, the endless event's total, the new dog, and the interstitial step.
 #include <algorithm>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/Header.h"
 #include "app/LevelUpManager.h"
+#include "engine/sdk/ads.h"
 #include "online/EventRankingManager.h"
 #include "online/WeeklyEventRankingManager.h"
 #include "services/ads/AdManager.h"
@@ -38,12 +38,16 @@ TEST_F(StageResultTest, StarsFromTheScoreAndTheSkillBonus) {
         int bonus;
     };
     const Case cases[] = {
-        {kStar2, 0, 3, 0},      {kStar1, 0, 2, 0},     {kStar1 - 1, 0, 1, 0},
-        {kStar2 - 1, 0, 2, 0},  {0, 0, 1, 0},
+        {kStar2, 0, 3, 0},
+        {kStar1, 0, 2, 0},
+        {kStar1 - 1, 0, 1, 0},
+        {kStar2 - 1, 0, 2, 0},
+        {0, 0, 1, 0},
         // 2990 × 1 % = 29.9 → 29 → 20: 3010 reaches Star2.
         {kStar2 - 10, 1, 3, 20},
         // A tiny score still gets 10.
-        {5, 10, 1, 10},         {kStar1 - 10, 1, 2, 10},
+        {5, 10, 1, 10},
+        {kStar1 - 10, 1, 2, 10},
         // 1234 × 15 % = 185.1 → 180.
         {1234, 15, 2, 180},
     };
@@ -148,7 +152,8 @@ TEST_F(StageResultTest, TheWorldMovesOnAtTheMapsLastStage) {
     for (const Case& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stage) + (c.mapKnown ? " on a known map" : " on no map"));
         Play(c.stage, 60, [&] { Hold(std::vector<int>(static_cast<size_t>(c.stage - 1), 3)); });
-        StageMapManager::CurrentMode = c.mapKnown ? StageMapManager::Mode::Normal : static_cast<StageMapManager::Mode>(7);
+        StageMapManager::CurrentMode =
+            c.mapKnown ? StageMapManager::Mode::Normal : static_cast<StageMapManager::Mode>(7);
         Clear(kStar2);
         EXPECT_EQ(WorldManager::GetWorldNumber(), c.world);
         EXPECT_EQ(WorldManager::GetStageNumber(), c.next);
@@ -163,10 +168,8 @@ TEST_F(StageResultTest, TheEndlessEventShowsItsTotalOrItsBest) {
         int total;
     };
     const Case cases[] = {
-        {true, false, 1000, 0, 500, "Total 1500", 1500},
-        {true, true, 200, 0, 500, "Total 700", 700},
-        {false, false, 0, 800, 500, "Best 800", 500},
-        {false, false, 0, 800, 900, "Best 900", 900},
+        {true, false, 1000, 0, 500, "Total 1500", 1500}, {true, true, 200, 0, 500, "Total 700", 700},
+        {false, false, 0, 800, 500, "Best 800", 500},    {false, false, 0, 800, 900, "Best 900", 900},
         {false, true, 0, 300, 250, "Best 300", 250},
     };
     for (const Case& c : cases) {
@@ -367,15 +370,22 @@ TEST_F(StageResultTest, TheResultEndButtonsHideUntilTheEnd) {
 class StageResultAdTest : public StageResultFixture {
 protected:
     AllEndRecorder* recorder = nullptr;
-    void Ready(bool due) {
+    engine::sdk::AdService& ads() { return engine::sdk::AdService::Current(); }
+    // The stage at its result, with the ad owner past its first load (filled or not, as scripted).
+    void Ready(bool due, const std::function<void(engine::sdk::AdScript&)>& script = {}) {
         Play(1, 3, [&] {
             Brivo::Android::Ad::AdManager::ResultInterStatialPercent = due ? 100 : 0;
             run.save->data.isPurchase = 0;
+            if (script) script(ads().script());
         });
         stage->adDispStage = 0;
         recorder = stage->gameObject()->AddComponent<AllEndRecorder>();
-        AdmobManager::interstitialClose = nullptr;
+        MainManager::AdmobInitializedCount = 3;
+        ASSERT_TRUE(eng().RunUntil([&] { return ads().CountCalls(engine::sdk::AdCallKind::LoadInterstitial) > 0; }, 10,
+                                   puzzletest::SceneBoard::kFrame));
+        eng().RunFrames(2, puzzletest::SceneBoard::kFrame);
     }
+    int Shows() { return ads().CountCalls(engine::sdk::AdCallKind::ShowInterstitial); }
 };
 
 TEST_F(StageResultAdTest, WithoutAnAdTheResultEndsInTheSameFrame) {
@@ -385,7 +395,7 @@ TEST_F(StageResultAdTest, WithoutAnAdTheResultEndsInTheSameFrame) {
     EXPECT_TRUE(stage->endFlag);
     EXPECT_EQ(recorder->calls, 1);
     EXPECT_EQ(recorder->frame, frame);
-    EXPECT_FALSE(AdmobManager::interstitialClose);
+    EXPECT_EQ(Shows(), 0);
 }
 
 TEST_F(StageResultAdTest, NoAdForBuyersOrFewStarsEither) {
@@ -395,30 +405,41 @@ TEST_F(StageResultAdTest, NoAdForBuyersOrFewStarsEither) {
         if (which == 1) stage->adDispStage = 5;  // fewer than 4 stages hold stars
         stage->ShowAd();
         EXPECT_EQ(recorder->calls, 1);
-        EXPECT_FALSE(AdmobManager::interstitialClose);
+        EXPECT_EQ(Shows(), 0);
     }
 }
 
 TEST_F(StageResultAdTest, AnAdEndsTheResultOnlyAfterItsCloseInALaterFrame) {
-    Ready(true);
+    Ready(true, [](engine::sdk::AdScript& s) {
+        s.interstitial.autoClose = false;
+        s.interstitial.eventsTwice = true;  // the second close must not end the result again
+    });
+    ASSERT_TRUE(run.ads->admobInterstitial.interstitialAd);
     stage->ShowAd();
-    ASSERT_TRUE(AdmobManager::interstitialClose);
+    EXPECT_EQ(Shows(), 1);
     for (int i = 0; i < 30; ++i) eng().Step(puzzletest::SceneBoard::kFrame);
     EXPECT_EQ(recorder->calls, 0) << "the result waits for the ad";
 
     const uint64_t closedAt = engine::Time::frameCount();
-    std::function<void()> close = AdmobManager::interstitialClose;
-    std::thread sdk([close] {
-        close();
-        close();  // a second close posts nothing more
-    });
-    sdk.join();
-    EXPECT_EQ(recorder->calls, 0) << "the close only posts to the main thread";
+    ASSERT_TRUE(ads().CloseShownAd());
+    EXPECT_EQ(recorder->calls, 0) << "the close comes through the SDK's thread and the main thread";
     for (int i = 0; i < 5 && recorder->calls == 0; ++i) eng().Step(puzzletest::SceneBoard::kFrame);
     EXPECT_EQ(recorder->calls, 1);
     EXPECT_GT(recorder->frame, closedAt);
     for (int i = 0; i < 5; ++i) eng().Step(puzzletest::SceneBoard::kFrame);
     EXPECT_EQ(recorder->calls, 1);
+}
+
+TEST_F(StageResultAdTest, AnAdWithoutFillEndsTheResultOnce) {
+    Ready(true, [](engine::sdk::AdScript& s) { s.interstitial.fill = false; });
+    ASSERT_FALSE(run.ads->admobInterstitial.interstitialAd);
+    stage->ShowAd();
+    for (int i = 0; i < 5 && recorder->calls == 0; ++i) eng().Step(puzzletest::SceneBoard::kFrame);
+    EXPECT_EQ(recorder->calls, 1);
+    // Past the next try of the load, which fails again.
+    for (int i = 0; i < 12; ++i) eng().Step(1.0f);
+    EXPECT_EQ(recorder->calls, 1);
+    EXPECT_EQ(Shows(), 0);
 }
 
 }  // namespace

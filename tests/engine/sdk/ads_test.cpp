@@ -128,6 +128,11 @@ TEST_F(AdsTest, InterstitialOutcomes) {
          false,
          {"loaded", "failed to show: The ad could not be shown."}},
         {"left open", [](AdScript& s) { s.interstitial.autoClose = false; }, false, {"loaded", "opened"}},
+        {"events twice",
+         [](AdScript& s) { s.interstitial.eventsTwice = true; },
+         false,
+         {"loaded", "opened", "opened", "closed", "closed"}},
+        {"show never answered", [](AdScript& s) { s.interstitial.answerShows = false; }, false, {"loaded"}},
         {"another ad unit",
          [](AdScript&) {},
          true,
@@ -186,6 +191,21 @@ TEST_F(AdsTest, AnAdLeftOpenClosesWhenTheTestSaysSo) {
     EXPECT_EQ(events.items(), (std::vector<std::string>{"loaded", "opened", "closed"}));
 }
 
+TEST_F(AdsTest, AShowNeverAnsweredStillClosesLateAfterTheGameLetItGo) {
+    ads().script().interstitial.answerShows = false;
+    LoadInterstitial(interstitialUnit());
+    Frames(1);
+    Interstitial()->Show();
+    Frames(3);
+    EXPECT_EQ(events.items(), (std::vector<std::string>{"loaded"}));
+    Interstitial()->Destroy();
+    interstitial.reset();
+    EXPECT_TRUE(ads().CloseShownAd());
+    EXPECT_FALSE(ads().CloseShownAd());
+    Frames(1);
+    EXPECT_EQ(events.items(), (std::vector<std::string>{"loaded", "closed"}));
+}
+
 TEST_F(AdsTest, RewardedOutcomes) {
     struct Case {
         const char* what;
@@ -200,6 +220,18 @@ TEST_F(AdsTest, RewardedOutcomes) {
          [](AdScript& s) { s.rewarded.autoClose = false; },
          true,
          {"opened", "reward 1", "closed"}},
+        {"reward after the close",
+         [](AdScript& s) { s.rewardAfterClose = true; },
+         false,
+         {"opened", "closed", "reward 1"}},
+        {"events twice",
+         [](AdScript& s) { s.rewarded.eventsTwice = true; },
+         false,
+         {"opened", "opened", "reward 1", "reward 1", "closed", "closed"}},
+        {"never answered, closed late",
+         [](AdScript& s) { s.rewarded.answerShows = false; },
+         true,
+         {"reward 1", "closed"}},
         {"fails to show",
          [](AdScript& s) { s.rewarded.showFails = true; },
          false,
@@ -222,7 +254,8 @@ TEST_F(AdsTest, RewardedOutcomes) {
             [this](const AdReward& r) { events.Add("reward " + std::to_string(static_cast<int>(r.amount))); });
         Frames(1);
         if (c.closeByHand) {
-            EXPECT_EQ(events.items(), (std::vector<std::string>{"opened"}));
+            const bool answered = ads().script().rewarded.answerShows;
+            EXPECT_EQ(events.items(), answered ? std::vector<std::string>{"opened"} : std::vector<std::string>{});
             ASSERT_TRUE(ads().CloseShownAd());
             Frames(1);
         }
