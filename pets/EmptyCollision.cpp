@@ -54,15 +54,13 @@ void EmptyCollision::TouchEventDown() {
 void EmptyCollision::InitStationary() {
     count = 0;
     catchFlag = false;
-    for (auto& s : stationarySpriteList)
-        if (engine::ui::Sprite* sprite = s.get()) sprite->SetAlpha(1);
+    pets::SetHoldAlpha(stationarySpriteList, false);
 }
 
 void EmptyCollision::SetStationary() {
     count = 0;
     catchFlag = true;
-    for (auto& s : stationarySpriteList)
-        if (engine::ui::Sprite* sprite = s.get()) sprite->SetAlpha(0.5f);
+    pets::SetHoldAlpha(stationarySpriteList, true);
     catchPos = touchPos = pets::FirstTouchScreen();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The finger readings the room's touch surfaces share.
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/input/camera.h"
 #include "engine/input/input.h"
+#include "engine/ui/sprite.h"
 
 namespace pets {
 
@@ -21,6 +24,12 @@ inline engine::Vector3 DoubleTouchPoint(const engine::input::Camera& camera) {
     engine::Vector3 local = camera.transform().InverseTransformPoint(camera.ScreenToWorldPoint(screen));
     local.z = 0;
     return local;
+}
+
+// A hold dims the listed pictures to half; letting go shows them whole again.
+inline void SetHoldAlpha(const std::vector<engine::Ref<engine::ui::Sprite>>& sprites, bool held) {
+    for (const auto& s : sprites)
+        if (engine::ui::Sprite* sprite = s.get()) sprite->SetAlpha(held ? 0.5f : 1.0f);
 }
 
 }  // namespace pets

@@ -106,15 +106,13 @@ void StationaryMove::UpdatePositionDatabase() {
 void StationaryMove::InitStationary() {
     count = 0;
     catchFlag = false;
-    for (auto& s : stationarySpriteList)
-        if (engine::ui::Sprite* sprite = s.get()) sprite->SetAlpha(1);
+    pets::SetHoldAlpha(stationarySpriteList, false);
 }
 
 void StationaryMove::SetStationary() {
     count = 0;
     catchFlag = true;
-    for (auto& s : stationarySpriteList)
-        if (engine::ui::Sprite* sprite = s.get()) sprite->SetAlpha(0.5f);
+    pets::SetHoldAlpha(stationarySpriteList, true);
     catchPos = touchPos = pets::FirstTouchScreen();
 }
 

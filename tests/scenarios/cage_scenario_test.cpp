@@ -5,9 +5,7 @@
 
 namespace {
 
-scenarios::Scenario Stage1Clear() {
-    return {.name = "stage1_clear", .script = "scripts/stage1.play", .frames = 2400};
-}
+scenarios::Scenario Stage1Clear() { return {.name = "stage1_clear", .script = "scripts/stage1.play", .frames = 2400}; }
 
 scenarios::Scenario CageFromStageSelect() {
     return {.name = "cage_from_stage_select",
