@@ -412,6 +412,50 @@ TEST_F(CageRoomTest, ThreeTapsFillTheBowlToThreeAndThreeMealsEmptyIt) {
     EXPECT_FLOAT_EQ(bowl->foodSprite->alpha(), 0);
 }
 
+// ---- Counter, banner and tired windows ----
+
+TEST_F(CageRoomTest, TheStrokeCounterFadesInCappedAndOutAndTheBannerSlidesIn) {
+    Dog(2, 0);
+    ASSERT_TRUE(Enter());
+    engine::ui::Sprite* counter = cage->strokeNumSprite.get();
+    cage->PlayStrokeNum();
+    Steps(1);
+    EXPECT_FLOAT_EQ(counter->alpha(), 2 * kFrame);
+    Steps(15);  // 0.5 s
+    EXPECT_FLOAT_EQ(counter->alpha(), 0.95f) << "never above 0.95";
+    Steps(56);  // 2.25 s: 0.25 s left
+    EXPECT_FLOAT_EQ(counter->alpha(), 0.5f);
+    Steps(10);
+    EXPECT_FLOAT_EQ(counter->alpha(), 0);
+
+    engine::ui::Sprite* banner = cage->loveMaxSprite.get();
+    const Vector3 rest = cage->loveMaxDefaultPos;
+    cage->PlayLoveMax(2, 0);
+    EXPECT_FLOAT_EQ(banner->transform().localPosition.x, rest.x + 160);
+    Steps(4);  // 0.125 s: half way
+    EXPECT_FLOAT_EQ(banner->transform().localPosition.x, rest.x + 80);
+    Steps(4);
+    EXPECT_FLOAT_EQ(banner->transform().localPosition.x, rest.x);
+    EXPECT_FLOAT_EQ(banner->alpha(), 1);
+    EXPECT_EQ(cage->loveMaxLabel->text(), MainManager::Japanese(false) ? "愛情度MAX！" : "Love Max!");
+}
+
+TEST_F(CageRoomTest, TheTiredMaxWindowOpensOnceARun) {
+    ASSERT_TRUE(Enter());
+    cage->OpenUserTiredMaxWindow();
+    EXPECT_TRUE(cage->userTiredMaxWindow->openFlag());
+    EXPECT_FALSE(CageManager::TiredFirst);
+    cage->userTiredMaxWindow->Close();
+    Steps(20);
+    cage->OpenUserTiredMaxWindow();
+    EXPECT_FALSE(cage->userTiredMaxWindow->openFlag());
+    // Every 500 strokes with lives left: the tired window.
+    run.save->data.chancePoint = 3;
+    cage->OpenUserTiredWindow();
+    EXPECT_TRUE(cage->userTiredWindow->openFlag());
+    EXPECT_EQ(cage->userTiredWindow->text(), MainManager::Japanese(false) ? "わんこが疲れました。" : "Dog was tired.");
+}
+
 // ---- Tutorial ----
 
 struct TutorialCase {
