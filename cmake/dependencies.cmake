@@ -17,8 +17,9 @@ set(BB_USES_stage_tables stage)
 # The sales are not offered while a friend's room is visited (online's visit flag).
 set(BB_USES_economy foundation storage app stage pets online services)
 # The dogs play the main manager's sounds and read its atlas list, log, report achievements and
-# unlock notices, and fill a visited friend's meter.
-set(BB_USES_pets storage foundation app economy online)
+# unlock notices, and fill a visited friend's meter; the room reads whether the banner shift moved
+# its layout (services/ads).
+set(BB_USES_pets storage foundation app economy online services)
 # The ranking screen reads the world mode and its star totals (stage) and the language choice (app).
 # The event window hands the chosen stage set to the built-in tables (stage_tables), draws reward
 # icons with the grant routine's pictures (economy) and waits for the dog room's tutorial (pets).

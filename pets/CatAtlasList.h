@@ -1,6 +1,6 @@
 #pragma once
 // The run-long list of the dog atlases (eight breeds to an atlas), with the shop's atlas and a
-// sprite that carries the general atlas. The atlas look-up comes with the dog room.
+// sprite that carries the general atlas.
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -17,9 +17,12 @@ public:
     engine::Ref<engine::ui::Atlas> shopAtlas;
     engine::Ref<engine::ui::Sprite> normalSprite;
 
-    // The atlas holding the breed; none until the dog room stands.
+    // The atlas holding the breed: breeds 1 to 8 the first, 9 to 16 the second, ...; a breed whose
+    // atlas the list lacks gets the first. None with an empty list.
     engine::ui::Atlas* GetAtlas(int catNo) const {
-        (void)catNo;
-        return nullptr;
+        if (catAtlasList.empty()) return nullptr;
+        const int index = (catNo - 1) / AtlasInCatNum;
+        if (index >= 0 && index < static_cast<int>(catAtlasList.size())) return catAtlasList[index].get();
+        return catAtlasList.front().get();
     }
 };

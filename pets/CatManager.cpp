@@ -16,6 +16,8 @@
 #include "online/VisitManager.h"
 #include "pets/CageManager.h"
 #include "pets/CatAtlasList.h"
+#include "pets/CatIcon.h"
+#include "pets/CatSelectWindow.h"
 #include "storage/SaveData.h"
 
 namespace {
@@ -384,7 +386,15 @@ void CatManager::CheckLove() {
     ++LoveMaxNum;
     Debug::Log("愛情度がMAXになった！ " + std::to_string(before) + " → " + std::to_string(LoveMaxNum));
     CheckAchieve(AchieveManager::CheckAchieve(AchieveManager::AchieveType::Love, LoveMaxNum));
-    if (CageManager* cage = cageManager.get()) cage->PlayLoveMax(catNo, identityNo);
+    CageManager* cage = cageManager.get();
+    if (const CatSelectWindow* list = cage ? cage->catSelectWindow.get() : nullptr)
+        for (const engine::Ref<CatIcon>& ref : list->catIconList) {
+            const CatIcon* icon = ref.get();
+            const CatManager* dog = icon ? icon->catManager.get() : nullptr;
+            if (dog && dog->catNo == catNo && dog->identityNo == identityNo)
+                if (engine::ui::Sprite* love = icon->loveSprite.get()) love->gameObject()->SetActive(true);
+        }
+    if (cage) cage->PlayLoveMax(catNo, identityNo);
 }
 
 // ---- Room dogs ----

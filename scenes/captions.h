@@ -48,6 +48,10 @@ inline constexpr Entry kCaptions[] = {
     {"SHOP", "ショップ"},
     {"COIN", "コイン"},
     {"FREE", "無料"},
+    {"DOGS", "わんこ"},
+    {"MENU", "メニュー"},
+    {"HELP", "ヘルプ"},
+    {"Close", "閉じる"},
 };
 
 // The entry whose English or Japanese text is `text`; null for a text that is not a caption.

@@ -1,5 +1,6 @@
 #include "scenes/run_objects.h"
 
+#include "scenes/cat_atlases.h"
 #include "scenes/information_dialog.h"
 #include "scenes/sound_lists.h"
 #include "scenes/ui_parts.h"
@@ -68,6 +69,7 @@ RunObjects BuildRunObjects(const RunObjectsOptions& options) {
     filter->SetActive(false);
     r.main->displayFillter = filter;
     FillSoundLists(*r.main);
+    AttachCatAtlasList(*r.main);
     BuildInformationDialog(*r.main);
     r.main->bannerAdCheck = mainObject->AddComponent<BannerAdCheck>();
 

@@ -18,11 +18,13 @@
 #include "foundation/ui/TouchMessage.h"
 #include "scenes/buy_window.h"
 #include "scenes/event_window.h"
+#include "scenes/header_parts.h"
 #include "scenes/reward_wall.h"
 #include "scenes/sale_windows.h"
 #include "scenes/share_windows.h"
 #include "scenes/shop_windows.h"
 #include "scenes/ui_parts.h"
+#include "scenes/window_parts.h"
 #include "services/analytics/AnalyticsButton.h"
 #include "stage/StageItem.h"
 #include "stage/StageSelectManager.h"
@@ -35,39 +37,6 @@ using engine::Vector3;
 using engine::ui::Label;
 using engine::ui::Sprite;
 using namespace parts;
-
-// A button whose tap calls one method (with a text) on a target, and may reload the screen.
-TouchMessage* Bind(GameObject* button, GameObject* target, const char* method, const std::string& param = "",
-                   bool reload = false) {
-    auto* message = button->AddComponent<TouchMessage>();
-    message->sendObjects.push_back({target, method, param});
-    message->nextSceneSame = reload;
-    return message;
-}
-
-// A full-screen sprite that swallows touches while shown.
-GameObject* MakeCover(GameObject* parent, const char* name, int depth, float alpha) {
-    Sprite* cover = MakeSprite(parent, name, "fillter", 1200, 1200, depth);
-    cover->SetColor(Color(0, 0, 0, alpha));
-    cover->gameObject()->AddComponent<engine::input::BoxCollider>()->size = Vector3(1200, 1200, 0);
-    return cover->gameObject();
-}
-
-// A window that scales in and out; its body starts hidden.
-MessageWindow* MakeWindow(GameObject* root, const char* name, int depth, int width, int height, GameObject** body) {
-    engine::ui::Panel* panel = MakePanel(root, name, depth);
-    auto* message = panel->gameObject()->AddComponent<MessageWindow>();
-    GameObject* window = Child(panel->gameObject(), "Window", {0, 0, -static_cast<float>(depth)});
-    MakeCover(window, "Fillter", 0, 0.5f);
-    MakeSprite(window, "Frame", "window_frame", width, height, 1);
-    message->window = window;
-    message->openTweenType = MessageWindow::TweenType::Scale;
-    message->closeTweenType = MessageWindow::TweenType::Scale;
-    message->tweenTime = 0.3f;
-    window->SetActive(false);
-    *body = window;
-    return message;
-}
 
 BuyDiamondButton* MakeBuyButton(GameObject* parent, const char* name, BuyDiamondButton::ItemType type,
                                 BuyDiamondWindow* window) {
@@ -165,86 +134,6 @@ void BuildReadyWindow(GameObject* root, StageSelectManager& m, GameObject* manag
     ready->endMyFillter->SetActive(false);
 }
 
-// The header: lives with their icons, diamonds, coins, the difficult and event-map buttons, the sale.
-Header* BuildHeader(GameObject* root, StageSelectManager& m, GameObject* manager, GameObject* animeFilter,
-                    BuyDiamondWindow* buyWindow) {
-    GameObject* go = Child(root, "Header", {0, 360, -10});
-    auto* header = go->AddComponent<Header>();
-    MakeSprite(go, "Background", "header_bg", 480, 80, 1);
-
-    GameObject* lives = Child(go, "Lives", {-150, 0, 0});
-    auto* heart = lives->AddComponent<Heart>();
-    heart->heartBase = MakeSprite(lives, "heart", "life_1", 28, 28, 3, {-60, 10, 0});
-    heart->heartFrame = MakeSprite(lives, "heart_frame", "life_frame", 30, 30, 2, {-60, 10, 0});
-    heart->heartFree = MakeSprite(lives, "heart_free", "life_0", 28, 28, 4, {-60, 10, 0});
-    heart->heartFree->gameObject()->SetActive(false);
-    heart->animeFilter = animeFilter;
-    heart->heartParticle = Child(lives, "HeartParticle")->AddComponent<engine::media::ParticleSystem>();
-    heart->heartLoopParticle = Child(lives, "HeartLoopParticle")->AddComponent<engine::media::ParticleSystem>();
-    heart->buyHeartParticle = Child(lives, "BuyHeartParticle")->AddComponent<engine::media::ParticleSystem>();
-    for (auto* p : {heart->heartParticle.get(), heart->heartLoopParticle.get(), heart->buyHeartParticle.get()})
-        p->playOnActivate = false;
-    header->heartLabel = MakeLabel(lives, "HeartNum", "0", 22, 5, {40, 10, 0}, 40);
-    header->timerLabel = MakeLabel(lives, "Timer", "", 18, 5, {0, -20, 0}, 120);
-
-    engine::ui::Button* lifePlus = MakeButton(lives, "LifePlusButton", "btn_plus", "+", 36, 36, 5, {80, 10, 0});
-    auto* lifeBuy = lifePlus->gameObject()->AddComponent<BuyDiamondButton>();
-    lifeBuy->itemType = BuyDiamondButton::ItemType::LifeUp;
-    lifeBuy->buyDiamondWindow = buyWindow;
-    header->lifePointBuyButton = lifeBuy;
-    m.lifePointBuyButton = lifeBuy;
-
-    GameObject* diamonds = Child(go, "Diamonds", {90, 10, 0});
-    MakeSprite(diamonds, "Icon", "diamond", 28, 28, 3, {-50, 0, 0});
-    header->diamondNum = MakeLabel(diamonds, "DiamondNum", "0", 22, 4, {0, 0, 0}, 80);
-    header->diamondNumDummy = MakeLabel(diamonds, "DiamondNumDummy", "0", 22, 4, {0, 0, 0}, 80);
-    header->diamondNumDummy->gameObject()->SetActive(false);
-    header->shopButton = MakeButton(diamonds, "ShopButton", "btn_plus", "+", 36, 36, 5, {55, 0, 0})->gameObject();
-    Bind(header->shopButton.get(), go, "OpenDiamondShopWindow");
-
-    GameObject* coins = Child(go, "Coins", {90, -22, 0});
-    header->coinNum = MakeLabel(coins, "CoinNum", "0", 18, 4, {0, 0, 0}, 80);
-    header->catNum = MakeLabel(go, "CatNum", "", 18, 4, {200, -22, 0}, 60);
-
-    GameObject* difficult =
-        MakeButton(root, "DifficultButton", "difficult", "", 90, 50, 6, {180, 290, -10})->gameObject();
-    Bind(difficult, manager, "SetDifficultWorld", "", true);
-    header->difficultButton = difficult;
-    header->difficultButtonSprite = difficult->GetComponent<Sprite>();
-
-    GameObject* back =
-        MakeButton(root, "EventMapBackButton", "btn_back", "", 120, 50, 6, {-170, 240, -10})->gameObject();
-    Bind(back, manager, "SetNormalMap");
-    header->eventMapBackButton = back;
-    if (engine::Transform* caption = back->transform().Find("Label"))
-        header->eventMapBackButtonLabel = caption->gameObject()->GetComponent<Label>();
-
-    GameObject* saleBody = nullptr;
-    header->saleWindow = MakeWindow(root, "SaleWindow", 44, 400, 400, &saleBody);
-    m.readyWindowList.emplace_back(saleBody);
-    header->saleButton = MakeButton(go, "SaleButton", "btn_sale", "SALE", 80, 40, 5, {0, -50, 0})->gameObject();
-    header->saleButton->SetActive(false);
-
-    // The settings window, behind the header's gear button.
-    if (GameObject* original = engine::Assets::LoadPrefab("Prefabs/SettingWindow")) {
-        GameObject* settings = engine::Instantiate(original, root);
-        settings->name = "SettingWindow";
-        settings->transform().localPosition = Vector3(0, 0, -90);
-        settings->AddComponent<engine::ui::Panel>()->SetDepth(60);
-        // The map and the header take no touch while it is open.
-        if (engine::Transform* window = settings->transform().Find("Window")) {
-            GameObject* cover = MakeCover(window->gameObject(), "Fillter", 0, 0.5f);
-            cover->transform().SetSiblingIndex(0);
-        }
-        GameObject* gear = MakeButton(go, "SettingButton", "btn_setting", "", 40, 40, 5, {205, 12, 0})->gameObject();
-        Bind(gear, settings, "Open");
-    }
-
-    m.heart = heart;
-    m.header = header;
-    return header;
-}
-
 void BuildStageSelect(engine::Scene&) {
     MakeCamera();
     engine::ui::Panel* rootPanel = MakeRoot("UI Root");
@@ -272,7 +161,12 @@ void BuildStageSelect(engine::Scene&) {
     m->diamondShopWindow = shop;
     m->unlockManager = Child(root, "UnlockManager");
 
-    Header* header = BuildHeader(root, *m, managerGo, animeFilter, buyWindow);
+    const HeaderParts headerParts = BuildHeader(root, managerGo, animeFilter, buyWindow);
+    Header* header = headerParts.header;
+    m->heart = headerParts.heart;
+    m->header = header;
+    m->lifePointBuyButton = headerParts.lifePointBuyButton;
+    m->readyWindowList.emplace_back(headerParts.saleBody);
     ConnectShopWindows(*header, shops);
     if (GameObject* plus = buyWindow ? buyWindow->plusButton.get() : nullptr)
         if (auto* message = plus->GetComponent<TouchMessage>())

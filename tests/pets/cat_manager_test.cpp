@@ -17,6 +17,7 @@
 #include "storage/ORMAccess.h"
 #include "storage/SaveData.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/touch_path.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ protected:
         engine::Random::InitState(12);
         run = scenes::BuildRunObjects({.startMainManager = false});
         CageManager::TiredFirst = true;
+        Room();
     }
 
     // A dog at `at`, 80 units wide; in the room unless told otherwise.
@@ -63,8 +65,12 @@ protected:
 
     engine::GameObject* Room() {
         if (!cage) {
-            engine::BuildScope scope;
-            cage = engine::GameObject::Create("Room")->AddComponent<CageManager>();
+            {
+                engine::BuildScope scope;
+                cage = engine::GameObject::Create("Room")->AddComponent<CageManager>();
+            }
+            // The room's first frame makes its own (here: no) slots; the dogs join its list after.
+            eng().Step(kFrame);
         }
         return cage->gameObject();
     }
@@ -75,6 +81,7 @@ protected:
         engine::BuildScope scope;
         engine::GameObject* go = scenes::parts::Child(Room(), name, at);
         T* item = go->AddComponent<T>();
+        item->always = true;  // no saved piece: grade 1 shows
         item->itemSprite = scenes::parts::MakeSprite(go, "Picture", "item", 100, 100, 1);
         item->boxCollider = go->AddComponent<engine::input::BoxCollider>();
         item->boxCollider->size = Vector3(100, 100, 0);
@@ -367,6 +374,8 @@ TEST_F(CatManagerTest, PickingUpTheBowlAngersTheEatingDog) {
     EXPECT_EQ(bowl->foodCount, 0);
     EXPECT_EQ(CatManager::EatNum, 1);
     EXPECT_EQ(Stored(4, 0, 2), 1);
+    // Held while a finger rests on the screen.
+    testsupport::InstallTouchPaths({testsupport::TouchPath().Down({240, 400}).Hold(5)});
     bowl->stationaryMove->catchFlag = true;
     eng().Step(kFrame);
     EXPECT_EQ(dog->motionType, M::Angry);

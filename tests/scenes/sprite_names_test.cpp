@@ -273,7 +273,7 @@ protected:
              {"Prefabs/SettingWindow", "Prefabs/BuyDiamondWindow", "Atlas/SettingAtlas", "Atlas/FlagAtlas"})
             engine::Assets::LoadPrefab(path);
         for (const char* scene :
-             {"Title", "StageSelect000", "StageMap1", "StageMapDifficult1", "StageMapOld", "Stage", "Ranking"}) {
+             {"Title", "StageSelect000", "StageMap1", "StageMapDifficult1", "StageMapOld", "Stage", "Ranking", "Cage"}) {
             engine::SceneManager::LoadScene(scene);
             EXPECT_TRUE(testsupport::RunUntilSceneActive(eng(), scene, 60)) << scene;
             Frames(2);

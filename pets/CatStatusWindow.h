@@ -1,0 +1,13 @@
+#pragma once
+// A dog's profile. The window comes with the profile.
+#include "engine/core/engine.h"
+
+class CatIcon;
+
+class CatStatusWindow : public engine::Behaviour {
+    ENGINE_COMPONENT(CatStatusWindow)
+public:
+    void Open(int catNo, int identityNo, float scale, CatIcon* icon) {
+        (void)catNo, (void)identityNo, (void)scale, (void)icon;
+    }
+};

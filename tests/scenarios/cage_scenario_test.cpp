@@ -1,0 +1,35 @@
+// The dog room reached from the stage select once stage 1 has its stars.
+#include <gtest/gtest.h>
+
+#include "tests/scenarios/scenario.h"
+
+namespace {
+
+scenarios::Scenario Stage1Clear() { return {.name = "stage1_clear", .script = "scripts/stage1.play", .frames = 2400}; }
+
+scenarios::Scenario CageFromStageSelect() {
+    return {.name = "cage_from_stage_select",
+            .script = "cage_from_stage_select.play",
+            .frames = 560,
+            .listingFrames = {260, 560}};
+}
+
+TEST(ScenarioTest, AfterStage1TheMapsRoomButtonOpensTheDogRoomWithItsFurnitureAndHeader) {
+    scenarios::Runner runner;
+    auto first = runner.Run(Stage1Clear());
+    ASSERT_EQ(first.exitStatus, 0) << first.log;
+    auto room = runner.Run(CageFromStageSelect());
+    ASSERT_EQ(room.exitStatus, 0) << room.log;
+    scenarios::Runner::ExpectRecorded(room);
+    EXPECT_NE(room.listings[260].find("UI Root/SceneMoveButton"), std::string::npos)
+        << "the stage select's room button\n"
+        << room.listings[260];
+    const std::string& cage = room.listings[560];
+    for (const char* part : {"Room/Bed/Picture", "Room/Bowl/Picture", "Room/Ground/Picture", "Room/Fence/Picture",
+                             "UI Root/Header/Background", "UI Root/Header/Lives/HeartNum"})
+        EXPECT_NE(cage.find(part), std::string::npos) << part << "\n" << cage;
+    EXPECT_NE(cage.find("\"bed_1\""), std::string::npos) << "the default bed\n" << cage;
+    EXPECT_EQ(cage.find("UI Root/StageStars"), std::string::npos) << "the stage select is gone\n" << cage;
+}
+
+}  // namespace
