@@ -18,6 +18,7 @@
 #include "foundation/ui/TouchMessage.h"
 #include "scenes/buy_window.h"
 #include "scenes/shop_windows.h"
+#include "scenes/stage_select_play_lock.h"
 #include "scenes/reward_wall.h"
 #include "scenes/ui_parts.h"
 #include "services/analytics/AnalyticsButton.h"
@@ -316,6 +317,7 @@ void BuildStageSelect(engine::Scene&) {
     m->noLifeWindow = noLife;
     header->noLifeWindow = noLife;
     m->readyWindowList.emplace_back(noLifeBody);
+    BuildStageSelectPlayLock(root, *m, managerGo, buyWindow);
 }
 }  // namespace
 ENGINE_SCENE("StageSelect000", BuildStageSelect);

@@ -38,12 +38,16 @@ TEST_F(StageResultTest, StarsFromTheScoreAndTheSkillBonus) {
         int bonus;
     };
     const Case cases[] = {
-        {kStar2, 0, 3, 0},      {kStar1, 0, 2, 0},     {kStar1 - 1, 0, 1, 0},
-        {kStar2 - 1, 0, 2, 0},  {0, 0, 1, 0},
+        {kStar2, 0, 3, 0},
+        {kStar1, 0, 2, 0},
+        {kStar1 - 1, 0, 1, 0},
+        {kStar2 - 1, 0, 2, 0},
+        {0, 0, 1, 0},
         // 2990 × 1 % = 29.9 → 29 → 20: 3010 reaches Star2.
         {kStar2 - 10, 1, 3, 20},
         // A tiny score still gets 10.
-        {5, 10, 1, 10},         {kStar1 - 10, 1, 2, 10},
+        {5, 10, 1, 10},
+        {kStar1 - 10, 1, 2, 10},
         // 1234 × 15 % = 185.1 → 180.
         {1234, 15, 2, 180},
     };
@@ -148,7 +152,8 @@ TEST_F(StageResultTest, TheWorldMovesOnAtTheMapsLastStage) {
     for (const Case& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stage) + (c.mapKnown ? " on a known map" : " on no map"));
         Play(c.stage, 60, [&] { Hold(std::vector<int>(static_cast<size_t>(c.stage - 1), 3)); });
-        StageMapManager::CurrentMode = c.mapKnown ? StageMapManager::Mode::Normal : static_cast<StageMapManager::Mode>(7);
+        StageMapManager::CurrentMode =
+            c.mapKnown ? StageMapManager::Mode::Normal : static_cast<StageMapManager::Mode>(7);
         Clear(kStar2);
         EXPECT_EQ(WorldManager::GetWorldNumber(), c.world);
         EXPECT_EQ(WorldManager::GetStageNumber(), c.next);
@@ -163,10 +168,8 @@ TEST_F(StageResultTest, TheEndlessEventShowsItsTotalOrItsBest) {
         int total;
     };
     const Case cases[] = {
-        {true, false, 1000, 0, 500, "Total 1500", 1500},
-        {true, true, 200, 0, 500, "Total 700", 700},
-        {false, false, 0, 800, 500, "Best 800", 500},
-        {false, false, 0, 800, 900, "Best 900", 900},
+        {true, false, 1000, 0, 500, "Total 1500", 1500}, {true, true, 200, 0, 500, "Total 700", 700},
+        {false, false, 0, 800, 500, "Best 800", 500},    {false, false, 0, 800, 900, "Best 900", 900},
         {false, true, 0, 300, 250, "Best 300", 250},
     };
     for (const Case& c : cases) {
