@@ -65,7 +65,7 @@ struct Row {
 // One way to unlock: its title, its count and (with a method) the button that tries it.
 Row MakeRow(GameObject* parent, const char* name, float y, GameObject* manager, const char* method) {
     GameObject* go = Child(parent, name, {0, y, -1});
-    MakeSprite(go, "Frame", "item_frame", 400, 120, 2);
+    MakeSprite(go, "Frame", "window_frame", 400, 120, 2);
     Label* title = MakeLabel(go, "Title", "", 20, 3, {-60, 24, 0}, 260);
     Label* value = MakeLabel(go, "Value", "", 22, 3, {-60, -20, 0}, 260);
     if (method) {
@@ -104,7 +104,7 @@ void BuildLockWindow(GameObject* root, StageSelectManager& m, GameObject* manage
     const Row ticket = MakeRow(rows, "UnlockTicket", -285, manager, nullptr);
     m.unlockTicketTitleLabel = ticket.title;
     m.unlockTicketLabel = ticket.value;
-    engine::ui::Button* buy = MakeButton(ticket.go, "BuyButton", "btn_buy", "", 120, 56, 4, {130, 0, 0});
+    engine::ui::Button* buy = MakeButton(ticket.go, "BuyButton", "btn_buy", "", 110, 60, 4, {130, 0, 0});
     auto* billing = buy->gameObject()->AddComponent<Brivo::Android::BillingControllerCustom>();
     billing->onClick = true;
     buy->onClick.Add(engine::ui::EventCall(buy->gameObject(), "OnClick"));
