@@ -129,7 +129,7 @@ public:
     int unlockStrokeTarget = 0;
     // The unlock timer runs down, so the time it has left is shown.
     bool unlockTimeFlag = true;
-    std::vector<int> unlockstrokeNum;
+    std::vector<int> unlockstrokeNum = StrokeTargetTable();
 
     // ---- Lifecycle.
     void OnCreate() override;
@@ -185,6 +185,8 @@ public:
     void StageUnlockTimeButton();
     void StageUnlockDiamondButton();
     void PlayLockTweenEnd();
+    // The stroke targets of the first 31 unlocks.
+    static std::vector<int> StrokeTargetTable();
     // The stroke target of the unlock count; a negative count reads as none made.
     int StrokeTarget(int unlockCount) const;
     // The timer's whole seconds left as "hh:mm:ss"; a timer not started shows 0.

@@ -38,8 +38,7 @@ void Place(engine::GameObject* go, float y) {
     if (go) go->transform().localPosition = engine::Vector3(0, y, 0);
 }
 
-// The stroke targets of the first unlocks; later ones rise by kStrokeStep.
-constexpr int kStrokeTableSize = 31;
+// Stroke targets past the table rise by this much an unlock.
 constexpr int kStrokeStep = 50000;
 
 }  // namespace
@@ -55,12 +54,19 @@ void StageSelectManager::RegisterPlayLockMessages(engine::MessageTable& t) {
     t.Add("PlayLockTweenEnd", &StageSelectManager::PlayLockTweenEnd);
 }
 
+std::vector<int> StageSelectManager::StrokeTargetTable() {
+    std::vector<int> table = {100, 500, 1000, 5000, 10000, 15000, 30000, 60000, 100000};
+    for (int target = 150000; target <= 1200000; target += kStrokeStep) table.push_back(target);
+    return table;
+}
+
 int StageSelectManager::StrokeTarget(int unlockCount) const {
     const int index = std::max(0, unlockCount);
     if (index < static_cast<int>(unlockstrokeNum.size())) return unlockstrokeNum[static_cast<size_t>(index)];
     const int last = unlockstrokeNum.empty() ? 0 : unlockstrokeNum.back();
     const long long target =
-        static_cast<long long>(last) + static_cast<long long>(index - (kStrokeTableSize - 1)) * kStrokeStep;
+        static_cast<long long>(last) +
+        (static_cast<long long>(index) - static_cast<long long>(unlockstrokeNum.size()) + 1) * kStrokeStep;
     return static_cast<int>(std::min<long long>(target, std::numeric_limits<int>::max()));
 }
 
@@ -72,10 +78,6 @@ std::string StageSelectManager::PlayLockTimeText(float seconds) {
 }
 
 void StageSelectManager::InitPlayLock() {
-    if (unlockstrokeNum.empty()) {
-        unlockstrokeNum = {100, 500, 1000, 5000, 10000, 15000, 30000, 60000, 100000};
-        for (int target = 150000; target <= 1200000; target += kStrokeStep) unlockstrokeNum.push_back(target);
-    }
     const SaveData* save = Save();
     unlockStrokeTarget = StrokeTarget(save ? save->data.unlockStroke : 0);
     Place(unlockDiamondObject.get(), 125);
