@@ -1,5 +1,6 @@
 // The play lock's rules: which block of stages opens the lock at playLockStage, the stars it
 // needs, and the unlock that moves the lock on.
+#include <algorithm>
 #include <string>
 
 #include "foundation/core/Debug.h"
@@ -47,7 +48,8 @@ void SaveData::AddPlayLockStage(PlayUnlockType playUnlockType) {
     const int old = data.playLockStage;
     data.playLockStage = old == playLockStageStart ? playLockStageSecond : old + playLockStageSpan;
     data.playLockTimer = InitLockTime;
-    if (playUnlockType == PlayUnlockType::Stroke) data.unlockStroke += 1;
+    // A negative count (a damaged record) reads as no stroke unlock made.
+    if (playUnlockType == PlayUnlockType::Stroke) data.unlockStroke = std::max(0, data.unlockStroke) + 1;
     const std::string strokes = playUnlockType == PlayUnlockType::Stroke ? std::to_string(data.unlockStroke) : "0";
     engine::Ref<SaveData> self = this;
     SaveScope::AfterCommit([self, old, playUnlockType, strokes] {

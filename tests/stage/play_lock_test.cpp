@@ -10,6 +10,7 @@
 
 #include "app/DiamondShop.h"
 #include "app/MainManager.h"
+#include "engine/core/clock.h"
 #include "engine/input/collider.h"
 #include "engine/store/store.h"
 #include "foundation/core/Global.h"
@@ -244,6 +245,21 @@ TEST_F(PlayLockTest, ASecondPressWhileThePadlockOpensUnlocksNothingMore) {
     EXPECT_EQ(Logs(1).size(), 1u);
 }
 
+TEST_F(PlayLockTest, AStrokeUnlockMovesTheTargetOnAtOnce) {
+    OpenWith(EightyOne(), [this] { record().unlockStroke = -3; });
+    ReadyFor(35);
+    EXPECT_EQ(manager->unlockStrokeTarget, 100) << "a damaged count reads as no unlock made";
+    CatManager::StrokeNum = 100;
+    manager->StageUnlockStrokeButton();
+    EXPECT_EQ(save().data.playLockStage, 60);
+    EXPECT_EQ(save().data.unlockStroke, 1);
+    EXPECT_EQ(manager->unlockStrokeTarget, 500);
+    EXPECT_EQ(StoredInt(SaveData::tbl_data_int_index::unlockStroke), 1);
+    const std::vector<Form> logs = Logs(1);
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0][4], (std::pair<std::string, std::string>{"action_state03", "1"}));
+}
+
 TEST_F(PlayLockTest, TheTimerStartsOnceWhenALockedWindowOpensAndIsSaved) {
     OpenWith(EightyOne());
     ReadyFor(34);
@@ -260,18 +276,25 @@ TEST_F(PlayLockTest, TheTimerRunsOverFramesAndTimeAwayAndStopsAtZero) {
     OpenWith({});
     MainManager& main = *run.main;
     save().data.playLockTimer = 86400;
-    eng().RunFrames(60, 0.5f);
-    main.UpdateStagePlayLockTimer();
-    EXPECT_FLOAT_EQ(save().data.playLockTimer, 86399.5f);
-    main.InitStagePlayLockTimer(3600);
-    EXPECT_FLOAT_EQ(save().data.playLockTimer, 82799.5f);
+    for (int frame = 0; frame < 10; ++frame) {
+        eng().RunFrames(1, 0.5f);
+        main.UpdateStagePlayLockTimer();
+    }
+    EXPECT_FLOAT_EQ(save().data.playLockTimer, 86395.0f);
+    // An hour away, as the resume reckons it from the stored logout time.
+    save().data.logoutTime = engine::Clock::Now().ticks - 3600 * engine::kTicksPerSecond;
+    main.InitChancePoint();
+    EXPECT_FLOAT_EQ(save().data.playLockTimer, 82795.0f);
     main.InitStagePlayLockTimer(100000);
+    EXPECT_FLOAT_EQ(save().data.playLockTimer, 0.0f) << "it stops at 0";
+    main.UpdateStagePlayLockTimer();
     EXPECT_FLOAT_EQ(save().data.playLockTimer, 0.0f);
     save().data.playLockTimer = -1;
     main.InitStagePlayLockTimer(3600);
     main.UpdateStagePlayLockTimer();
     EXPECT_FLOAT_EQ(save().data.playLockTimer, -1.0f) << "a timer not started stays so";
-    EXPECT_EQ(StageSelectManager::PlayLockTimeText(82799.5f), "22:59:59");
+    EXPECT_EQ(StageSelectManager::PlayLockTimeText(82795.5f), "22:59:55");
+    EXPECT_EQ(StageSelectManager::PlayLockTimeText(86400), "24:00:00");
     EXPECT_EQ(StageSelectManager::PlayLockTimeText(-1), "00:00:00");
 }
 
