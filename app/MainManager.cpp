@@ -67,6 +67,7 @@ void MainManager::OnFirstFrame() {
 void MainManager::OnFrame() {
     UpdatePlayTime();
     UpdateChancePoint();
+    UpdateStagePlayLockTimer();
     UpdateInformationDialog();
     UpdateDisplayFillter();
     UpdateSpecialAd();

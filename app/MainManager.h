@@ -93,8 +93,10 @@ public:
         t.Add("FinishTapJoyMessage", &MainManager::FinishTapJoyMessage);
     }
     void InitFirstLogin();
-    void InitStagePlayLockTimer() {}
-    void UpdateStagePlayLockTimer() {}
+    // The play lock's unlock timer runs down while it is started (above 0), over the frames and over
+    // the seconds away, and stops at 0.
+    void InitStagePlayLockTimer(float awaySeconds);
+    void UpdateStagePlayLockTimer();
     void InitPlayTime();
     void UpdatePlayTime();
     void InitUserLogin();

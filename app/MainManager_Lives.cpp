@@ -1,4 +1,4 @@
-// Lives: regeneration every frame, and the catch-up for the time the app was away.
+// Lives and the play lock's timer: their run every frame, and the catch-up for the time the app was away.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,6 +9,12 @@
 #include "storage/SaveData.h"
 
 namespace {
+
+void RunDownPlayLockTimer(float& timer, float seconds) {
+    // -1 marks a timer not started; 0 an elapsed one.
+    if (!(timer > 0) || !(seconds > 0)) return;
+    timer = timer > seconds ? timer - seconds : 0.0f;
+}
 
 // The regeneration cap, wide enough that a damaged extra-slot count cannot overflow it.
 std::int64_t ChanceCap(const SaveData::Data& record) {
@@ -39,6 +45,15 @@ void MainManager::UpdateChancePoint() {
     }
 }
 
+void MainManager::UpdateStagePlayLockTimer() {
+    if (SaveData* saveData = SaveData::instance.get())
+        RunDownPlayLockTimer(saveData->data.playLockTimer, engine::Time::deltaTime());
+}
+
+void MainManager::InitStagePlayLockTimer(float awaySeconds) {
+    if (SaveData* saveData = SaveData::instance.get()) RunDownPlayLockTimer(saveData->data.playLockTimer, awaySeconds);
+}
+
 void MainManager::InitChancePoint() {
     initChancePoint = true;
     SaveData* saveData = SaveData::instance.get();
@@ -54,6 +69,7 @@ void MainManager::InitChancePoint() {
         saveData->InitSkillCoolTimeCat(seconds, false);
         record.StarterTimer -= seconds;
         saveData->InitSaleRestTime(seconds);
+        InitStagePlayLockTimer(seconds);
     }
 
     // One life per full period below 0, the remainder carried to the next, up to the cap. Counted

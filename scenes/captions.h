@@ -12,6 +12,7 @@ struct Entry {
 
 inline constexpr Entry kCaptions[] = {
     {"PLAY", "プレイ"},
+    {"UNLOCK", "アンロック"},
     {"STAGE", "ステージ"},
     {"TOUCH TO START", "タッチしてスタート"},
     {"MORE APPS", "ほかのアプリ"},

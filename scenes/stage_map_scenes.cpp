@@ -19,6 +19,7 @@
 #include "foundation/ui/TouchMove.h"
 #include "pets/CatManager.h"
 #include "scenes/ui_parts.h"
+#include "stage/Dog.h"
 #include "stage/StageIcon.h"
 #include "stage/StageMapManager.h"
 
@@ -91,6 +92,16 @@ CatManager* MakeMapDog(GameObject* container) {
     return dog;
 }
 
+// The map's avatar, which walks to the current stage's icon; in front of the icons.
+void MakeAvatar(GameObject* container, engine::input::Camera* camera) {
+    GameObject* go = Child(container, "Dog", {0, 0, -2});
+    auto* dog = go->AddComponent<Dog>();
+    GameObject* layer = Child(go, "AnimationLayer");
+    dog->animationLayer = layer;
+    dog->sprite = MakeSprite(layer, "Sprite", "frame_6_9", 70, 70, 7, {0, 30, 0});
+    dog->stageIconCamera = camera;
+}
+
 // Map scenes differ only in the shape of the path: its swing and where along it the swing starts.
 Vector3 PathPoint(int index, int variant) {
     const float swing = 170.0f + 15.0f * static_cast<float>(variant);
@@ -133,13 +144,14 @@ void BuildScrollingMap(int variant) {
     finger->gameObject()->SetActive(false);
     map->finger = finger;
     map->catIcon = MakeMapDog(container);
+    MakeAvatar(container, camera);
 }
 
 // The old map: one row of 10 templates within a 560 high band, inside a vertically dragged
 // clipping panel whose top end is the upper marker.
 void BuildOldMap(engine::Scene&) {
     GameObject* root = MakeMapRoot();
-    MakeMapCamera(root);
+    engine::input::Camera* camera = MakeMapCamera(root);
     MakeSprite(root, "Background", "bg_old_map", 480, 800, -10);
 
     engine::ui::Panel* panel = MakePanel(root, "OldDraggablePanel", 1);
@@ -170,6 +182,8 @@ void BuildOldMap(engine::Scene&) {
     engine::ui::Sprite* finger = MakeSprite(container, "Finger", "finger", 64, 64, 8, {-110, -290, 0});
     finger->gameObject()->SetActive(false);
     map->finger = finger;
+    // Its copies are named by number alone: the avatar finds no icon here and stands.
+    MakeAvatar(container, camera);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "scenes/sale_windows.h"
 #include "scenes/share_windows.h"
 #include "scenes/shop_windows.h"
+#include "scenes/stage_select_play_lock.h"
 #include "scenes/ui_parts.h"
 #include "scenes/window_parts.h"
 #include "services/analytics/AnalyticsButton.h"
@@ -217,6 +218,7 @@ void BuildStageSelect(engine::Scene&) {
     header->noLifeWindow = noLife;
     m->readyWindowList.emplace_back(noLifeBody);
     AddSaleManager(root);
+    BuildStageSelectPlayLock(root, *m, managerGo, buyWindow);
 }
 }  // namespace
 ENGINE_SCENE("StageSelect000", BuildStageSelect);

@@ -13,6 +13,7 @@
 #include "foundation/ui/TouchMove.h"
 #include "pets/CatManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "stage/Dog.h"
 #include "stage/StageData.h"
 #include "stage/StageIcon.h"
 #include "stage/StageSelectManager.h"
@@ -71,6 +72,8 @@ void StageMapManager::InitStageIcon() {
             StageIcon* icon = ref.get();
             if (!icon) continue;
             icon->stageIndex = map->stageMax * w + position;
+            // Named after its stage, as the map's avatar seeks it.
+            icon->gameObject()->name = Dog::StageIconName(icon->stageIndex);
             icon->imageIndex = image;
             icon->stageSelectManager = stageSelectManager;
             icon->Init();

@@ -73,6 +73,7 @@ void StageSelectManager::RegisterMessages(engine::MessageTable& t) {
     t.Add("SetNextStageReadyWindow", &StageSelectManager::SetNextStageReadyWindow);
     t.Add("OpenReadyWindow", &StageSelectManager::OpenReadyWindow);
     t.Add("UseItem", &StageSelectManager::UseItem);
+    RegisterPlayLockMessages(t);
 }
 
 // ---- Lifecycle ----

@@ -15,6 +15,7 @@
 #include "stage/WorldManager.h"
 
 class BuyDiamondButton;
+class BuyDiamondWindow;
 class DiamondShop;
 class Header;
 class Heart;
@@ -22,6 +23,12 @@ class MessageWindow;
 class NoLifeWindow;
 class StageIcon;
 class StageItem;
+namespace engine::input {
+class BoxCollider;
+}
+namespace engine::media {
+class ParticleSystem;
+}
 namespace Brivo::Android::Analytics {
 class AnalyticsButton;
 }
@@ -100,6 +107,30 @@ public:
     engine::Ref<Sprite> catSprite;
     engine::Vector3 pos;
 
+    // ---- Play lock fields.
+    Object playLock;
+    engine::Ref<engine::input::BoxCollider> playLockCollider;
+    engine::Ref<Sprite> playLockSprite;
+    Object playLockAnimeFilter;
+    engine::Ref<engine::media::ParticleSystem> playLockParticle;
+    engine::Ref<MessageWindow> playLockWindow;
+    engine::Ref<MessageWindow> playLockTextWindow;
+    engine::Ref<BuyDiamondWindow> diamondItemInfoWindow;
+    engine::Ref<engine::input::BoxCollider> buyLockStageButton;
+    engine::Ref<engine::input::BoxCollider> playButtonCollider;
+    Object unlockDiamondObject, unlockStarObject, unlockStrokeObject, unlockFacebookObject;
+    engine::Ref<Label> unlockTitleLabel, unlockTimeTitleLabel, unlockTimeLabel, unlockDiamondTitleLabel,
+        unlockDiamondLabel, unlockStarTitleLabel, unlockStarLabel, unlockTicketTitleLabel, unlockTicketLabel,
+        unlockFacebookTitleLabel, unlockFacebookLabel, unlockStrokeTitleLabel, unlockStrokeLabel;
+    bool playLockAnimeFlag = false;
+    bool playLockTimerflg = false;
+    int stageMin = 0, stageMax = 0;
+    int totalStarNum = 0, needStarNum = 0;
+    int unlockStrokeTarget = 0;
+    // The unlock timer runs down, so the time it has left is shown.
+    bool unlockTimeFlag = true;
+    std::vector<int> unlockstrokeNum = StrokeTargetTable();
+
     // ---- Lifecycle.
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -144,7 +175,25 @@ public:
     // The name of a block kind with a slot; any other text does nothing.
     void UseItem(const std::string& itemName);
 
+    // ---- Play lock.
+    void InitPlayLock();
+    void UpdatePlayLock();
+    // The lock step of the ready window, for the current stage.
+    void ReadyWindowPlayLock();
+    void StageUnlockStarButton();
+    void StageUnlockStrokeButton();
+    void StageUnlockTimeButton();
+    void StageUnlockDiamondButton();
+    void PlayLockTweenEnd();
+    // The stroke targets of the first 31 unlocks.
+    static std::vector<int> StrokeTargetTable();
+    // The stroke target of the unlock count; a negative count reads as none made.
+    int StrokeTarget(int unlockCount) const;
+    // The timer's whole seconds left as "hh:mm:ss"; a timer not started shows 0.
+    static std::string PlayLockTimeText(float seconds);
+
     static void RegisterMessages(engine::MessageTable& t);
+    static void RegisterPlayLockMessages(engine::MessageTable& t);
 
 private:
     // The slot of a pre-stage item kind, its opening stage and its owned counter.
@@ -161,5 +210,6 @@ private:
     static int SlotPrice(const StageItem* stageItem);
     void Reserve(int diamonds);
     void SetWorldMode(WorldManager::Mode mode);
+    void RefusePlayLock(const char* japanese, const char* english);
     void HideWorldButtons();
 };

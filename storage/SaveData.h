@@ -264,6 +264,9 @@ public:
     static constexpr float playLockTime = 86400.0f;
     static constexpr int PlayLockDiamondNum = 10;
     static constexpr float InitLockTime = -1.0f;
+    static constexpr int playLockStageSevere = 75;
+    static constexpr float playLockStageUnlockStarSevere = 2.4f;
+    static constexpr float playLockTimeSevere = 86400.0f;
     static constexpr int FriendStrokeGetNumMax = 3;
     static constexpr int FacebookInviteNumMax = 3;
     static constexpr int NoSumMax = 5;
@@ -429,8 +432,19 @@ public:
     bool ConfirmGetItem(int catNo, int identityNo, ORMAccess::CategoryType category, const CatGetData* reply);
 
     // ---- Stage play ----
-    // Opens the next band of locked stages; comes with stage selection.
-    void AddPlayLockStage(PlayUnlockType playUnlockType) { (void)playUnlockType; }
+    // The block of stages whose stars open the lock at playLockStage: its first stage and its size.
+    int CheckPlayLockStageMinNum() const;
+    int CheckPlayLockStageMaxNum() const;
+    // Normal stars earned in the block; stages without a star entry yet count nothing.
+    int CalcPlayLockStageStarNum() const;
+    float GetPlayLockStageUnlockStar() const { return playLockStageUnlockStar; }
+    // The block's size times the stars per stage, cut to a whole number.
+    int CalcNeedPlayLockStageStarNum() const;
+    float GetPlayLockTime() const { return playLockTime; }
+    // Opens the next block of locked stages. The lock stage, the timer, the stroke count and the
+    // save are one stored action (joining the caller's, as a diamond payment opens one); the
+    // report to the server and the opening's flags follow its commit.
+    void AddPlayLockStage(PlayUnlockType playUnlockType);
 
     // ---- Stage-clear coins ----
     // The coin row of the stage: position stageNo - 1, the last row for a stage outside the table;

@@ -40,8 +40,8 @@ TEST(ScenarioTest, Stage1FromTheTitleToItsSavedResultAndBackToTheMap) {
     ASSERT_EQ(again.exitStatus, 0) << again.log;
     scenarios::Runner::ExpectRecorded(again);
     const std::string& map = again.listings[420];
-    EXPECT_EQ(map.find("Icon2/Lock"), std::string::npos) << "stage 2 is open\n" << map;
-    EXPECT_NE(map.find("Icon1/Star3\" at"), std::string::npos) << map;
+    EXPECT_EQ(map.find("002/Lock"), std::string::npos) << "stage 2 is open\n" << map;
+    EXPECT_NE(map.find("001/Star3\" at"), std::string::npos) << map;
 }
 
 TEST(ScenarioTest, Stage2RunOutAndGivenUpEndsInTheGameOverAndItsReadyWindow) {

@@ -20,7 +20,7 @@ TEST(ScenarioTest, TheTitleAndItsStartAreaMatchTheRecording) {
     auto result = runner.Run(TitleStart());
     scenarios::Runner::ExpectRecorded(result);
     EXPECT_NE(result.listings[140].find("title_logo"), std::string::npos) << result.listings[140];
-    EXPECT_NE(result.listings[260].find("StageMap/StageIconManager/Icon1"), std::string::npos)
+    EXPECT_NE(result.listings[260].find("StageMap/StageIconManager/001"), std::string::npos)
         << "the stage select shows its map\n"
         << result.listings[260];
 }

@@ -194,6 +194,10 @@ void AddCodeTables(SpriteNames& out) {
         for (int f = 1; f <= map.frameMax; ++f) out.Add("frame_6_" + std::to_string(f), "stage frames");
     }
     out.Add(WorldManager::GetBackgroundSpriteName(), "world background");
+    // The map avatar's poses (its combo picks one of seven at random) and the clouds of each mode.
+    for (int pose = 1; pose <= 7; ++pose) out.Add("dog_" + std::to_string(pose), "map avatar");
+    for (const char* cloud : {"object_1", "object_2", "object_1_2", "object_2_2", "object_1_3", "object_2_3"})
+        out.Add(cloud, "map clouds");
 }
 
 // The literal names the game's sources hand to SetSpriteName (both sides of a choice).

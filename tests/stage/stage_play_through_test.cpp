@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/LevelUpManager.h"
-#include "foundation/ui/MessageWindow.h"
 #include "engine/tween/tween.h"
+#include "foundation/ui/MessageWindow.h"
 #include "stage/ResultWindow.h"
 #include "stage/StarManager.h"
 #include "storage/SaveData.h"
@@ -33,9 +33,7 @@ protected:
     static constexpr int kBound = 60 * 60;  // a minute of frames
 
     // Open and at rest: the player taps a window once it has come in.
-    static bool Settled(MessageWindow* w) {
-        return w && w->openFlag() && !engine::tween::IsRunning(w->window.get());
-    }
+    static bool Settled(MessageWindow* w) { return w && w->openFlag() && !engine::tween::IsRunning(w->window.get()); }
 
     bool AllShown(const std::vector<engine::Ref<engine::GameObject>>& list) {
         if (list.empty()) return false;

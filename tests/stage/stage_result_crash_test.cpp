@@ -133,8 +133,7 @@ TEST_F(StageResultCrashTest, AKilledResultIsStoredWholeOrNotAtAll) {
     Stored none;
     const bool told = ReadReport(pipeFds[0], &none, sizeof none);
     // Drain the frame reports so the child never blocks on a full pipe.
-    for (int frame = 0; ::read(pipeFds[0], &frame, sizeof frame) > 0;) {
-    }
+    for (int frame = 0; ::read(pipeFds[0], &frame, sizeof frame) > 0;) {}
     ::close(pipeFds[0]);
     int status = 0;
     ::waitpid(reference, &status, 0);

@@ -13,7 +13,6 @@ using stagetest::Form;
 using stagetest::kItemsPath;
 using stagetest::StageGameOverTest;
 
-
 class ResultEndTest : public StageGameOverTest {};
 
 TEST_F(ResultEndTest, AllEndLogsFirstThenFindsTheDiamondThenAsksForTheNotices) {
@@ -39,16 +38,11 @@ TEST_F(ResultEndTest, AllEndLogsFirstThenFindsTheDiamondThenAsksForTheNotices) {
 
     const auto posts = WaitPosts(kItemsPath, 1);
     ASSERT_EQ(posts.size(), 1u);
-    const Form expected = {{"device_id", ""},
-                           {"item_category", "21"},
-                           {"item_id", "2"},
-                           {"coin_type", std::to_string(WorldManager::GetStageNumberAsServer())},
-                           {"coin_usage", "0"},
-                           {"coin_before", "0"},
-                           {"coin_after", "0"},
-                           {"user_state01", "1"},
-                           {"user_state02", "4"},
-                           {"user_state03", "5"},
+    const Form expected = {{"device_id", ""},     {"item_category", "21"},
+                           {"item_id", "2"},      {"coin_type", std::to_string(WorldManager::GetStageNumberAsServer())},
+                           {"coin_usage", "0"},   {"coin_before", "0"},
+                           {"coin_after", "0"},   {"user_state01", "1"},
+                           {"user_state02", "4"}, {"user_state03", "5"},
                            {"app_ver", "1"}};
     EXPECT_EQ(posts[0], expected);
     const auto notices = WaitPosts("/user/loadIncentiveFlgResource", 2);

@@ -24,8 +24,8 @@ using Mode = WorldManager::Mode;
 struct PageCase {
     const char* name;
     Mode mode;
-    int starred;  // stages with stars in the mode
-    int total;    // stages in the mode's table
+    int starred;      // stages with stars in the mode
+    int total;        // stages in the mode's table
     int presetWorld;  // −1: the start of a run
     bool pets;
     int world;
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"AllOf200", Mode::Normal, 200, 200, -1, true, 3, {"StageMap4"}, true, false},
                       PageCase{"CompletePage", Mode::Normal, 120, 250, 1, true, 1, {"StageMap2"}, true, true},
                       PageCase{"NormalPage4", Mode::Normal, 250, 300, 4, true, 4, {"StageMap1"}, true, true},
-                      PageCase{"DifficultPage2", Mode::Difficult, 150, 200, 2, true, 2, {"StageMapDifficult1"}, true,
-                               true},
+                      PageCase{
+                          "DifficultPage2", Mode::Difficult, 150, 200, 2, true, 2, {"StageMapDifficult1"}, true, true},
                       PageCase{"Event1WithPets", Mode::Event1, 0, 250, -1, true, 0, {}, false, false},
                       PageCase{"PetsOff", Mode::Normal, 0, 250, -1, false, 0, {"StageMapOld"}, false, false}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
@@ -185,7 +185,7 @@ TEST_F(StageSelectPlay, AnOwnedItemIsFreeAnUnownedOneIsBoughtOnce) {
 
 TEST_F(StageSelectPlay, TooFewDiamondsForTheChosenItemsStartNothing) {
     OpenStage(3, 11);
-    manager->UseItem("Bomb");      // 5
+    manager->UseItem("Bomb");              // 5
     manager->UseItem("SameColorRelease");  // 6
     ASSERT_EQ(manager->header->diamondDummy, 11);
     record().diamondPoint = 10;  // spent elsewhere since

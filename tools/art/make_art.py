@@ -759,6 +759,16 @@ def frame(name, w, h):
     return svg(w, h, "".join(out), (b, b, b, b))
 
 
+def cloud(shape, look, w, h):
+    """A map cloud: white on the normal map, pink on the difficult one, mint elsewhere."""
+    fill = {1: "#ffffff", 2: "#ffd6e8", 3: "#d6f5ea"}.get(look, "#ffffff")
+    sw = max(1.2, min(w, h) / 30)
+    bumps = [(0.3, 0.6, 0.22), (0.5, 0.45, 0.3), (0.72, 0.6, 0.2)] if shape == 1 else [(0.35, 0.55, 0.25), (0.65, 0.55, 0.25)]
+    circles = "".join('<circle cx="%s" cy="%s" r="%s"/>' % (f(w * x), f(h * y), f(min(w, h) * r * 1.4)) for x, y, r in bumps)
+    return styled('<g>%s<rect x="%s" y="%s" width="%s" height="%s" rx="%s"/></g>' % (
+        circles, f(w * 0.15), f(h * 0.55), f(w * 0.7), f(h * 0.3), f(h * 0.15)), fill, INK, sw)
+
+
 def stage_frame(name, w, h):
     """The map's stage buttons: a round badge in one of eight colours, or locked."""
     colours = ["#f0a030", "#56b4e9", "#4caf50", "#cc79a7", "#e57373", "#7e57c2", "#26a69a", "#a1887f"]
@@ -1252,6 +1262,18 @@ def draw(name, w, h):
     if m:
         breed = int(m.group(1))
         return "dogs_%d" % ((breed - 1) // 8 + 1), svg(w, h, dog(breed, int(m.group(2)), w, h))
+    # The map avatar: the first breed in one of its poses; frame_6_9 is it sitting on the map.
+    m = re.match(r"dog_(\d)$", name)
+    if m:
+        return "dogs_1", svg(w, h, dog(1, int(m.group(1)), w, h))
+    if name == "frame_6_9":
+        return "map", svg(w, h, dog(1, 4, w, h))
+    m = re.match(r"object_(\d)(?:_(\d))?$", name)
+    if m:
+        return "map", svg(w, h, cloud(int(m.group(1)), int(m.group(2) or 1), w, h))
+    if name == "touch_ring":
+        return "effects", svg(w, h, '<circle cx="%s" cy="%s" r="%s" fill="none" stroke="#fff" stroke-width="%s" opacity="0.9"/>' % (
+            f(w / 2), f(h / 2), f(min(w, h) * 0.42), f(min(w, h) / 12)))
     if name.startswith("chara_"):
         return "blocks", svg(w, h, scale_box(chara(name, 100, 100), w, h))
     if name in ("bg_block", "bg_block_2"):

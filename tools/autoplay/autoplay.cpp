@@ -76,7 +76,7 @@ public:
     }
 
     std::vector<std::string> lines;  // the script written, frames from the run's start
-    std::string playIcon = "Icon1";  // the stage played
+    std::string playIcon = "001";  // the stage played: its icon is named after it
     bool giveUp = false;             // swap far from the objectives and give up at the offer
 
 private:
@@ -233,7 +233,9 @@ int main(int argc, char** argv) {
         GameObject* go = GameObject::Create("AutoPlayer");
         engine::DontDestroyOnLoad(go);
         player = go->AddComponent<AutoPlayer>();
-        player->playIcon = "Icon" + std::to_string(stageNumber);
+        char icon[16];
+        std::snprintf(icon, sizeof icon, "%03d", stageNumber);
+        player->playIcon = icon;
         player->giveUp = lose;
     };
     hooks.finished = [&](engine::Engine&) {
