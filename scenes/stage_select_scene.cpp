@@ -17,8 +17,10 @@
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/TouchMessage.h"
 #include "scenes/buy_window.h"
-#include "scenes/shop_windows.h"
+#include "scenes/present_box.h"
 #include "scenes/reward_wall.h"
+#include "scenes/roulette_panel.h"
+#include "scenes/shop_windows.h"
 #include "scenes/ui_parts.h"
 #include "services/analytics/AnalyticsButton.h"
 #include "stage/StageItem.h"
@@ -294,6 +296,8 @@ void BuildStageSelect(engine::Scene&) {
     tapJoy->SetActive(false);
     m->tapJoyObject = tapJoy;
     AddRewardWall(root);
+    AddPresentBox(root);
+    AddRouletteWhenSet(root);
 
     // The event entry; the event screens show it.
     GameObject* event =
