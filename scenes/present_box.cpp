@@ -37,12 +37,12 @@ void BuildGiftWindow(GameObject& root) {
     MessageWindow* window = MakeScaledWindow(&root, "Window", 64, 440, 640, &body);
     gift->messageWindow = window;
 
-    engine::ui::Button* giftTab = MakeButton(body, "GiftTab", "tab", "", 150, 50, 3, {-80, 280, 0});
+    engine::ui::Button* giftTab = MakeButton(body, "GiftTab", "btn_tab", "", 150, 50, 3, {-80, 280, 0});
     giftTab->onClick.Add(EventCall(&root, "GetList"));
     gift->giftTabSprite = giftTab->GetComponent<engine::ui::Sprite>();
     gift->giftTabLabel =
         giftTab->gameObject()->transform().Find("Label")->gameObject()->GetComponent<engine::ui::Label>();
-    engine::ui::Button* recordTab = MakeButton(body, "RecordTab", "tab", "", 150, 50, 3, {80, 280, 0});
+    engine::ui::Button* recordTab = MakeButton(body, "RecordTab", "btn_tab", "", 150, 50, 3, {80, 280, 0});
     recordTab->onClick.Add(EventCall(&root, "GetHistory"));
     gift->recordTabSprite = recordTab->GetComponent<engine::ui::Sprite>();
     gift->recordTabLabel =

@@ -48,7 +48,7 @@ void BuildRoulette(GameObject& root) {
     m->targetBase = BuildSlotTemplate(board);
     m->finger = MakeSprite(panel, "Finger", "roulette_finger", 36, 50, 40, {-6, 200, 0})->gameObject();
 
-    engine::ui::Button* start = MakeButton(panel, "StartButton", "roulette_start", "", 90, 90, 41, {0, 40, 0});
+    engine::ui::Button* start = MakeButton(panel, "StartButton", "btn_roulette_start", "", 90, 90, 41, {0, 40, 0});
     start->onClick.Add(EventCall(&root, "CatStart"));
     m->startButtonCollider = start->collider();
     GameObject* baloon = MakeSprite(panel, "Baloon", "baloon", 120, 50, 42, {0, -150, 0})->gameObject();
@@ -61,7 +61,7 @@ void BuildRoulette(GameObject& root) {
     GameObject* prizeBody = nullptr;
     MessageWindow* prize = MakeScaledWindow(&root, "GetItemWindow", 20, 360, 300, &prizeBody);
     m->getItemWindow = prize;
-    m->getItemSprite = MakeSprite(prizeBody, "ItemSprite", "diamond", 80, 80, 3, {0, 40, 0});
+    m->getItemSprite = MakeSprite(prizeBody, "ItemSprite", "diamond", 64, 64, 3, {0, 40, 0});
     m->getItemNumLabel = MakeLabel(prizeBody, "ItemNum", "", 26, 3, {0, -20, 0}, 200);
     MakeButton(prizeBody, "OkButton", "btn_yes", "OK", 140, 56, 4, {0, -100, 0})
         ->onClick.Add(EventCall(&root, "EndAnime"));
@@ -70,7 +70,7 @@ void BuildRoulette(GameObject& root) {
     MessageWindow* offer = MakeScaledWindow(&root, "GetItemWindowFirst", 22, 380, 380, &offerBody);
     m->getItemWindowfirst = offer;
     offer->textMesh = MakeLabel(offerBody, "Text", "", 20, 3, {0, 120, 0}, 340);
-    m->getItemSpritefirst = MakeSprite(offerBody, "ItemSprite", "diamond", 80, 80, 3, {0, 30, 0});
+    m->getItemSpritefirst = MakeSprite(offerBody, "ItemSprite", "diamond", 64, 64, 3, {0, 30, 0});
     m->getItemNumLabelfirst = MakeLabel(offerBody, "ItemNum", "", 26, 3, {0, -30, 0}, 200);
     MakeButton(offerBody, "VideoButton", "btn_video", "", 150, 56, 4, {-85, -120, 0})
         ->onClick.Add(EventCall(&root, "WatchVideo"));

@@ -15,12 +15,11 @@ scenarios::Scenario RoulettePresents() {
                           .frames = 1010,
                           .listingFrames = {480, 860, 1010}};
     s.replies = {
-        {"/user/checkUtil",
-         R"({"bonus_flg":1,"is_renzoku":1,"roulette_haba_type":1,"roulette_list":[)"
-         R"({"id":11,"r_id":1,"name":"gem","weight":10,"e_cat":21,"e_id":1,"e_vol":3},)"
-         R"({"id":12,"r_id":1,"name":"coin","weight":40,"e_cat":1,"e_id":0,"e_vol":100},)"
-         R"({"id":13,"r_id":1,"name":"hammer","weight":25,"e_cat":11,"e_id":0,"e_vol":1},)"
-         R"({"id":14,"r_id":1,"name":"ticket","weight":25,"e_cat":3,"e_id":0,"e_vol":1}]})"},
+        {"/user/checkUtil", R"({"bonus_flg":1,"is_renzoku":1,"roulette_haba_type":1,"roulette_list":[)"
+                            R"({"id":11,"r_id":1,"name":"gem","weight":10,"e_cat":21,"e_id":1,"e_vol":3},)"
+                            R"({"id":12,"r_id":1,"name":"coin","weight":40,"e_cat":1,"e_id":0,"e_vol":100},)"
+                            R"({"id":13,"r_id":1,"name":"hammer","weight":25,"e_cat":11,"e_id":0,"e_vol":1},)"
+                            R"({"id":14,"r_id":1,"name":"ticket","weight":25,"e_cat":3,"e_id":0,"e_vol":1}]})"},
         {"/user/requestPresentList",
          R"({"present_list":[)"
          R"({"id":1,"userId":1,"senderId":0,"presentType":21,"elementId":1,"elementVolume":5,"isPending":0,)"
