@@ -26,7 +26,7 @@ TEST(ScenarioTest, TheStarTotalOpensTheRankingWhoseStarButtonShowsTheRowsAndBack
     auto result = runner.Run(RankingFromStageSelect());
     ASSERT_EQ(result.exitStatus, 0) << result.log;
     scenarios::Runner::ExpectRecorded(result);
-    EXPECT_NE(result.listings[400].find("\"RANKING\""), std::string::npos) << result.listings[400];
+    EXPECT_NE(result.listings[400].find("\"ランキング\""), std::string::npos) << result.listings[400];
     const std::string& rows = result.listings[520];
     for (const char* text : {"\"Momo\"", "\"Ash\"", "\"Rin\"", "\"1th\"", "\"3th\"", "\"★120\""})
         EXPECT_NE(rows.find(text), std::string::npos) << text << "\n" << rows;
