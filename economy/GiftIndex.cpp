@@ -18,18 +18,18 @@ using Brightvale::Runtime::Web::Json::Callback;
 using Brightvale::Runtime::Web::Json::JsonManager;
 using Brightvale::Runtime::Web::Json::URL;
 
-ORMAccess* Orm() {
-    SaveData* save = SaveData::instance.get();
-    return save ? save->oRMAccess.get() : nullptr;
-}
-
 bool AlreadyGranted(int id) {
-    ORMAccess* orm = Orm();
+    ORMAccess* orm = GiftIndex::UserDatabase();
     std::optional<Tbl_Present> row = orm ? orm->GetPresent(id) : std::nullopt;
     return row && row->state == Tbl_Present::Granted;
 }
 
 }  // namespace
+
+ORMAccess* GiftIndex::UserDatabase() {
+    SaveData* save = SaveData::instance.get();
+    return save ? save->oRMAccess.get() : nullptr;
+}
 
 void GiftIndex::OnFirstFrame() {
     engine::ui::Button* button = getButton.get();
@@ -48,7 +48,7 @@ void GiftIndex::GetGift() {
         Hide();
         return;
     }
-    ORMAccess* orm = Orm();
+    ORMAccess* orm = GiftIndex::UserDatabase();
     // The take is on record before the server hears of it.
     if (!orm || !orm->InsertPresentPending({id, presentType, elementId, elementVolume, Tbl_Present::Pending})) {
         engine::Log::Error("GiftIndex: the take of present " + std::to_string(id) + " could not be recorded");
@@ -74,7 +74,7 @@ void GiftIndex::GetGiftFailed(Request*) {
 
 bool GiftIndex::GrantPresent(int id, int presentType, int elementId, int elementVolume, bool reloadScene) {
     SaveData* save = SaveData::instance.get();
-    ORMAccess* orm = Orm();
+    ORMAccess* orm = GiftIndex::UserDatabase();
     if (!save || !orm || AlreadyGranted(id)) return false;
     SaveScope scope(save);
     BuyDiamondWindow::GetItem(presentType, elementId, elementVolume, 0, reloadScene);

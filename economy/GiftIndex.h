@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "foundation/net/JsonOperation.h"
+#include "storage/ORMAccess.h"
 
 class GiftIndex : public engine::Behaviour {
     ENGINE_COMPONENT(GiftIndex)
@@ -44,6 +45,8 @@ public:
 
     // Grants a present the game server handed over and marks its id granted, as one stored
     // action; nothing for an id already granted. False when nothing was stored.
+    // The user database of the run's save state, or nullptr.
+    static ORMAccess* UserDatabase();
     static bool GrantPresent(int id, int presentType, int elementId, int elementVolume, bool reloadScene);
 
     static void RegisterMessages(engine::MessageTable& t);

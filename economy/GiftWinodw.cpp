@@ -20,13 +20,8 @@ using Brightvale::Runtime::Web::Json::Callback;
 using Brightvale::Runtime::Web::Json::JsonManager;
 using Brightvale::Runtime::Web::Json::URL;
 
-ORMAccess* Orm() {
-    SaveData* save = SaveData::instance.get();
-    return save ? save->oRMAccess.get() : nullptr;
-}
-
 std::vector<Tbl_Present> PendingTakes() {
-    ORMAccess* orm = Orm();
+    ORMAccess* orm = GiftIndex::UserDatabase();
     if (!orm) return {};
     return orm->GetPresentPendingList().value_or(std::vector<Tbl_Present>{});
 }
@@ -162,7 +157,7 @@ void GiftWinodw::SettlePending(const Data& history) {
 }
 
 void GiftWinodw::ForgetListedPending(const Data& presents) {
-    ORMAccess* orm = Orm();
+    ORMAccess* orm = GiftIndex::UserDatabase();
     if (!orm) return;
     for (const Tbl_Present& take : PendingTakes())
         for (const Data::Present& present : presents.present_list)
@@ -176,7 +171,7 @@ void GiftWinodw::CreateIndex(const Data* data, std::vector<engine::Ref<GiftIndex
     GiftIndex* original = indexOriginal.get();
     if (!data || !original) return;
     engine::GameObject* templateObject = original->gameObject();
-    ORMAccess* orm = Orm();
+    ORMAccess* orm = GiftIndex::UserDatabase();
     for (const Data::Present& present : data->present_list) {
         engine::GameObject* copy = engine::Instantiate(templateObject, templateObject->parent());
         copy->name = "GiftIndex" + std::to_string(list.size());
