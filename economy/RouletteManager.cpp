@@ -59,9 +59,9 @@ void RouletteManager::SetTexts() {
     const bool japanese = MainManager::Japanese(false);
     if (engine::ui::Label* label = baloonLabel.get()) label->SetText(japanese ? "タップ！" : "Tap!");
     if (engine::ui::Label* label = rouletteButtonLabel.get()) label->SetText(japanese ? "1日1回！" : "Once a day");
-    if (engine::ui::Label* label = loginWindowLabel.get())
-        label->SetText(japanese ? "Facebookにログインして\nルーレットに挑戦しよう！"
-                                : "Please login to Facebook.\nYou can challenge roulette.");
+    if (MessageWindow* window = loginWindow.get())
+        window->SetText(japanese ? "Facebookにログインして\nルーレットに挑戦しよう！"
+                                 : "Please login to Facebook.\nYou can challenge roulette.");
 }
 
 void RouletteManager::OnFrame() {

@@ -78,7 +78,8 @@ public:
     engine::Ref<engine::GameObject> fillterPanelObject;
     engine::Ref<engine::GameObject> rouletteButtonObject;
     engine::Ref<engine::ui::Label> rouletteButtonLabel;
-    engine::Ref<engine::ui::Label> loginWindowLabel;
+    // The log-in prompt window; nothing in the game opens it.
+    engine::Ref<MessageWindow> loginWindow;
 
     // ---- State and tuning.
     std::vector<Category> categoryList;
