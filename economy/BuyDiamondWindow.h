@@ -131,6 +131,9 @@ public:
     // Brings one reward into the save record and saves, as one stored action. The new counter
     // value, or 0.
     static int GetItem(int category, int itemId, int itemNum, int scale, bool reloadScene);
+    // GetItem brings something of this category into the record (counters, stage unlocks, owned
+    // things, the coin packs the list holds).
+    static bool Grantable(int category);
     static int GetItemNum(int category);
     static int GetItemType(int category);
     static std::string GetItemPost(int category);

@@ -165,6 +165,26 @@ int BuyDiamondWindow::GetItem(int category, int itemId, int itemNum, int scale, 
     return scope.Commit() ? result : 0;
 }
 
+bool BuyDiamondWindow::Grantable(int category) {
+    switch (static_cast<Category>(category)) {
+        case Category::Coin:
+        case Category::ContinueTicket:
+        case Category::LifeUp:
+        case Category::Hammer:
+        case Category::Rainbow:
+        case Category::LifeLimitPlus:
+        case Category::Bomb:
+        case Category::Cross:
+        case Category::Diamond:
+        case Category::EventContinueTicket:
+        case Category::MovePlus:
+        case Category::Shuffle:
+        case Category::StageUnlock:
+        case Category::DifficultStageUnlock: return true;
+        default: return Owned(category) || (CoinPack(category) && PackOf(category));
+    }
+}
+
 // ---- Presentation ----
 
 int BuyDiamondWindow::GetItemNum(int category) {

@@ -14,6 +14,7 @@
 #include "app/DiamondShop.h"
 #include "app/LoginBonus.h"
 #include "app/MainManager.h"
+#include "economy/GiftWinodw.h"
 #include "economy/RewardWindow.h"
 #include "engine/json/json.h"
 #include "foundation/net/LogMask.h"
@@ -92,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RoundTrip<RewardWindow::NewFlg>(text, none);
     RoundTrip<RewardWindow::RewardFlg>(text, none);
     RoundTrip<RewardWindow::RewardList>(text, none);
+    RoundTrip<GiftWinodw::Data>(text, none);
     // The older and the store clients' records.
     RoundTrip<Brivo::CommonJsonObject>(text, [](const Brivo::CommonJsonObject&) { return std::vector<std::string>{}; });
     RoundTrip<Brivo::UtilityJsonObject>(text,

@@ -34,8 +34,8 @@ CatManager* MakeDog(GameObject* parent, const char* name, engine::Vector3 at, in
 // The flower box sits in the board's own coordinates, so a flower's flight ends in it; the clear
 // logo has 12 portraits in a ring around it.
 void BuildStageClearParts(GameObject* root, StageModeManager& stage, BlockManager& board) {
-    engine::ui::Sprite* box =
-        parts::MakeSprite(board.gameObject(), "FlowerBox", StageModeManager::FlowerBoxNonName, 80, 80, 32, {180, 330, -25});
+    engine::ui::Sprite* box = parts::MakeSprite(board.gameObject(), "FlowerBox", StageModeManager::FlowerBoxNonName, 80,
+                                                80, 32, {180, 330, -25});
     box->gameObject()->SetActive(false);
     stage.flowerBox = box;
     stage.flowerBoxParticle = MakeSparkle(box->gameObject(), "Particle", 0.6f);
@@ -65,7 +65,6 @@ void BuildStageClearParts(GameObject* root, StageModeManager& stage, BlockManage
     stage.bonusScoreParticle = MakeSparkle(root, "BonusScoreParticle", 1.5f);
     stage.bonusScoreParticle->gameObject()->SetActive(false);
 
-    if (GameObject* coin = stage.getCoinObject.get())
-        stage.getCoinLabel = parts::MakeLabel(coin, "Label", "", 28, 62);
+    if (GameObject* coin = stage.getCoinObject.get()) stage.getCoinLabel = parts::MakeLabel(coin, "Label", "", 28, 62);
 }
 }  // namespace scenes

@@ -64,9 +64,10 @@ void BuildContinueWindow(GameObject* root, StageModeManager& stage, GameObject* 
     stage.restContinueLabel = parts::MakeLabel(window, "RestContinue", "", 22, 3, {140, -60, 0}, 100);
     GameObject* price = parts::Child(window, "DiamondValue", {140, -60, 0});
     parts::MakeSprite(price, "Icon", "diamond", 30, 30, 3, {-30, 0, 0});
-    parts::MakeLabel(price, "Price",
-                     std::to_string(BuyDiamondButton::GetPrice(static_cast<int>(BuyDiamondButton::ItemType::ContinueTicket))),
-                     22, 3, {10, 0, 0}, 60);
+    parts::MakeLabel(
+        price, "Price",
+        std::to_string(BuyDiamondButton::GetPrice(static_cast<int>(BuyDiamondButton::ItemType::ContinueTicket))), 22, 3,
+        {10, 0, 0}, 60);
     price->SetActive(false);
     stage.diamondValueObject = price;
 

@@ -33,8 +33,8 @@ MessageWindow* MakeWindow(GameObject* root, const char* name, int depth, int wid
     message->openTweenType = MessageWindow::TweenType::Scale;
     message->closeTweenType = MessageWindow::TweenType::Scale;
     message->tweenTime = 0.3f;
-    engine::ui::Button* close = MakeButton(window, "CloseButton", "btn_close", "×", 50, 50, 6,
-                                           {width / 2.0f - 25, height / 2.0f - 25, 0});
+    engine::ui::Button* close =
+        MakeButton(window, "CloseButton", "btn_close", "×", 50, 50, 6, {width / 2.0f - 25, height / 2.0f - 25, 0});
     close->onClick.Add(EventCall(holder, "Close"));
     window->SetActive(false);
     return message;
@@ -86,7 +86,8 @@ void BuildWindows(GameObject* root, StageModeManager& stage) {
     stage.lastStageClearWindow = MakeWindow(root, "LastStageClearWindow", 83, 420, 260);
 
     MessageWindow* record = MakeWindow(root, "NewRecordWindow", 84, 400, 300);
-    stage.newRecordSprite = MakeSprite(record->window.get(), "NewRecordSprite", "new_record_tx", 300, 80, 3, {0, 70, 0});
+    stage.newRecordSprite =
+        MakeSprite(record->window.get(), "NewRecordSprite", "new_record_tx", 300, 80, 3, {0, 70, 0});
     stage.newRecordLabel = MakeLabel(record->window.get(), "NewRecordLabel", "", 36, 3, {0, -30, 0});
     stage.newRecordWindow = record;
 

@@ -19,7 +19,9 @@
 #include "scenes/buy_window.h"
 #include "scenes/event_window.h"
 #include "scenes/header_parts.h"
+#include "scenes/present_box.h"
 #include "scenes/reward_wall.h"
+#include "scenes/roulette_panel.h"
 #include "scenes/sale_windows.h"
 #include "scenes/share_windows.h"
 #include "scenes/shop_windows.h"
@@ -193,6 +195,8 @@ void BuildStageSelect(engine::Scene&) {
     tapJoy->SetActive(false);
     m->tapJoyObject = tapJoy;
     AddRewardWall(root);
+    AddPresentBox(root);
+    AddRouletteWhenSet(root);
 
     // The event entry; the event screens show it.
     GameObject* event =

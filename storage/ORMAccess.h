@@ -18,6 +18,7 @@
 #include "storage/DBManager.h"
 #include "storage/Tbl_Data_Int.h"
 #include "storage/Tbl_Data_Str.h"
+#include "storage/Tbl_Present.h"
 #include "storage/Tbl_Purchase.h"
 #include "storage/Tbl_Score.h"
 #include "storage/Tbl_Stage.h"
@@ -151,6 +152,19 @@ public:
     // Its caller's addition; none when no purchase of the product is started.
     std::optional<std::string> GetPurchaseStarted(const std::string& productId);
     bool DeletePurchaseStarted(const std::string& productId);
+
+    // ---- Presents taken from the game server ----
+    // A file from before this table gets it at first use. The row of a present id; none when it
+    // has none or the table cannot be read.
+    std::optional<Tbl_Present> GetPresent(int presentId);
+    // The takes asked for and not yet granted; none when the table cannot be read.
+    std::optional<std::vector<Tbl_Present>> GetPresentPendingList();
+    // Records a take before it is asked for; a present already known keeps its row.
+    bool InsertPresentPending(const Tbl_Present& present);
+    // The present's grant is stored.
+    bool UpdatePresentGranted(int presentId);
+    // Forgets a take that the game server did not hand over.
+    bool DeletePresentPending(int presentId);
 
     // ---- Reset ----
     // Puts the shipped user database in place of the working copy: the connection is closed, the

@@ -1146,7 +1146,8 @@ def digit(name, w, h):
 # ---- Names to pictures.
 
 FRAMES = {"window_frame", "result_window", "description_frame", "item_frame", "treasure_frame", "life_frame",
-          "result_star_frame", "login_bonus_frame_2", "check_box", "shop_row", "ranking_row", "reward_row"}
+          "result_star_frame", "login_bonus_frame_2", "check_box", "shop_row", "ranking_row", "reward_row",
+          "present_row", "baloon"}
 GAUGES = {"level_gauge", "star_gauge", "time_gauge", "slow_gauge", "boss_gauge", "life_bar", "life_bar_bg", "slider_bg", "slider_fill"}
 # Pictures drawn at a size of their own: frames that stretch by their borders, flat fills.
 NATIVE = {"window_frame": (128, 128), "fade": (16, 16), "fillter": (16, 16)}
@@ -1292,6 +1293,8 @@ def draw(name, w, h):
         return "map", stage_frame(name, w, h)
     if name.startswith("btn_"):
         return "ui", button(name, w, h)
+    if name.startswith("roulette_"):
+        return "ui", svg(w, h, roulette(name, w, h))
     if name in FLAGS:
         return "icons", svg(w, h, flag(name, w, h))
     if name in FRAMES:
@@ -1321,6 +1324,20 @@ def draw(name, w, h):
     if body:
         return "text", svg(w, h, body)
     raise KeyError("no picture for " + name)
+
+
+def roulette(name, w, h):
+    """The roulette: a wooden ring for the board, a plain disc the sectors fill, a pointer."""
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2
+    sw = max(2.0, r / 20)
+    if name == "roulette_board":
+        return ('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="%s"/>' % (f(cx), f(cy), f(r - sw), WOOD, INK, f(sw)) +
+                '<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(cx), f(cy), f(r * 0.9), PAPER))
+    if name == "roulette_sector":
+        return '<circle cx="%s" cy="%s" r="%s" fill="#ffffff" stroke="%s" stroke-width="%s"/>' % (f(cx), f(cy), f(r * 0.9), lighten(INK, 0.4), f(sw * 0.6))
+    # The pointer: a drop pointing down at the wheel.
+    return styled('<path d="M%s %s L%s %s A%s %s 0 1 0 %s %s Z"/>' % (f(cx), f(h - sw), f(cx - w * 0.4), f(h * 0.4),
+                                                                      f(w * 0.4), f(w * 0.4), f(cx + w * 0.4), f(h * 0.4)), "#ff6f61", INK, sw)
 
 
 def scale_box(body, w, h):
