@@ -32,6 +32,9 @@
 #include "scenes/ad_objects.h"
 #include "scenes/buy_window.h"
 #include "scenes/header_parts.h"
+#include "scenes/roulette_panel.h"
+#include "scenes/sale_windows.h"
+#include "scenes/screenshot_window.h"
 #include "scenes/shop_windows.h"
 #include "scenes/ui_parts.h"
 #include "scenes/window_parts.h"
@@ -302,6 +305,11 @@ void BuildCage(engine::Scene&) {
     AddRoomWindows(root);
     AddRoomDisplays(root);
     AddHelpBook(root);
+    // The room's share of the meta-game: the timed sale (after the buy window and the shops it
+    // reaches), the screenshot and the daily roulette.
+    AddSaleManager(root.ui);
+    AddScreenShot(root.ui);
+    AddRoulettePanel(root.ui);
 }
 }  // namespace
 ENGINE_SCENE("Cage", BuildCage);

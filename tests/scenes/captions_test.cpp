@@ -67,7 +67,9 @@ protected:
             const std::string& text = label->text();
             // The reward wall speaks the device country's language, not the chosen one.
             const bool byCountry = PathOf(label->gameObject()).find("RewardWindow/") != std::string::npos;
-            const bool foreign = !byCountry && !SameInBothLanguages(text) &&
+            // A share text is a message for the share apps, with the platform's name and a tag in it.
+            const bool shareText = label->gameObject()->name == "TweetText";
+            const bool foreign = !byCountry && !shareText && !SameInBothLanguages(text) &&
                                  (japanese ? HasLatinLetter(text) : HasJapanese(text));
             if (foreign) out.push_back(scene + ": " + PathOf(label->gameObject()) + " \"" + text + "\"");
         }
