@@ -77,15 +77,9 @@ TEST_F(BuyCrashTest, AKilledPurchaseIsStoredWholeOrNotAtAll) {
         // Kill it somewhere inside its stream of purchases, once it has finished one.
         const auto killed = testsupport::ForkAndKillAfterFirstReport(
             [&](int reportFd) { BuyInALoop(dataDir(), round == 0, reportFd); }, rng, kWaitMs);
-        ::close(killed.readFd);
-        ASSERT_TRUE(killed.reported) << "the child never bought";
-        ASSERT_TRUE(WIFSIGNALED(killed.status))
-            << "the child ended by itself with status " << WEXITSTATUS(killed.status);
-
         // Opening plays back the journal of an interrupted purchase.
         engine::db::DatabaseManager db(path);
-        ASSERT_TRUE(db.Open()) << db.LastError().message;
-        testsupport::ExpectIntact(db);
+        ASSERT_NO_FATAL_FAILURE(testsupport::ExpectKilledAndIntact(killed, db));
 
         const auto ints = db.Query<Tbl_Data_Int>("SELECT * FROM Tbl_Data_Int ORDER BY Id").value();
         ASSERT_EQ(ints.size(), 64u);

@@ -83,14 +83,9 @@ TEST_F(PurchaseCrashTest, AKilledPurchaseIsGrantedExactlyOnce) {
         SCOPED_TRACE("round " + std::to_string(round));
         const auto killed = testsupport::ForkAndKillAfterFirstReport(
             [&](int reportFd) { BuyInALoop(dataDir(), url, ca, round == 0, reportFd); }, rng, kWaitMs);
-        ::close(killed.readFd);
-        ASSERT_TRUE(killed.reported) << "the child never bought";
-        ASSERT_TRUE(WIFSIGNALED(killed.status))
-            << "the child ended by itself with status " << WEXITSTATUS(killed.status);
         {
             engine::db::DatabaseManager db(path);
-            ASSERT_TRUE(db.Open()) << db.LastError().message;
-            testsupport::ExpectIntact(db);
+            ASSERT_NO_FATAL_FAILURE(testsupport::ExpectKilledAndIntact(killed, db));
         }
 
         // A new run takes what the store still owes.

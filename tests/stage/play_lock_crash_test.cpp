@@ -67,14 +67,8 @@ TEST_F(PlayLockCrashTest, AKilledDiamondUnlockKeepsBothPaymentAndLockOrNeither) 
         SCOPED_TRACE("round " + std::to_string(round));
         const auto killed = testsupport::ForkAndKillAfterFirstReport(
             [&](int reportFd) { UnlockInALoop(dataDir(), round == 0, reportFd); }, rng, kWaitMs);
-        ::close(killed.readFd);
-        ASSERT_TRUE(killed.reported) << "the child never unlocked";
-        ASSERT_TRUE(WIFSIGNALED(killed.status))
-            << "the child ended by itself with status " << WEXITSTATUS(killed.status);
-
         engine::db::DatabaseManager db(path);
-        ASSERT_TRUE(db.Open()) << db.LastError().message;
-        testsupport::ExpectIntact(db);
+        ASSERT_NO_FATAL_FAILURE(testsupport::ExpectKilledAndIntact(killed, db));
         const auto ints = db.Query<Tbl_Data_Int>("SELECT * FROM Tbl_Data_Int ORDER BY Id").value();
         ASSERT_EQ(ints.size(), 64u);
         const int diamonds = ints[static_cast<std::size_t>(SaveData::tbl_data_int_index::diamondPoint)].Data;

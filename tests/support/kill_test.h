@@ -61,4 +61,15 @@ inline void ExpectIntact(engine::db::DatabaseManager& db) {
     EXPECT_EQ((*check)[0].integrity_check, "ok");
 }
 
+// The end of a round whose reports the parent does not read: the child reported and was killed, and
+// the database it left opens (playing back the journal of an interrupted write) and passes the check.
+// Fatal failures stop only this call: wrap it in ASSERT_NO_FATAL_FAILURE.
+inline void ExpectKilledAndIntact(const KilledChild& killed, engine::db::DatabaseManager& db) {
+    ::close(killed.readFd);
+    ASSERT_TRUE(killed.reported) << "the child never reported a finished write";
+    ASSERT_TRUE(WIFSIGNALED(killed.status)) << "the child ended by itself with status " << WEXITSTATUS(killed.status);
+    ASSERT_TRUE(db.Open()) << db.LastError().message;
+    ExpectIntact(db);
+}
+
 }  // namespace testsupport
