@@ -2,6 +2,7 @@
 // rules, the stroke targets, the unlock and its log, the buttons and their refusals, the timer,
 // the modes that never lock, and the padlock's opening after the windows have closed.
 #include <memory>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,7 +160,8 @@ TEST_F(PlayLockTest, UnlocksMoveTheLockOnSaveItAndLogEachWay) {
 
 struct ButtonCase {
     const char* name;
-    void (StageSelectManager::*press)();
+    // A plain call, not a member pointer: the sanitizer's type check misreads calls through one.
+    std::function<void(StageSelectManager&)> press;
     std::function<void(SaveData&)> setUp;
     bool unlocks;
     const char* refusal;  // the refusal's text, or none
@@ -167,21 +169,21 @@ struct ButtonCase {
 
 TEST_F(PlayLockTest, EachButtonUnlocksOnlyWhenItsConditionHolds) {
     const ButtonCase cases[] = {
-        {"80 stars", &StageSelectManager::StageUnlockStarButton, [](SaveData& s) { s.data.stageStars.back() = 1; },
-         false, "Short of star"},
-        {"81 stars", &StageSelectManager::StageUnlockStarButton, [](SaveData&) {}, true, nullptr},
-        {"99 strokes", &StageSelectManager::StageUnlockStrokeButton, [](SaveData&) { CatManager::StrokeNum = 99; },
-         false, "Short of stroke"},
-        {"100 strokes", &StageSelectManager::StageUnlockStrokeButton, [](SaveData&) { CatManager::StrokeNum = 100; },
-         true, nullptr},
-        {"a second left", &StageSelectManager::StageUnlockTimeButton, [](SaveData& s) { s.data.playLockTimer = 1; },
-         false, "Please wait"},
-        {"the time is up", &StageSelectManager::StageUnlockTimeButton, [](SaveData& s) { s.data.playLockTimer = 0; },
-         true, nullptr},
-        {"9 diamonds", &StageSelectManager::StageUnlockDiamondButton, [](SaveData& s) { s.data.diamondPoint = 9; },
-         false, nullptr},
-        {"10 diamonds", &StageSelectManager::StageUnlockDiamondButton, [](SaveData& s) { s.data.diamondPoint = 10; },
-         true, nullptr},
+        {"80 stars", [](StageSelectManager& m) { m.StageUnlockStarButton(); },
+         [](SaveData& s) { s.data.stageStars.back() = 1; }, false, "Short of star"},
+        {"81 stars", [](StageSelectManager& m) { m.StageUnlockStarButton(); }, [](SaveData&) {}, true, nullptr},
+        {"99 strokes", [](StageSelectManager& m) { m.StageUnlockStrokeButton(); },
+         [](SaveData&) { CatManager::StrokeNum = 99; }, false, "Short of stroke"},
+        {"100 strokes", [](StageSelectManager& m) { m.StageUnlockStrokeButton(); },
+         [](SaveData&) { CatManager::StrokeNum = 100; }, true, nullptr},
+        {"a second left", [](StageSelectManager& m) { m.StageUnlockTimeButton(); },
+         [](SaveData& s) { s.data.playLockTimer = 1; }, false, "Please wait"},
+        {"the time is up", [](StageSelectManager& m) { m.StageUnlockTimeButton(); },
+         [](SaveData& s) { s.data.playLockTimer = 0; }, true, nullptr},
+        {"9 diamonds", [](StageSelectManager& m) { m.StageUnlockDiamondButton(); },
+         [](SaveData& s) { s.data.diamondPoint = 9; }, false, nullptr},
+        {"10 diamonds", [](StageSelectManager& m) { m.StageUnlockDiamondButton(); },
+         [](SaveData& s) { s.data.diamondPoint = 10; }, true, nullptr},
     };
     OpenWith({});
     engine::Settings::SetInt(MainManager::settingLanguageKey, MainManager::languageEnglish);
@@ -198,7 +200,7 @@ TEST_F(PlayLockTest, EachButtonUnlocksOnlyWhenItsConditionHolds) {
         ReadyFor(35);
         ASSERT_TRUE(save().playLockFlag);
         const int diamonds = save().data.diamondPoint;
-        (manager->*c.press)();
+        c.press(*manager);
         EXPECT_EQ(save().data.playLockStage, c.unlocks ? 60 : 35);
         EXPECT_EQ(save().playUnlockFlag, c.unlocks);
         MessageWindow* refusal = manager->playLockTextWindow.get();
@@ -206,7 +208,7 @@ TEST_F(PlayLockTest, EachButtonUnlocksOnlyWhenItsConditionHolds) {
             EXPECT_TRUE(Refused(c.refusal)) << refusal->text();
         else
             EXPECT_FALSE(refusal->openFlag());
-        if (c.press == &StageSelectManager::StageUnlockDiamondButton) {
+        if (std::string(c.name).find("diamonds") != std::string::npos) {
             EXPECT_EQ(save().data.diamondPoint, c.unlocks ? 0 : diamonds);
             if (c.unlocks) {
                 EXPECT_EQ(StoredInt(SaveData::tbl_data_int_index::diamondPoint), 0) << "paid and stored";
