@@ -9,6 +9,7 @@
 #include "app/LoginBonus.h"
 #include "app/MainManager.h"
 #include "economy/RouletteManager.h"
+#include "engine/net/engine_http.h"
 #include "engine/store/store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -84,8 +85,11 @@ protected:
     }
 
     // Frames until the check was answered and handled.
+    // The server has the request and its reply has reached the game (a loaded machine can take longer
+    // than a few frames to hand it over), then the frames the bonus needs to act on it.
     void Answer() {
         ASSERT_TRUE(webtest::FramesUntil(eng(), [&] { return server->requestCount() >= 1; }));
+        ASSERT_TRUE(webtest::FramesUntil(eng(), [] { return engine::net::EngineHttp::Current().inFlight() == 0; }));
         Frames(30);
     }
 
@@ -187,7 +191,7 @@ TEST_F(LoginBonusTest, APositionWithoutACellGrantsNothing) {
     LoginBonus* b = Build(seven, 2);
     Answer();
     EXPECT_EQ(record().continueLoginTotal, 7);
-    EXPECT_EQ(b->bonusList.size(), 6u);
+    ASSERT_EQ(b->bonusList.size(), 6u);
     EXPECT_EQ(Today(b), -1);
     EXPECT_EQ(record().coinNum, 0);
     EXPECT_EQ(b->bonusList[3]->gameObject()->name, "bonus_0_1");
