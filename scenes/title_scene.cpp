@@ -68,7 +68,7 @@ void BuildTitle(engine::Scene&) {
 
     MakeSprite(root, "Background", "title_bg", 480, 800, 0);
     GameObject* logo = MakeSprite(root, "Logo", "title_logo", 400, 220, 1, {0, 190, 0})->gameObject();
-    MakeLabel(logo, "Name", "burrowbay", 48, 2);
+    MakeLabel(logo, "Name", "burrowbay", 48, 2)->SetColor(parts::kInkOnPaper);  // on the banner's light paper
 
     GameObject* managerGo = GameObject::Create("TitleManager");
     auto* manager = managerGo->AddComponent<TitleManager>();

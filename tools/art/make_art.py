@@ -999,7 +999,9 @@ def caption(name, w, h):
         out = '<g transform="translate(0 %s)">%s</g>' % (f(h * 0.1), out)
         for i, (x, y) in enumerate(((0.1, 0.16), (0.18, 0.08), (0.84, 0.84), (0.92, 0.76))):
             out += pip_paw(w * x, h * y, h * 0.07, ["#d98a3d", "#56b4e9"][i // 2])
-        return out + text(w / 2, h * 0.49 + size * 0.36, words, size, GOLD, INK, size * 0.16)
+        return out  # the title scene writes the name on it
+    if name == "title_start":  # the scene's caption sits on it, in the chosen language
+        return plate(w, h, "#f0a030", min(w, h) * 0.45, max(2, h / 18))
     out = ""
     if not big:  # button captions sit on a small rounded plate
         out = plate(w, h, "#f0a030", min(w, h) * 0.45, max(2, h / 18))
