@@ -9,6 +9,7 @@
 #include "economy/SaleManager.h"
 #include "foundation/ui/MessageWindow.h"
 #include "scenes/ui_parts.h"
+#include "scenes/window_parts.h"
 
 namespace scenes {
 namespace {
@@ -16,24 +17,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 using namespace parts;
-
-// A window that scales in and out over a cover that takes the touches behind it; starts hidden.
-MessageWindow* MakeSaleWindow(GameObject* root, const char* name, int depth, int width, int height, GameObject** body) {
-    engine::ui::Panel* panel = MakePanel(root, name, depth);
-    auto* message = panel->gameObject()->AddComponent<MessageWindow>();
-    GameObject* window = Child(panel->gameObject(), "Window", {0, 0, -static_cast<float>(depth)});
-    engine::ui::Sprite* cover = MakeSprite(window, "Fillter", "fillter", 1200, 1200, 0);
-    cover->SetColor(Color(0, 0, 0, 0.5f));
-    cover->gameObject()->AddComponent<engine::input::BoxCollider>()->size = Vector3(1200, 1200, 0);
-    MakeSprite(window, "Frame", "window_frame", width, height, 1);
-    message->window = window;
-    message->openTweenType = MessageWindow::TweenType::Scale;
-    message->closeTweenType = MessageWindow::TweenType::Scale;
-    message->tweenTime = 0.3f;
-    window->SetActive(false);
-    *body = window;
-    return message;
-}
 
 void BindClick(engine::ui::Button* button, GameObject* target, const char* method) {
     button->onClick.Add(engine::ui::EventCall(target, method));
@@ -55,7 +38,7 @@ SaleManager* AddSaleManager(GameObject* root) {
     button->gameObject()->SetActive(false);
 
     GameObject* body = nullptr;
-    m->messageWindow = MakeSaleWindow(root, "TimeSaleWindow", 46, 420, 640, &body);
+    m->messageWindow = MakeWindow(root, "TimeSaleWindow", 46, 420, 640, &body);
     m->titleLabel = MakeLabel(body, "Title", "", 30, 3, {0, 280, 0});
     GameObject* items = Child(body, "Items", {0, 40, 0});
     for (int i = 0; i < 3; ++i) {
@@ -93,7 +76,7 @@ SaleManager* AddSaleManager(GameObject* root) {
     BindClick(close, m->messageWindow->gameObject(), "Close");
 
     GameObject* successBody = nullptr;
-    m->successWindow = MakeSaleWindow(root, "TimeSaleSuccessWindow", 48, 360, 260, &successBody);
+    m->successWindow = MakeWindow(root, "TimeSaleSuccessWindow", 48, 360, 260, &successBody);
     m->successTitleLabel = MakeLabel(successBody, "Title", "", 28, 3, {0, 50, 0});
     engine::ui::Button* ok = MakeButton(successBody, "OkButton", "btn_ok", "OK", 160, 60, 4, {0, -60, 0});
     BindClick(ok, m->successWindow->gameObject(), "Close");
