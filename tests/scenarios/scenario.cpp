@@ -27,6 +27,7 @@
 #include "engine/db/database_manager.h"
 #include "engine/media/image_codec.h"
 #include "engine/net/engine_http.h"
+#include "engine/store/store.h"
 #include "storage/Tbl_Data_Int.h"
 #include "storage/Tbl_Data_Str.h"
 #include "storage/Tbl_Stage.h"
@@ -147,6 +148,31 @@ std::string StoredRecord(const std::string& dataDir) {
     return out;
 }
 
+bool Runner::SeedDataFolder(const Scenario& scenario) {
+    if (!scenario.sqlBefore.empty()) {
+        const fs::path path = fs::path(dataDir_) / "DB" / "UserDB.bytes";
+        engine::db::DatabaseManager db(path);
+        if (!fs::exists(path) || !db.Open()) {
+            ADD_FAILURE() << scenario.name << ": no user database to seed (an earlier run of the runner makes it)";
+            return false;
+        }
+        for (const std::string& sql : scenario.sqlBefore)
+            if (!db.ExecuteScript(sql).ok()) {
+                ADD_FAILURE() << scenario.name << ": the seed statement failed: " << sql;
+                return false;
+            }
+    }
+    if (!scenario.storedBefore.empty()) {
+        engine::SettingsStore store(dataDir_ + "/settings.json");
+        for (const auto& [key, value] : scenario.storedBefore) store.SetInt(key, value);
+        if (!store.Save()) {
+            ADD_FAILURE() << scenario.name << ": the seeded settings could not be saved";
+            return false;
+        }
+    }
+    return true;
+}
+
 Runner::Runner() : dir_(testsupport::MakeTempDir("bbscenario")), dataDir_(dir_ + "/data") {
     fs::create_directories(dataDir_);
 }
@@ -174,6 +200,8 @@ Result Runner::Run(const Scenario& scenario) {
             text.replace(at, mark.size(), url);
         return text;
     };
+
+    if (!SeedDataFolder(scenario)) return result;
 
     app::Options options;
     options.dataDir = dataDir_;

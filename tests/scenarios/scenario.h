@@ -58,6 +58,11 @@ struct Scenario {
     std::vector<std::string> pictures = {};
     // Start-up settings of the run besides the game server (the other hosts it may reach).
     std::map<std::string, std::string> settings = {};
+    // Written into the data folder before the run, as a player's earlier play would have left them:
+    // statements run on the user database (it exists once an earlier run of the runner made it), and
+    // settings-store values (a help book read, a tutorial done).
+    std::vector<std::string> sqlBefore = {};
+    std::map<std::string, int> storedBefore = {};
     // In the replies and the settings, this stands for the local server's address ("https://host:port").
     static constexpr const char* kServer = "{server}";
 };
@@ -90,6 +95,8 @@ public:
     static constexpr int kRunBoundSeconds = 120;
 
 private:
+    bool SeedDataFolder(const Scenario& scenario);
+
     std::string dir_;
     std::string dataDir_;
     int runs_ = 0;
