@@ -596,12 +596,12 @@ void CageManager::InitTutorial() {
     }
     CatTutorialFlag(true);
     if (help) help->HelpFlag(true);
-    if (NameInputWindow* name = nameInputWindow.get()) name->Open();
+    if (NameInputWindow* name = nameInputWindow.get()) name->OnFirstFrame();
 }
 
 void CageManager::EndPaper() {
     if (CatTutorialFlag() || NameInputWindow::AlreadyNameInputFlag()) return;
-    if (NameInputWindow* name = nameInputWindow.get()) name->Open();
+    if (NameInputWindow* name = nameInputWindow.get()) name->OnFirstFrame();
     InitFinger();
 }
 

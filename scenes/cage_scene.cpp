@@ -8,6 +8,7 @@
 
 #include "app/Header.h"
 #include "app/HelpManager.h"
+#include "app/Setting.h"
 #include "economy/AchieveManager.h"
 #include "economy/BuyDiamondButton.h"
 #include "economy/BuyDiamondWindow.h"
@@ -32,6 +33,7 @@
 #include "scenes/ad_objects.h"
 #include "scenes/buy_window.h"
 #include "scenes/header_parts.h"
+#include "scenes/name_input_window.h"
 #include "scenes/roulette_panel.h"
 #include "scenes/sale_windows.h"
 #include "scenes/screenshot_window.h"
@@ -212,9 +214,15 @@ void AddRoomWindows(CageRoot& root) {
     cage.userTiredMaxWindow = MakeTextWindow(root, "UserTiredMaxWindow", 52, 320);
     cage.buyLifeLabel = MakeLabel(cage.userTiredMaxWindow->window.get(), "BuyLifeLabel", "", 22, 3, {0, -110, 0}, 240);
     cage.catStatusWindow = Child(root.ui, "CatStatusWindow")->AddComponent<CatStatusWindow>();
-    MessageWindow* name = MakeTextWindow(root, "NameInputWindow", 54, 300);
-    cage.nameInputMessageWindowPanel = name;
-    cage.nameInputWindow = name->gameObject()->AddComponent<NameInputWindow>();
+    NameInputWindow* name = BuildNameInputWindow(root.ui, "NameInputWindow", 54);
+    cage.nameInputMessageWindowPanel = name->window;
+    cage.nameInputWindow = name;
+    // One player-name window in the room: the settings window renames through it.
+    if (engine::Transform* settings = root.ui->transform().Find("SettingWindow"))
+        if (auto* setting = settings->gameObject()->GetComponent<Setting>()) {
+            if (NameInputWindow* own = setting->nameInputWindow.get()) engine::DestroyImmediate(own->gameObject());
+            setting->nameInputWindow = name;
+        }
 
     cage.achieveManager = Child(root.ui, "AchieveManager")->AddComponent<AchieveManager>();
     cage.unlockManager = Child(root.ui, "UnlockManager")->AddComponent<UnlockManager>();
@@ -275,6 +283,7 @@ void AddHelpBook(CageRoot& root) {
     help->endPanel = go->GetComponent<engine::ui::Panel>();
     paper->SetActive(false);
     root.cage->catHelpManager = help;
+    if (NameInputWindow* name = root.cage->nameInputWindow.get()) name->catHelpManager = help;
     if (root.header) {
         root.header->catHelpManager = help;
         GameObject* button =

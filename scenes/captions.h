@@ -52,6 +52,7 @@ inline constexpr Entry kCaptions[] = {
     {"DOGS", "わんこ"},
     {"MENU", "メニュー"},
     {"HELP", "ヘルプ"},
+    {"Random", "ランダム"},
     {"Close", "閉じる"},
 };
 

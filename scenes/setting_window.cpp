@@ -10,6 +10,7 @@
 #include "engine/ui/progress_bar.h"
 #include "foundation/ui/MessageWindow.h"
 #include "online/NameInputWindow.h"
+#include "scenes/name_input_window.h"
 #include "scenes/ui_parts.h"
 
 namespace scenes {
@@ -125,8 +126,7 @@ void BuildSettingWindow(GameObject& root) {
     row = b.Row("NameInput", &Setting::nameInputLabel, true);
     engine::ui::Button* name = b.Button(row, "Open", "", "OpenNameInputWindow", 120, 160);
     setting->nameInputButtonLabel = Builder::Caption(name);
-    GameObject* nameWindow = Child(holder, "NameInputWindow");
-    setting->nameInputWindow = nameWindow->AddComponent<NameInputWindow>();
+    setting->nameInputWindow = BuildNameInputWindow(holder, "NameInputWindow", 64);
 
     row = b.Row("Help", &Setting::helpLabel);
     b.Button(row, "Open", "?", nullptr, 120, 60);

@@ -17,6 +17,7 @@
 #include "engine/core/scene.h"
 #include "engine/store/store.h"
 #include "foundation/ui/MessageWindow.h"
+#include "online/NameInputWindow.h"
 #include "online/VisitManager.h"
 #include "pets/CageManager.h"
 #include "pets/CatAtlasList.h"
@@ -52,6 +53,8 @@ protected:
         // The help book was read and the tutorial is done, unless a test says otherwise.
         engine::Settings::SetInt("CatHelpFlagKey", 1);
         engine::Settings::SetInt(CageManager::CatTutorialFlagKey, 1);
+        // The player has named themselves, so the naming window stays shut.
+        engine::Settings::SetInt(NameInputWindow::AlreadyNameInputFlag_SaveKey, 1);
     }
 
     // A saved dog: breed, identity, room (0) or -1, size in percent.
