@@ -74,19 +74,20 @@ void BuildBuyControls(GameObject& root, CatSelectWindow& list) {
     auto* billing = store->AddComponent<Brivo::Android::BillingControllerCustom>();
     billing->onClick = true;
     list.catBuyButton = billing;
-    list.valueLabel = store->GetComponentInChildren<Label>();
+    list.valueLabel = store->GetComponentInChildren<Label>(true);
     GameObject* diamonds = MakeButton(group, "DiamondButton", "btn_buy", "", 200, 64, 3, {105, 0, 0})->gameObject();
     auto* buy = diamonds->AddComponent<BuyDiamondButton>();
     buy->itemType = BuyDiamondButton::ItemType::CatCapacity2;
     list.diamondButton = buy;
-    list.diamondValueLavel = diamonds->GetComponentInChildren<Label>();
+    list.diamondValueLavel = diamonds->GetComponentInChildren<Label>(true);
     list.catBuyButtonObject = group;
     group->SetActive(false);
 
     engine::ui::Panel* selectPanel = MakePanel(&root, "SelectButton", 56);
     GameObject* select = selectPanel->gameObject();
     select->transform().localPosition = Vector3(0, -60, -27);
-    list.selectButtonLabel = MakeButton(select, "Button", "btn_ok", "", 160, 56, 3)->GetComponentInChildren<Label>();
+    list.selectButtonLabel =
+        MakeButton(select, "Button", "btn_ok", "", 160, 56, 3)->GetComponentInChildren<Label>(true);
     list.selectButtonObject = select;
     select->SetActive(false);
 }
