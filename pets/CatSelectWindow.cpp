@@ -46,11 +46,11 @@ std::optional<Mst_Cat> BreedRow(int id) {
 
 // The lock badge of a breed not owned yet, by how the breed is got.
 void SetLockBadge(engine::ui::Sprite& lock, int stageNo) {
+    // The picture at its own size (known once the sprite has its atlas), drawn smaller.
     const auto resize = [&lock](const char* name, float factor) {
         lock.SetSpriteName(name);
         lock.MakePixelPerfect();
-        lock.SetDimensions(static_cast<int>(std::lround(static_cast<float>(lock.width()) * factor)),
-                           static_cast<int>(std::lround(static_cast<float>(lock.height()) * factor)));
+        lock.transform().localScale = Vector3(factor, factor, 1);
     };
     switch (stageNo) {
         case -7: resize("add_life", 0.5f); break;

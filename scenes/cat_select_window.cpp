@@ -95,7 +95,7 @@ void BuildBuyControls(GameObject& root, CatSelectWindow& list) {
 void BuildCatSelectWindow(GameObject& root) {
     auto* list = root.AddComponent<CatSelectWindow>();
     GameObject* body = nullptr;
-    MessageWindow* window = MakeWindow(&root, "Window", kDepth, 440, 640, &body);
+    MessageWindow* window = MakeWindow(&root, "List", kDepth, 440, 640, &body);
     list->catSelectWindow = window;
     window->fillter = body->transform().Find("Fillter")->gameObject();
     list->titleLabel = MakeLabel(body, "Title", "", 26, kDepth + 2, {0, 285, 0}, 360);

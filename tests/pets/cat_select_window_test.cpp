@@ -134,7 +134,9 @@ TEST_P(CatSelectBadgeTest, TheLockBadgeTellsHowTheBreedIsGot) {
         engine::ui::Sprite probe = *List()->catIconBase->lockSprite;
         probe.SetSpriteName(c.sprite);
         probe.MakePixelPerfect();
-        EXPECT_EQ(lock->width(), static_cast<int>(std::lround(probe.width() * c.sizeFactor)));
+        EXPECT_EQ(lock->width(), probe.width());
+        EXPECT_FLOAT_EQ(lock->transform().localScale.x, c.sizeFactor);
+        EXPECT_FLOAT_EQ(lock->transform().localScale.y, c.sizeFactor);
     }
 }
 
