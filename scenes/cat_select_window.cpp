@@ -8,6 +8,7 @@
 #include "economy/BuyDiamondButton.h"
 #include "engine/resources/assets.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/ui/TouchEventCamera.h"
 #include "pets/CageManager.h"
 #include "pets/CatIcon.h"
 #include "pets/CatManager.h"
@@ -103,15 +104,16 @@ void BuildCatSelectWindow(GameObject& root) {
     engine::ui::Button* close = MakeButton(body, "CloseButton", "btn_close", "×", 50, 50, kDepth + 6, {195, 295, 0});
     close->onClick.Add(engine::ui::EventCall(window->gameObject(), "Close"));
 
-    // Behind the icons: a drag between them still moves the list.
-    GameObject* cover = Child(body, "DragFillter", {0, 20, 1});
+    // In front of the window's cover and behind the icons: a drag between them still moves the list.
+    GameObject* cover = Child(body, "DragFillter", {0, 20, -1});
     cover->transform().localScale = Vector3(kClip.z, kClip.w, 1);
     cover->AddComponent<engine::input::BoxCollider>()->size = Vector3(1, 1, 0);
     auto* coverDrag = cover->AddComponent<engine::ui::DragScrollView>();
     list->dragFillter = cover;
 
-    engine::ui::Panel* panel = MakePanel(body, "ScrollView", kDepth + 1);
-    panel->transform().localPosition = Vector3(0, 20, 0);
+    // The panel itself rests at (0, 0, 0), where the list puts it back; its holder places it.
+    GameObject* holder = Child(body, "Icons", {0, 20, -2});
+    engine::ui::Panel* panel = MakePanel(holder, "ScrollView", kDepth + 1);
     panel->clipping = engine::ui::Panel::Clipping::SoftClip;
     panel->SetBaseClipRegion(kClip);
     auto* scroll = panel->gameObject()->AddComponent<engine::ui::ScrollView>();
@@ -144,6 +146,11 @@ CatSelectWindow* AddCatSelectWindow(CageRoot& root) {
     if (BuyDiamondButton* buy = list->diamondButton.get()) buy->buyDiamondWindow = root.buyWindow;
     root.cage->catSelectWindow = list;
     root.cage->catDraggablePanel = list->catDraggablePanel;
+    // The icons' figures hear a resting finger through the widget camera: a long press opens the profile.
+    if (GameObject* camera = GameObject::Find("Camera"))
+        if (!camera->GetComponent<Brightvale::Runtime::Touch::TouchEventCamera>())
+            camera->AddComponent<Brightvale::Runtime::Touch::TouchEventCamera>()->targetCamera =
+                camera->GetComponent<engine::input::Camera>();
     return list;
 }
 

@@ -9,6 +9,7 @@
 #include "app/MainManager.h"
 #include "app/Setting.h"
 #include "economy/BuyDiamondButton.h"
+#include "engine/input/camera.h"
 #include "engine/store/store.h"
 #include "foundation/ui/MessageWindow.h"
 #include "pets/CageManager.h"
@@ -17,6 +18,7 @@
 #include "pets/CatSelectWindow.h"
 #include "services/purchase/BillingControllerCustom.h"
 #include "tests/pets/cage_fixture.h"
+#include "tests/support/touch_path.h"
 
 namespace {
 
@@ -244,6 +246,29 @@ TEST_F(CatSelectWindowTest, ABuyableBreedOffersTheCatalogueRowThatSellsItOrNothi
     Icon(17, 0)->SelectCat();
     EXPECT_FALSE(List()->catBuyButtonObject->activeSelf()) << "no catalogue row sells breed 17";
     EXPECT_EQ(cage->catOverWindow->text(), Breed(17).description_en);
+}
+
+// ---- Touches on the open list ----
+
+TEST_F(CatSelectWindowTest, ATapOnAnIconTakesTheDogOutAndALongPressCountsTheHint) {
+    Dog(2, 0);
+    Dog(3, 0);
+    ASSERT_TRUE(Enter(3));
+    List()->Open();
+    Steps(16);
+    const engine::input::Camera* camera = engine::GameObject::Find("Camera")->GetComponent<engine::input::Camera>();
+    const auto screen = [&](int breed) {
+        const Vector3 p = camera->WorldToScreenPoint(Icon(breed, 0)->transform().position());
+        return engine::Vector2(p.x, p.y);
+    };
+    testsupport::InstallTouchPaths({testsupport::TouchPath().Down(screen(2)).Hold(1).Up()});
+    Steps(4);
+    EXPECT_EQ(Row(Category::Cat, 2, 0)->use_flag, -1) << "the tap took the dog out";
+    EXPECT_EQ(engine::Settings::GetInt(CatSelectWindow::CatSelectDesKey, 0), 0);
+
+    testsupport::InstallTouchPaths({testsupport::TouchPath().Down(screen(3)).Hold(24)});
+    Steps(26);
+    EXPECT_EQ(engine::Settings::GetInt(CatSelectWindow::CatSelectDesKey, 0), 1) << "a long press reached the room";
 }
 
 // ---- Hint, reopen, open over a reload ----

@@ -32,7 +32,7 @@ TEST(ScenarioTest, AfterStage1TheMapsRoomButtonOpensTheDogRoomWithItsFurnitureAn
     EXPECT_EQ(cage.find("UI Root/StageStars"), std::string::npos) << "the stage select is gone\n" << cage;
     // After the help book, the list button opens the dog list: the first dog and a locked breed.
     const std::string& list = room.listings[820];
-    for (const char* part : {"UI Root/CatSelectWindow/List/Window/ScrollView/CatIcon1", "/CatIcon2/Lock",
+    for (const char* part : {"UI Root/CatSelectWindow/List/Window/Icons/ScrollView/CatIcon1", "/CatIcon2/Lock",
                              "UI Root/CatSelectWindow/List/Window/Title"})
         EXPECT_NE(list.find(part), std::string::npos) << part << "\n" << list;
 }
