@@ -215,6 +215,12 @@ TEST_F(CatSelectWindowTest, ABreedingDogSaysSoAndStaysWhereItIs) {
     EXPECT_EQ(cage->catOverWindow->text(), "Coupling!");
     EXPECT_EQ(Row(Category::Cat, 5, 0)->use_flag, -3);
     EXPECT_FALSE(List()->catBuyButtonObject->activeSelf());
+
+    // Its heart pulses with the list: a quarter of the 4 s period is the full amplitude.
+    List()->heartTimer = 0;
+    Steps(32);
+    EXPECT_NEAR(List()->heartScale.x, 0.1f, 1e-4f);
+    EXPECT_NEAR(icon->heartSprite->transform().localScale.x, icon->defaultHeartScale.x + 0.1f, 1e-3f);
 }
 
 TEST_F(CatSelectWindowTest, ALockedBreedTellsHowItIsGotInTheTextLanguage) {
