@@ -281,7 +281,7 @@ void CageManager::OpenCatMaxUp() {
         return;
     }
     CatSelectWindow* list = catSelectWindow.get();
-    BuyDiamondButton* buy = list ? list->catBuyButton.get() : nullptr;
+    BuyDiamondButton* buy = list ? list->diamondButton.get() : nullptr;
     if (!buy) return;
     // A damaged record's capacity below 1 would name the row before the first place offer.
     const int item = std::max(capacity + 17, static_cast<int>(BuyDiamondButton::ItemType::CatCapacity2));
@@ -429,7 +429,8 @@ void CageManager::DispCatOpenDescription(const std::string& openDescription, boo
 void CageManager::BabyCatMaxOpenDescription(const std::string& openDescription) {
     OpenCatOverWindow(openDescription);
     CatSelectWindow* list = catSelectWindow.get();
-    if (!list || Active(list->gameObject())) return;
+    if (!list) return;
+    if (MessageWindow* window = list->catSelectWindow.get(); window && window->GetWindowActiveInHierarchy()) return;
     SetCatOverWindow(true);
     engine::GameObject* select = list->selectButtonObject.get();
     Show(select, true);

@@ -10,7 +10,6 @@
 #include "app/HelpManager.h"
 #include "app/Setting.h"
 #include "economy/AchieveManager.h"
-#include "economy/BuyDiamondButton.h"
 #include "economy/BuyDiamondWindow.h"
 #include "economy/UnlockManager.h"
 #include "engine/media/animator.h"
@@ -25,13 +24,13 @@
 #include "pets/BowlManager.h"
 #include "pets/CageManager.h"
 #include "pets/CatManager.h"
-#include "pets/CatSelectWindow.h"
 #include "pets/CatStatusWindow.h"
 #include "pets/EmptyCollision.h"
 #include "pets/FurnitureManager.h"
 #include "pets/StationaryMove.h"
 #include "scenes/ad_objects.h"
 #include "scenes/buy_window.h"
+#include "scenes/cat_select_window.h"
 #include "scenes/header_parts.h"
 #include "scenes/name_input_window.h"
 #include "scenes/roulette_panel.h"
@@ -192,21 +191,10 @@ MessageWindow* MakeTextWindow(CageRoot& root, const char* name, int depth, int h
     return window;
 }
 
-// The dog list's hooks the room reads (the list comes with its own builder), the over window, the
-// menu and the tired windows, the profile and the name input.
+// The dog list, the over window, the menu and the tired windows, the profile and the name input.
 void AddRoomWindows(CageRoot& root) {
     CageManager& cage = *root.cage;
-    GameObject* listObject = Child(root.ui, "CatSelectWindow", {0, 0, -30});
-    auto* list = listObject->AddComponent<CatSelectWindow>();
-    GameObject* buy = Child(listObject, "CatBuyButton");
-    auto* buyButton = buy->AddComponent<BuyDiamondButton>();
-    buyButton->itemType = BuyDiamondButton::ItemType::CatCapacity2;
-    buyButton->buyDiamondWindow = root.buyWindow;
-    list->catBuyButton = buyButton;
-    list->catBuyButtonObject = buy;
-    buy->SetActive(false);
-    cage.catSelectWindow = list;
-    cage.catDraggablePanel = Child(listObject, "ScrollView")->AddComponent<engine::ui::ScrollView>();
+    AddCatSelectWindow(root);
 
     cage.catOverWindow = MakeTextWindow(root, "CatOverWindow", 50, 260);
     cage.menuWindow = MakeTextWindow(root, "MenuWindow", 50, 400);

@@ -17,7 +17,6 @@
 #include "engine/core/scene.h"
 #include "engine/store/store.h"
 #include "foundation/ui/MessageWindow.h"
-#include "online/NameInputWindow.h"
 #include "online/VisitManager.h"
 #include "pets/CageManager.h"
 #include "pets/CatAtlasList.h"
@@ -27,6 +26,7 @@
 #include "scenes/run_objects.h"
 #include "storage/ORMAccess.h"
 #include "storage/SaveData.h"
+#include "tests/pets/cage_fixture.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/scene_runner.h"
 #include "tests/support/touch_path.h"
@@ -34,77 +34,12 @@
 namespace {
 
 using engine::Vector3;
-using Category = ORMAccess::CategoryType;
-using UseFlag = ORMAccess::UseFlagType;
 using M = CatManager::MotionType;
 
-constexpr float kFrame = 1.0f / 32;
-constexpr int kLoadFrames = 60;
-
-class CageRoomTest : public testsupport::EngineTest {
+class CageRoomTest : public testsupport::CageFixture {
 protected:
-    void SetUp() override {
-        engine::Random::InitState(5);
-        run = scenes::BuildRunObjects({.startMainManager = false});
-        MainManager::instance = run.main;
-        SaveData::instance = run.save;
-        // Held still, the main manager's object does not mark itself kept: the test keeps it.
-        engine::DontDestroyOnLoad(run.main->gameObject());
-        // The help book was read and the tutorial is done, unless a test says otherwise.
-        engine::Settings::SetInt("CatHelpFlagKey", 1);
-        engine::Settings::SetInt(CageManager::CatTutorialFlagKey, 1);
-        // The player has named themselves, so the naming window stays shut.
-        engine::Settings::SetInt(NameInputWindow::AlreadyNameInputFlag_SaveKey, 1);
-    }
-
-    // A saved dog: breed, identity, room (0) or -1, size in percent.
-    void Dog(int breed, int identity, UseFlag use = UseFlag::Cage1, int scale = 0) {
-        run.orm->InsertDataItem(Category::Cat, breed, 0, 0, identity, scale, 0, 0, 0, 0, 0, 0, use);
-    }
-    void Piece(Category category, int grade, UseFlag use, int x = 0, int y = 0, int state05 = 0) {
-        run.orm->InsertDataItem(category, grade, x, y, 0, 0, state05, 0, 0, 0, 0, 0, use);
-    }
-    std::optional<Tbl_User_Item> Row(Category category, int item, int identity = 0) {
-        return run.orm->GetDataItemOne(category, item, identity);
-    }
-
-    CageManager* Enter(int capacity = 3) {
-        run.save->data.catCapacityCurrent = capacity;
-        engine::SceneManager::LoadScene("Cage");
-        EXPECT_TRUE(testsupport::RunUntilSceneActive(eng(), "Cage", kLoadFrames));
-        Steps(2);
-        cage = engine::FindObjectOfType<CageManager>();
-        return cage;
-    }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) eng().Step(kFrame);
-    }
-
-    std::vector<CatManager*> Shown() {
-        std::vector<CatManager*> out;
-        for (auto& ref : cage->catList)
-            if (CatManager* c = ref.get(); c && c->gameObject()->activeInHierarchy()) out.push_back(c);
-        return out;
-    }
-    // A list icon for a dog, as the dog list makes them.
-    CatIcon* Icon(int breed, int identity) {
-        engine::BuildScope scope;
-        engine::GameObject* go = engine::GameObject::Create("Icon", cage->catSelectWindow->gameObject());
-        auto* icon = go->AddComponent<CatIcon>();
-        auto* picture = engine::GameObject::Create("Picture", go)->AddComponent<CatManager>();
-        picture->iconFlag = true;
-        picture->catNo = breed;
-        picture->identityNo = identity;
-        icon->catManager = picture;
-        icon->checkSprite = engine::GameObject::Create("Check", go)->AddComponent<engine::ui::Sprite>();
-        cage->catSelectWindow->catIconList.emplace_back(icon);
-        return icon;
-    }
     // The room's screen point of a room position (the room camera shows 480 x 800 units).
     static engine::Vector2 Screen(Vector3 room) { return {room.x + 240, room.y + 400}; }
-
-    scenes::RunObjects run;
-    CageManager* cage = nullptr;
 };
 
 // ---- Slots from the rows ----
@@ -165,7 +100,7 @@ TEST_F(CageRoomTest, ADogTakenOutAndPutBackReusesItsSlotAndPlace) {
     EXPECT_EQ(CageManager::catNum, 2);
     EXPECT_EQ(Row(Category::Cat, 4, 1)->use_flag, 0);
     EXPECT_TRUE(icon->checkSprite->gameObject()->activeSelf());
-    EXPECT_FALSE(cage->ChangeCatAtlas(8, 0, 1)) << "no icon for that dog";
+    EXPECT_FALSE(cage->ChangeCatAtlas(8, 5, 1)) << "no icon for that dog";
 }
 
 struct FullCase {
@@ -181,7 +116,7 @@ TEST_P(CageFullTest, AFullRoomOffersOneMorePlaceOrSaysItIsFull) {
     Dog(20, 0, UseFlag::Get);
     ASSERT_TRUE(Enter(c.capacity));
     Icon(20, 0);
-    BuyDiamondButton* buy = cage->catSelectWindow->catBuyButton.get();
+    BuyDiamondButton* buy = cage->catSelectWindow->diamondButton.get();
     buy->itemType = BuyDiamondButton::ItemType::ContinueTicket;
     EXPECT_FALSE(cage->ChangeCatAtlas(20, 0, 1));
     EXPECT_EQ(Row(Category::Cat, 20, 0)->use_flag, -1) << "nothing else changes";

@@ -10,8 +10,8 @@ scenarios::Scenario Stage1Clear() { return {.name = "stage1_clear", .script = "s
 scenarios::Scenario CageFromStageSelect() {
     return {.name = "cage_from_stage_select",
             .script = "cage_from_stage_select.play",
-            .frames = 560,
-            .listingFrames = {260, 560}};
+            .frames = 860,
+            .listingFrames = {260, 560, 860}};
 }
 
 TEST(ScenarioTest, AfterStage1TheMapsRoomButtonOpensTheDogRoomWithItsFurnitureAndHeader) {
@@ -30,6 +30,11 @@ TEST(ScenarioTest, AfterStage1TheMapsRoomButtonOpensTheDogRoomWithItsFurnitureAn
         EXPECT_NE(cage.find(part), std::string::npos) << part << "\n" << cage;
     EXPECT_NE(cage.find("\"bed_1\""), std::string::npos) << "the default bed\n" << cage;
     EXPECT_EQ(cage.find("UI Root/StageStars"), std::string::npos) << "the stage select is gone\n" << cage;
+    // After the help book, the list button opens the dog list: the first dog and a locked breed.
+    const std::string& list = room.listings[860];
+    for (const char* part : {"UI Root/CatSelectWindow/List/Window/Icons/ScrollView/CatIcon1", "/CatIcon2/Lock",
+                             "UI Root/CatSelectWindow/List/Window/Title"})
+        EXPECT_NE(list.find(part), std::string::npos) << part << "\n" << list;
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#include "pets/CatIcon.h"
+
+#include "app/MainManager.h"
+#include "economy/BuyDiamondButton.h"
+#include "engine/message/message.h"
+#include "foundation/ui/MessageWindow.h"
+#include "pets/CageManager.h"
+#include "pets/CatManager.h"
+#include "pets/CatSelectWindow.h"
+#include "pets/CatStatusWindow.h"
+#include "services/purchase/BillingControllerCustom.h"
+#include "storage/SaveData.h"
+
+namespace {
+using UseFlag = ORMAccess::UseFlagType;
+
+bool Breeding(int useFlag) {
+    return useFlag == static_cast<int>(UseFlag::Coupling) || useFlag == static_cast<int>(UseFlag::CouplingEnd);
+}
+
+// The diamond catalogue's row that sells this breed, or none. The row's name does not tell the
+// breed (the dog rows are numbered in shop order), its amount does.
+std::optional<BuyDiamondButton::ItemType> DiamondItemOf(int breed) {
+    const std::vector<BuyDiamondButton::Item>& rows = BuyDiamondButton::itemList();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].category == BuyDiamondWindow::Category::Cat && rows[i].addNum == breed)
+            return static_cast<BuyDiamondButton::ItemType>(i);
+    return std::nullopt;
+}
+}  // namespace
+
+void CatIcon::RegisterMessages(engine::MessageTable& t) { t.Add("SelectCat", &CatIcon::SelectCat); }
+
+void CatIcon::OnFirstFrame() {
+    if (const engine::ui::Sprite* heart = heartSprite.get()) defaultHeartScale = heart->transform().localScale;
+}
+
+bool CatIcon::Locked() const {
+    const engine::ui::Sprite* lock = lockSprite.get();
+    return lock && lock->gameObject()->activeSelf();
+}
+
+bool CatIcon::ProfileOpen() const {
+    const CageManager* cage = cageManager.get();
+    CatStatusWindow* status = cage ? cage->catStatusWindow.get() : nullptr;
+    MessageWindow* window = status ? status->catStatusWindow.get() : nullptr;
+    return window && window->GetWindowActiveInHierarchy();
+}
+
+void CatIcon::OnFrame() {
+    const CageManager* cage = cageManager.get();
+    if (engine::ui::DragScrollView* drag = dragContents.get()) drag->SetEnabled(cage && !ProfileOpen() ? true : skill);
+    const CatSelectWindow* list = cage ? cage->catSelectWindow.get() : nullptr;
+    if (engine::ui::Sprite* heart = heartSprite.get(); heart && heart->gameObject()->activeSelf())
+        heart->transform().localScale = defaultHeartScale + (list ? list->heartScale : engine::Vector3());
+    if (!Locked())
+        if (engine::ui::Sprite* picture = iconSprite.get()) {
+            const CatManager* figure = catManager.get();
+            const engine::ui::Sprite* love = loveSprite.get();
+            const bool unready = (figure && figure->Scale < 1) || !(love && love->gameObject()->activeSelf());
+            const bool grey = list && list->couplingFlag && unready;
+            picture->SetColor(grey ? engine::Color(0.5f, 0.5f, 0.5f, 1) : engine::Color(1, 1, 1, 1));
+        }
+}
+
+void CatIcon::SelectCat() {
+    CageManager* cage = cageManager.get();
+    CatManager* figure = catManager.get();
+    if (!cage || !figure || ProfileOpen()) return;
+    if (Locked()) {
+        SelectLocked();
+        return;
+    }
+    const CatSelectWindow* list = cage->catSelectWindow.get();
+    // Choosing parents comes with breeding.
+    if (list && list->couplingFlag) return;
+    if (Breeding(useFlag)) {
+        cage->DispCatOpenDescription(MainManager::Japanese(false) ? "ミックス中だよ！" : "Coupling!", false);
+        return;
+    }
+    if (cage->ChangeCatAtlas(figure->catNo, figure->identityNo, figure->Scale))
+        if (MainManager* main = MainManager::instance.get()) main->updateUserOuchiInfo = true;
+}
+
+void CatIcon::SelectLocked() {
+    CageManager* cage = cageManager.get();
+    const SaveData* save = SaveData::instance.get();
+    const int breedNo = catManager->catNo;
+    const std::optional<Mst_Cat> breed = save ? save->SearchCat(breedNo) : std::nullopt;
+    if (!breed) return;
+    const std::optional<BuyDiamondButton::ItemType> item =
+        breed->stage_no == -2 ? DiamondItemOf(breedNo) : std::nullopt;
+    // A breed the catalogue does not sell tells how it is got, as the others do, with no buy controls.
+    if (!item) {
+        cage->DispCatOpenDescription(MainManager::Japanese(false) ? breed->description : breed->description_en, false);
+        return;
+    }
+    CatSelectWindow* list = cage->catSelectWindow.get();
+    if (!list) return;
+    const bool japanese = MainManager::Japanese(true);
+    if (Brivo::Android::BillingControllerCustom* store = list->catBuyButton.get()) {
+        // Without a store product of that name the store button stays hidden rather than sell another one.
+        const std::optional<BillingProductId> product = ParseBillingProductId("cat" + std::to_string(breedNo));
+        if (product) store->billingProductId = *product;
+        store->gameObject()->SetActive(product.has_value());
+    }
+    if (BuyDiamondButton* diamonds = list->diamondButton.get()) diamonds->itemType = *item;
+    if (engine::ui::Label* price = list->valueLabel.get()) price->SetText(japanese ? "￥99" : "＄0.99");
+    cage->DispCatOpenDescription(japanese ? "わんこと交換しますか？" : "Buy new dog?", true);
+}
