@@ -28,16 +28,21 @@ bb_shipped_database(db/MasterDB "${BB_ASSETS_DIR}/db/master.sql")
 
 add_custom_target(bb_shipped_databases ALL DEPENDS ${BB_SHIPPED_DATABASE_FILES})
 
-# The sample help pages are drawn from the list in assets/help/pages.txt by a small host tool.
+# The help pages are drawn from the list in assets/help/pages.txt by a small host tool, with the
+# game's own sprites from assets/art. Like the atlas tool it is never built with the sanitizers: the
+# font libraries librsvg loads keep caches for the process's life.
+file(GLOB_RECURSE BB_HELP_PAGE_ART CONFIGURE_DEPENDS "${BB_ASSETS_DIR}/art/*.svg")
 add_executable(bb_make_help_pages "${CMAKE_SOURCE_DIR}/tools/help_pages/make_help_pages.cpp")
-target_include_directories(bb_make_help_pages PRIVATE "${CMAKE_SOURCE_DIR}")
-target_link_libraries(bb_make_help_pages PRIVATE engine_media)
+target_link_libraries(bb_make_help_pages PRIVATE PkgConfig::RSVG PkgConfig::CAIRO)
+target_compile_options(bb_make_help_pages PRIVATE -fno-sanitize=all)
+target_link_options(bb_make_help_pages PRIVATE -fno-sanitize=all)
 set(BB_HELP_PAGES_STAMP "${CMAKE_BINARY_DIR}/help_pages.stamp")
 add_custom_command(
   OUTPUT "${BB_HELP_PAGES_STAMP}"
-  COMMAND bb_make_help_pages "${BB_ASSETS_DIR}/help/pages.txt" "${BB_GENERATED_ASSETS_DIR}" "${BB_HELP_PAGES_STAMP}"
-  DEPENDS bb_make_help_pages "${BB_ASSETS_DIR}/help/pages.txt"
-  COMMENT "Drawing the sample help pages"
+  COMMAND bb_make_help_pages "${BB_ASSETS_DIR}/help/pages.txt" "${BB_ASSETS_DIR}/art" "${BB_GENERATED_ASSETS_DIR}"
+          "${BB_HELP_PAGES_STAMP}"
+  DEPENDS bb_make_help_pages "${BB_ASSETS_DIR}/help/pages.txt" ${BB_HELP_PAGE_ART}
+  COMMENT "Drawing the help pages"
   VERBATIM)
 add_custom_target(bb_help_pages ALL DEPENDS "${BB_HELP_PAGES_STAMP}")
 

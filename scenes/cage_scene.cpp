@@ -16,6 +16,7 @@
 #include "engine/media/animator_controller.h"
 #include "engine/media/material.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/texture_widget.h"
 #include "foundation/core/ResourcesBytesLoader.h"
 #include "foundation/core/ResourcesManager.h"
 #include "foundation/ui/TouchEventCamera.h"
@@ -103,7 +104,8 @@ void AddRoomCamera(CageRoot& root) {
     root.room = room->gameObject();
 }
 
-// The wall picture and the empty floor, whose double tap calls a dog.
+// The wall picture and the empty floor, whose double tap calls a dog. The wall covers the room from
+// the fence's foot (80) to the top of the screen (400); the floor picture covers the rest.
 void AddFloor(CageRoot& root) {
     MakeSprite(root.room, "BackGround", "back_ground_1", 480, 320, -20, {0, 240, 40});
     root.cage->background = root.room->transform().Find("BackGround")->gameObject();
@@ -119,6 +121,9 @@ void AddFloor(CageRoot& root) {
 void AddFurniture(CageRoot& root) {
     CageManager& cage = *root.cage;
     cage.ground = MakeSlot(root, {"Ground", Category::Ground, "ground_1", 240, 240, {0, -160, 45}, false, true});
+    // The floor picture spans the play area below the wall (-400 to 80); its collider stays the
+    // slot's 240 x 240, so double taps around it still reach the empty floor.
+    cage.ground->itemSprite->SetDimensions(480, 480);
     cage.fence = MakeSlot(root, {"Fence", Category::Fence, "fence_1", 480, 64, {0, 110, 40}, false, true});
     cage.bed = MakeSlot(root, {"Bed", Category::Bed, "bed_1", 128, 96, {-150, 20, -20}, true, false});
     cage.pool = MakeSlot(root, {"Pool", Category::Pool, "pool_1", 128, 80, {150, -60, -20}, true, false});
@@ -252,8 +257,12 @@ void AddHelpBook(CageRoot& root) {
     help->helpStatusList.push_back({});
     GameObject* paper = Child(go, "Paper");
     MakeCover(paper, "Fillter", 0, 0.5f);
-    GameObject* picture = Child(paper, "Picture");
+    // The page between the arrows and above the close button, drawn at the pages' own size.
+    GameObject* picture = Child(paper, "Picture", {0, 20, 0});
     picture->AddComponent<engine::media::Renderer>();
+    auto* page = picture->AddComponent<engine::ui::TextureWidget>();
+    page->SetDimensions(320, 500);
+    page->SetDepth(1);
     help->resourcesBytesLoader = picture->AddComponent<ResourcesBytesLoader>();
     help->helpPaper = paper;
     help->pageIndexLabel = MakeLabel(paper, "Page", "", 20, 3, {0, -320, 0}, 100);

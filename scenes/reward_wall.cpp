@@ -150,7 +150,8 @@ void AddMoreIcon(GameObject* button) {
     icon->isInit = true;
     icon->defaultIcon = DefaultMoreIcon();
     // The widget kit's click reaches every component of the button, the icon's OnClick too.
-    MakeTexture(button, "Icon", 48, 5, {-60, 0, 0});
+    // Beside the button's left end (the button is 180 wide), clear of its caption.
+    MakeTexture(button, "Icon", 48, 5, {-122, 0, 0});
 }
 
 }  // namespace scenes

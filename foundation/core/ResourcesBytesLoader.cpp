@@ -1,5 +1,6 @@
 #include "foundation/core/ResourcesBytesLoader.h"
 
+#include "engine/ui/texture_widget.h"
 #include "foundation/core/Resources.h"
 #include "foundation/core/TextureCustom.h"
 
@@ -62,7 +63,10 @@ void ResourcesBytesLoader::Set(const std::string& name) {
     made_.FreeTexture();
     if (!renderer->sharedMaterial) renderer->SetMaterial(made_.CopyMaterial(material.get()));
     renderer->sharedMaterial->mainTexture = picture;
+    picture->name = name;
     made_.texture = picture;
+    // The screen draws widgets only: a texture widget beside the renderer is what shows the page.
+    if (auto* widget = GetComponent<engine::ui::TextureWidget>()) widget->SetMainTexture(picture);
     gameObject()->SetActive(true);
 }
 

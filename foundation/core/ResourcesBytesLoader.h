@@ -1,7 +1,8 @@
 #pragma once
 // Puts pictures stored as image bytes on this object's renderer. ResourcesBytesLoader pages through
 // pictures on one material (help pages, tutorial pictures) and draws them just under a widget
-// panel; BackgroundLoader shows a numbered background (the stage map's). Both hide their object
+// panel; a texture widget on the same object shows the same picture on the screen, at the size the
+// scene gives it; BackgroundLoader shows a numbered background (the stage map's). Both hide their object
 // while the picture cannot be had (missing, refused during a scene change, not a picture) and free
 // what they decoded and copied themselves before they make more.
 #include <string>

@@ -16,6 +16,8 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/store/store.h"
+#include "engine/ui/capture/screen_capture.h"
+#include "engine/ui/texture_widget.h"
 #include "foundation/ui/MessageWindow.h"
 #include "online/VisitManager.h"
 #include "pets/CageManager.h"
@@ -329,6 +331,25 @@ TEST_F(CageRoomTest, SlotsShowThePlacedGradeAtItsPlaceAndAnEmptySlotKeepsTheLast
     EXPECT_TRUE(cage->fence->IsShown());
 }
 
+// Whichever floor is placed, the wall and the floor pictures cover the whole screen: no pixel shows
+// the empty background around the furniture. The floor's touch rectangle stays the slot's own.
+TEST_F(CageRoomTest, TheWallAndTheFloorCoverTheWholeRoom) {
+    ASSERT_TRUE(Enter());
+    // A floor bought in the shop: its picture takes its own size.
+    cage->ChangeFurnitureSprite(BuyDiamondWindow::Category::Ground, 3);
+    ASSERT_EQ(cage->ground->itemSprite->spriteName(), "ground_3");
+    EXPECT_EQ(cage->ground->boxCollider->size, Vector3(240, 240, 0));
+    const engine::ui::capture::Image picture = engine::ui::ScreenCapture::Render();
+    int empty = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (picture.At(x, y) == engine::ui::ScreenCapture::kBackground && empty++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+    EXPECT_EQ(empty, 0) << "the first at " << firstX << "," << firstY << " from the top left";
+}
+
 TEST_F(CageRoomTest, ThreeTapsFillTheBowlToThreeAndThreeMealsEmptyIt) {
     ASSERT_TRUE(Enter());
     BowlManager* bowl = cage->bowl.get();
@@ -422,6 +443,28 @@ INSTANTIATE_TEST_SUITE_P(Visits, CageTutorialTest,
                                            TutorialCase{true, true, true, false, false},
                                            TutorialCase{false, false, false, true, false},
                                            TutorialCase{false, true, false, false, true}));
+
+// The book's pages reach the screen: each page through the texture widget beside the loader, at
+// the size the pages are drawn at, and the screen's listing names it.
+TEST_F(CageRoomTest, TheHelpBookShowsEachShippedPageOnTheScreen) {
+    engine::Settings::DeleteKey(CageManager::CatTutorialFlagKey);
+    engine::Settings::DeleteKey("CatHelpFlagKey");
+    ASSERT_TRUE(Enter());
+    HelpManager* help = cage->catHelpManager.get();
+    ASSERT_TRUE(help->helpPaper->activeSelf());
+    auto* page = help->resourcesBytesLoader->GetComponent<engine::ui::TextureWidget>();
+    ASSERT_NE(page, nullptr);
+    for (int n = 1; n <= help->PaperMax(); ++n) {
+        SCOPED_TRACE(n);
+        const std::string name = "help_jp_" + std::to_string(n);
+        ASSERT_NE(page->mainTexture(), nullptr);
+        EXPECT_EQ(page->mainTexture()->name, name);
+        EXPECT_EQ(page->textureWidth(), page->width());
+        EXPECT_EQ(page->textureHeight(), page->height());
+        EXPECT_NE(engine::ui::ScreenCapture::Listing().find("\"" + name + "\""), std::string::npos);
+        help->NextPaper();
+    }
+}
 
 // ---- Atlases ----
 

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input_script.h"
 #include "engine/sdk/url_opener.h"
+#include "engine/ui/label.h"
 #include "engine/ui/texture_widget.h"
 #include "foundation/core/Debug.h"
 #include "foundation/ui/SceneManager2.h"
@@ -38,6 +39,15 @@ TEST_F(MoreIconSceneTest, TheTitlesButtonShowsTheDefaultIconAndATouchOpensTheSit
     ASSERT_NE(widget, nullptr);
     ASSERT_NE(widget->mainTexture(), nullptr);
     EXPECT_EQ(widget->mainTexture()->name, "more_default");
+    // Both read: the icon stands clear of the caption's printed text, inside the screen.
+    auto* caption = button->GetComponentInChildren<engine::ui::Label>(true);
+    ASSERT_NE(caption, nullptr);
+    ASSERT_FALSE(caption->text().empty());
+    const float captionLeft = caption->transform().localPosition.x - caption->Layout().size.x / 2;
+    const float iconLeft = widget->transform().localPosition.x - static_cast<float>(widget->width()) / 2;
+    const float iconRight = widget->transform().localPosition.x + static_cast<float>(widget->width()) / 2;
+    EXPECT_LT(iconRight, captionLeft);
+    EXPECT_GE(button->transform().localPosition.x + iconLeft, -240.0f);
 
     // The button stands at (0, -320) of the 480 x 800 layout.
     const float sx = engine::Screen::width() / 480.0f, sy = engine::Screen::height() / 800.0f;

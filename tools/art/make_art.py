@@ -1106,11 +1106,19 @@ def furniture(kind, grade, w, h):
             out += styled('<path d="M%s %s v%s l%s %s l%s %s v%s Z"/>' % (f(x), f(h * 0.95), f(-h * 0.7), f(h * 0.14), f(-h * 0.18),
                                                                      f(h * 0.14), f(h * 0.18), f(h * 0.7)), "#fff8ec", INK, sw)
         return out
-    if kind == "ground":  # the floor: a tiled rug pattern
-        out = '<rect width="%d" height="%d" fill="%s"/>' % (w, h, lighten(colour, 0.6))
-        for y in range(0, h, 40):
-            for x in range((y // 40 % 2) * 20, w, 40):
-                out += '<circle cx="%d" cy="%d" r="5" fill="%s" opacity="0.5"/>' % (x, y + 20, colour)
+    if kind == "ground":  # the floor: boards with staggered joints and a round rug in the middle
+        board = max(12, h // 12)
+        out = '<rect width="%d" height="%d" fill="%s"/>' % (w, h, lighten(colour, 0.62))
+        seam = lighten(colour, 0.2)
+        for i, y in enumerate(range(0, h, board)):
+            out += '<rect y="%d" width="%d" height="%s" fill="%s" opacity="0.45"/>' % (y, w, f(max(1.0, board / 20)), seam)
+            for x in range((i * 3 % 4) * w // 8 + w // 16, w, w // 2):
+                out += '<rect x="%d" y="%d" width="%s" height="%d" fill="%s" opacity="0.35"/>' % (x, y, f(max(1.0, board / 20)), board, seam)
+        cx, cy, rx, ry = w / 2, h * 0.56, w * 0.36, h * 0.27
+        out += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" stroke="%s" stroke-width="%s" opacity="0.9"/>' % (
+            f(cx), f(cy), f(rx), f(ry), lighten(colour, 0.4), lighten(colour, -0.15), f(sw))
+        out += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="none" stroke="%s" stroke-width="%s" stroke-dasharray="%s %s"/>' % (
+            f(cx), f(cy), f(rx * 0.82), f(ry * 0.78), lighten(colour, 0.75), f(sw * 0.8), f(sw * 1.5), f(sw * 1.5))
         return out
     if kind == "back_ground":  # the wall of the room
         out = '<rect width="%d" height="%d" fill="%s"/>' % (w, h, lighten(colour, 0.7))
@@ -1156,7 +1164,7 @@ NATIVE = {"window_frame": (128, 128), "fade": (16, 16), "fillter": (16, 16)}
 DEFAULTS = [  # (leading pattern, width, height) for names no scene sizes
     ("block_", 46, 46), ("chara_", 64, 64), (r"dog_\d", 80, 80), ("bg_s_", 276, 2000), ("bg_d_", 276, 2000), ("bg_3", 480, 800), ("frame_6_", 90, 90),
     ("shop_icon_", 100, 76), ("bed_", 128, 96), ("bowl_", 64, 48), ("pool_", 128, 80), ("toy_", 48, 48), ("hurdle_", 112, 80),
-    ("fence_", 480, 64), ("ground_", 240, 240), ("back_ground_", 480, 320), ("efect_", 400, 120), ("combo_", 320, 90),
+    ("fence_", 480, 64), ("ground_", 480, 480), ("back_ground_", 480, 320), ("efect_", 400, 120), ("combo_", 320, 90),
     ("tx_level_up", 300, 80), ("tx_plus", 200, 60), ("cat_bonus_tx", 300, 80), ("login_bonus_frame", 96, 96),
     ("flower_box", 80, 80), ("num_", 22, 30),
 ]

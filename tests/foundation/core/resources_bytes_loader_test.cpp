@@ -6,7 +6,9 @@
 #include "engine/media/media_service.h"
 #include "engine/media/texture.h"
 #include "engine/resources/assets.h"
+#include "engine/ui/capture/screen_capture.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/texture_widget.h"
 #include "foundation/core/Resources.h"
 #include "foundation/core/ResourcesBytesLoader.h"
 #include "tests/support/engine_fixture.h"
@@ -127,6 +129,28 @@ TEST_F(BytesLoaderTest, APictureThatCannotBeHadHidesTheObject) {
     loader->Set("Help/page1");
     EXPECT_TRUE(loader->gameObject()->activeSelf());
     EXPECT_EQ(TextureWidth(loader), 4);
+}
+
+// The screen draws widgets, not renderers: a page reaches the screen through the texture widget on
+// the loader's object, page after page, and never as the freed picture of the page before.
+TEST_F(BytesLoaderTest, ATextureWidgetBesideTheRendererShowsEachPage) {
+    StorePicture("Help/page1", 4);
+    StorePicture("Help/page2", 6);
+    auto* loader = MakeLoader<ResourcesBytesLoader>();
+    auto* widget = loader->gameObject()->AddComponent<engine::ui::TextureWidget>();
+    widget->SetDimensions(120, 200);
+    loader->Set("Help/page1");
+    Frames(1);
+    Renderer* r = loader->GetComponent<Renderer>();
+    EXPECT_EQ(widget->mainTexture(), r->sharedMaterial->mainTexture.get());
+    EXPECT_EQ(widget->textureWidth(), 4);
+    EXPECT_NE(engine::ui::ScreenCapture::Listing().find("texture \"Picture\""), std::string::npos);
+    loader->Set("Help/page2");
+    EXPECT_EQ(widget->mainTexture(), r->sharedMaterial->mainTexture.get());
+    EXPECT_EQ(widget->textureWidth(), 6);
+    // The scene's size stays: the page is drawn over the rectangle the scene gives it.
+    EXPECT_EQ(widget->width(), 120);
+    EXPECT_EQ(widget->height(), 200);
 }
 
 TEST_F(BytesLoaderTest, InitLoadsTheAssetOnTheFirstFrame) {
