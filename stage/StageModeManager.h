@@ -77,6 +77,7 @@ public:
     static constexpr int RestTouchPlus = 3;
     static constexpr int PlusPoint = 3000;
     static constexpr int SpecialCreateNum = 2;
+    static constexpr int ExplosionPasses = 3;  // the clear's eating passes, one move left each
     static constexpr float FlowerMoveTime = 0.75f;
     static constexpr float FlowerScaleTime = 0.35f;
     static constexpr float FlowerScale = 2.0f;
@@ -141,7 +142,7 @@ public:
     bool clearLogoFlag = false, clearLogoAnimeFlag = false;
     float ClearLogoAnimeTime = 0.8f;
     float clearLogoAnimeTimer = 0;
-    int explosionNum = 3;
+    int explosionNum = ExplosionPasses;
     bool catEat = false, catExist = false;
     std::vector<engine::Ref<Block>> targetBlock;
     std::vector<engine::Ref<Block>> blockList;

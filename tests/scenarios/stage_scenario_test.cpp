@@ -32,7 +32,8 @@ TEST(ScenarioTest, Stage1FromTheTitleToItsSavedResultAndBackToTheMap) {
     auto first = runner.Run(Stage1Clear());
     ASSERT_EQ(first.exitStatus, 0) << first.log;
     scenarios::Runner::ExpectRecorded(first);
-    EXPECT_NE(first.record.find("  0 1 3\n"), std::string::npos) << "stage 1 stored with its stars\n" << first.record;
+    // A clear on the first swap is a plain one: 1 star, not the 3 of a good game.
+    EXPECT_NE(first.record.find("  0 1 1\n"), std::string::npos) << "stage 1 stored with its star\n" << first.record;
     EXPECT_NE(first.requests.find("/history/insertUserAction2_2"), std::string::npos) << first.requests;
     EXPECT_NE(first.listings[2400].find("STAGE:2"), std::string::npos) << "stage 2's ready window";
 
@@ -41,7 +42,8 @@ TEST(ScenarioTest, Stage1FromTheTitleToItsSavedResultAndBackToTheMap) {
     scenarios::Runner::ExpectRecorded(again);
     const std::string& map = again.listings[420];
     EXPECT_EQ(map.find("002/Lock"), std::string::npos) << "stage 2 is open\n" << map;
-    EXPECT_NE(map.find("001/Star3\" at"), std::string::npos) << map;
+    EXPECT_NE(map.find("001/Star1\" at 183,152 \"star_1\""), std::string::npos) << map;
+    EXPECT_NE(map.find("001/Star2\" at 203,157 \"star_0\""), std::string::npos) << map;
 }
 
 TEST(ScenarioTest, Stage2RunOutAndGivenUpEndsInTheGameOverAndItsReadyWindow) {

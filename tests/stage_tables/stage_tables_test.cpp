@@ -9,6 +9,7 @@
 
 #include "puzzle/BlockManager.h"
 #include "stage/StageDataExtra.h"
+#include "stage/StageModeManager.h"
 #include "stage/WorldManager.h"
 #include "stage_tables/Event1StageData.h"
 #include "stage_tables/StageTableSets.h"
@@ -508,6 +509,25 @@ TEST_F(StageTablesTest, TheStageDataAssetHoldsWholeRecordsAndOpenTutorialCells) 
         EXPECT_GT(colors, maxColor) << t.stageNo;
         for (const std::string& run : PresetRuns(t.FirstColor, layout, colors))
             ADD_FAILURE() << "stage " << t.stageNo << ": preset colours stand in a run at " << run;
+    }
+}
+
+// A stage whose only objective is its move limit (plain cells, no score, block or colour objective)
+// clears on its first settled swap; the moves left beyond the clear's eating passes each bring the
+// bonus: a 3-star score at or under that sum would give every clear 3 stars.
+TEST_F(StageTablesTest, NoStageGivesEveryClearThreeStarsOnTheMovesLeftAlone) {
+    for (const std::vector<std::string>* table : {&StageData::data(), &DifficultStageData::data()}) {
+        int stage = 0;
+        for (const Record& r : Records(*table)) {
+            ++stage;
+            const int moves = Num(r[1]);
+            bool plain = moves > 0 && Num(r[2]) == 0 && r[16].find_first_not_of("0g") == std::string::npos;
+            for (int f = 6; f < 16; ++f) plain = plain && r[static_cast<size_t>(f)] == "0";
+            if (!plain) continue;
+            EXPECT_GT(Num(r[4]), (moves - 1 - StageModeManager::ExplosionPasses) * StageModeManager::PlusPoint)
+                << (table == &StageData::data() ? "stage " : "difficult stage ") << stage << ": " << moves
+                << " moves, 3 stars at " << r[4];
+        }
     }
 }
 

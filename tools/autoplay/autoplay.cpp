@@ -7,9 +7,19 @@
 // swaps the first legal pair it finds each time the board has settled, until the stage ends; on
 // the result it taps the button that leads back to the map. The taps go in through the same
 // scripted input as --script, so `burrowbay --seed 1 --script FILE` replays the same run.
+//
+// --items BombBlock,RainbowBlock taps those ready-window slots before Play. --random swaps a pair
+// drawn from the legal ones (seeded by --seed) in place of the first. --score prints how the stage
+// ended and stops there, without a script; the star scores of the sample tables are drawn from
+// such runs (tools/stage_tables/measure_clears.py):
+//
+//   autoplay: stage 7 cleared: score 84210, stars 2, moves left 21 of 31
+//   autoplay: stage 8 not cleared: score 23150
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,6 +57,7 @@ class AutoPlayer : public engine::Behaviour {
     ENGINE_COMPONENT(AutoPlayer)
 public:
     void OnLateFrame() override {
+        Watch();
         const long frame = static_cast<long>(engine::Time::frameCount());
         if (frame < busyUntil_) return;
         switch (step_) {
@@ -57,7 +68,12 @@ public:
                 if (Shown(playIcon.c_str()) && Tap(GameObject::Find(playIcon), "MapCamera", -1, -1)) step_ = Step::Play;
                 break;
             case Step::Play:
-                if (Shown("PlayButton") && Tap(GameObject::Find("PlayButton"), "Camera", -1, -1)) step_ = Step::Stage;
+                if (!Shown("PlayButton")) break;
+                if (itemsTapped_ < items.size()) {
+                    if (Tap(GameObject::Find(items[itemsTapped_]), "Camera", -1, -1)) ++itemsTapped_;
+                    break;
+                }
+                if (Tap(GameObject::Find("PlayButton"), "Camera", -1, -1)) step_ = Step::Stage;
                 break;
             case Step::Stage: PlayStage(frame); break;
             case Step::GiveUp:
@@ -76,12 +92,36 @@ public:
     }
 
     std::vector<std::string> lines;  // the script written, frames from the run's start
-    std::string playIcon = "001";  // the stage played: its icon is named after it
+    std::string playIcon = "001";    // the stage played: its icon is named after it
     bool giveUp = false;             // swap far from the objectives and give up at the offer
+    std::vector<std::string> items;  // ready-window slots tapped before Play
+    bool randomPick = false;         // a legal pair drawn at random, not the first
+    std::mt19937 pick{1};
+    bool scoreOnly = false;  // stop once the stage has ended
+    std::string ending;      // how the stage ended, once it has
 
 private:
     enum class Step { Title, Icon, Play, Stage, GiveUp, Leave, Done };
     static constexpr const char* kNoButton = "UI Root/ContinueWindow/Window/NoButton";
+
+    // How the stage ended, once: a clear scores its result, a loss offers the continue.
+    void Watch() {
+        if (!ending.empty()) return;
+        const StageModeManager* stage = engine::FindObjectOfType<StageModeManager>();
+        if (!stage || !stage->resultFlag) return;
+        if (stage->resultOpened)
+            ending = "cleared: score " + std::to_string(stage->scoreOrigin) + ", stars " +
+                     std::to_string(stage->starTotal) +
+                     (stage->restTouchTotal > 0 ? ", moves left " + std::to_string(stage->restTouchClear) + " of " +
+                                                      std::to_string(stage->restTouchTotal)
+                                                : std::string(" (timed)"));
+        else if (Shown(kNoButton))
+            ending = "not cleared: score " + std::to_string(stage->score ? stage->score->currentValue : 0);
+        if (!ending.empty() && scoreOnly) {
+            engine::Engine::Current().Quit();
+            step_ = Step::Done;
+        }
+    }
 
     static bool Shown(const char* name) {
         GameObject* go = GameObject::Find(name);
@@ -130,6 +170,7 @@ private:
         if (stageSeen_ == 0) stageSeen_ = frame;
         if (frame < stageSeen_ + 180) return;  // the objective pop-up
         if (stage->resultFlag) {
+            if (scoreOnly) return;  // until Watch has seen the ending
             step_ = giveUp ? Step::GiveUp : Step::Leave;
             return;
         }
@@ -162,7 +203,9 @@ private:
             std::stable_sort(pairs.begin(), pairs.end(),
                              [](const Pair& l, const Pair& r) { return std::max(l.ay, l.by) > std::max(r.ay, r.by); });
         if (pairs.empty()) return;
-        const Pair& p = pairs[static_cast<size_t>(skip_) % pairs.size()];
+        const size_t at = randomPick ? std::uniform_int_distribution<size_t>(0, pairs.size() - 1)(pick)
+                                     : static_cast<size_t>(skip_) % pairs.size();
+        const Pair& p = pairs[at];
         movesAtLastSwap_ = stage->restTouch();
         Install("1 down " + Point(p.ax, p.ay) + "\n3 move " + Point((p.ax + p.bx) / 2, (p.ay + p.by) / 2) +
                     "\n5 move " + Point(p.bx, p.by) + "\n7 up " + Point(p.bx, p.by) + "\n",
@@ -177,29 +220,40 @@ private:
     long stageSeen_ = 0;
     int movesAtLastSwap_ = -1;
     int skip_ = 0;
+    size_t itemsTapped_ = 0;
 };
 
 // The script's head: what it plays and how to replay it.
-std::string Header(int stageNumber, bool giveUp, long frames) {
+std::string Header(int stageNumber, bool giveUp, bool random, const std::string& items, long frames) {
     const std::string n = std::to_string(stageNumber);
     return "# burrowbay input script: stage " + n + " from the title to its " +
            (giveUp ? "game over (out of moves, the continue declined)" : "result") +
+           (items.empty() ? "" : " with the ready window's " + items) +
            " and back to the map, for\n#   scripts/play --data-dir " +
            (stageNumber == 1 ? std::string("\"$(mktemp -d)\"")
                              : "DIR (where stage " + std::to_string(stageNumber - 1) + " was just cleared)") +
            " --seed 1 --script FILE --frames " + std::to_string(frames) + "\n# Written by burrowbay_autoplay" +
-           (giveUp ? " --lose" : "") + " --stage " + n +
+           (giveUp ? " --lose" : "") + (random ? " --random" : "") + (items.empty() ? "" : " --items " + items) +
+           " --stage " + n +
            " (tools/autoplay); one event per line, \"FRAME down|move|up X Y\",\n"
            "# device pixels from the bottom left of the 480 x 800 screen.\n";
+}
+
+std::vector<std::string> Split(const std::string& list) {
+    std::vector<std::string> out;
+    std::stringstream in(list);
+    for (std::string item; std::getline(in, item, ',');)
+        if (!item.empty()) out.push_back(item);
+    return out;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     // --record is burrowbay's window flag; here it takes what the player does instead of a person.
-    std::string record;
+    std::string record, items;
     int stageNumber = 1;
-    bool lose = false;
+    bool lose = false, random = false, score = false;
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -211,22 +265,25 @@ int main(int argc, char** argv) {
             stageNumber = std::atoi(argv[++i]);
             continue;
         }
-        if (arg == "--lose") {
-            lose = true;
+        if (arg == "--items" && i + 1 < argc) {
+            items = argv[++i];
+            continue;
+        }
+        if (arg == "--lose" || arg == "--random" || arg == "--score") {
+            (arg == "--lose" ? lose : arg == "--random" ? random : score) = true;
             continue;
         }
         rest.push_back(argv[i]);
     }
     auto parsed = app::ParseOptions(static_cast<int>(rest.size()), rest.data());
-    parsed.options.record = record;
-    if (!parsed.ok || parsed.options.record.empty() || parsed.options.frames < 0) {
-        std::fprintf(
-            stderr,
-            "usage: burrowbay_autoplay --record FILE --frames N [--stage N] [--lose] [--seed N] [--data-dir DIR]\n");
+    if (!parsed.ok || (record.empty() && !score) || parsed.options.frames < 0) {
+        std::fprintf(stderr,
+                     "usage: burrowbay_autoplay --record FILE|--score --frames N [--stage N] [--lose] [--random] "
+                     "[--items SLOT,...] [--seed N] [--data-dir DIR]\n");
         return 2;
     }
-    parsed.options.record.clear();
     std::vector<std::string> lines;
+    std::string ending;
     app::RunHooks hooks;
     engine::Ref<AutoPlayer> player;
     hooks.started = [&](engine::Engine&) {
@@ -237,17 +294,26 @@ int main(int argc, char** argv) {
         std::snprintf(icon, sizeof icon, "%03d", stageNumber);
         player->playIcon = icon;
         player->giveUp = lose;
+        player->items = Split(items);
+        player->randomPick = random;
+        player->pick.seed(static_cast<std::mt19937::result_type>(parsed.options.seed.value_or(1)));
+        player->scoreOnly = score;
     };
     hooks.finished = [&](engine::Engine&) {
-        if (AutoPlayer* p = player.get()) lines = p->lines;
+        if (AutoPlayer* p = player.get()) {
+            lines = p->lines;
+            ending = p->ending;
+        }
     };
     const int status = app::Run(parsed.options, hooks);
+    std::printf("autoplay: stage %d %s\n", stageNumber, ending.empty() ? "did not end" : ending.c_str());
+    if (record.empty()) return status;
     FILE* out = std::fopen(record.c_str(), "w");
     if (!out) {
         std::fprintf(stderr, "autoplay: cannot write %s\n", record.c_str());
         return 1;
     }
-    std::fprintf(out, "%s", Header(stageNumber, lose, parsed.options.frames).c_str());
+    std::fprintf(out, "%s", Header(stageNumber, lose, random, items, parsed.options.frames).c_str());
     for (const std::string& line : lines) std::fprintf(out, "%s\n", line.c_str());
     std::fclose(out);
     return status;

@@ -10,6 +10,10 @@ Outputs (committed; the build does not run this script):
 
 The quoted records are kept verbatim; everything else is drawn within the counts and ranges the
 event and weekday tables must keep (checked again by tests/stage_tables).
+
+The star scores of the first stages of the normal table come from what autoplay clears of them
+scored, moves-left bonus included (clear_scores.json, written by measure_clears.py); the other
+stages with a move limit take the measured stages' typical ratios of star score to moves.
 """
 import json
 import os
@@ -49,6 +53,33 @@ STAR1 = [(7000, 220000), (6500, 70000), (8000, 58000), (8000, 60000), (5700, 220
 STAR2 = [(10000, 337000), (10000, 100000), (15000, 89000), (17000, 84000), (10000, 337000)]
 CLEAR_STAGES = [9, 12, 12, 14, 9]
 NON500_RECORDS = 17
+
+PLUS_POINT = 3000  # the bonus of each move left at a clear
+CLEAR_SCORES = os.path.join(ROOT, "tools", "stage_tables", "clear_scores.json")
+
+
+def up500(v):
+    return -(-int(v) // 500) * 500
+
+
+def measured_stars(plays):
+    """(2-star, 3-star) scores of one stage from its autoplay runs: 2 stars at the middle clear, 3 at
+    the top sixth of clears. Where random play seldom clears, a clear already beats it: 2 stars above
+    most of its games, 3 above its best with five moves to spare."""
+    clears = sorted(p["score"] for p in plays if "score" in p)
+    if len(clears) >= 5:
+        star1, star2 = clears[len(clears) // 2], clears[len(clears) * 5 // 6]
+    else:
+        games = sorted(clears + [p["lost"] for p in plays if "lost" in p])
+        star1, star2 = games[len(games) * 5 // 6], games[-1] + 5 * PLUS_POINT
+    star1 = up500(star1 + 1)
+    return star1, max(up500(star2 + 1), star1 + 500)
+
+
+def read_clear_scores():
+    with open(CLEAR_SCORES, encoding="utf-8") as f:
+        return {int(k): v for k, v in json.load(f).items()}
+
 
 def rec(nums, layout):
     return [str(n) for n in nums] + [layout]
@@ -419,6 +450,8 @@ def normal_table(g, count, difficult):
     palette_early = ["0", "1", "2", "3", "4", "g", "a", "b"]
     palette_late = palette_early + ["5", "6", "7", "8", "c", "d", "e", "f", "h", "x", "y", "z", "!", "#", "$", "&", "i", "n", "←", "→", "■", "③"]
     tutorial = {t.stageNo: t for t in TUTORIAL} if not difficult else {}
+    measured = read_clear_scores() if not difficult else {}
+    ratio1, ratio2 = move_ratios(measured)
     out = []
     for st in range(1, count + 1):
         if st in tutorial:
@@ -435,6 +468,13 @@ def normal_table(g, count, difficult):
         score = multiple(r, 5000, 30000, 500) if timed else 0
         star1 = max(score, multiple(r, (moves or time // 2) * 700, (moves or time // 2) * 1100, 500)) + (5000 if difficult else 0)
         star2 = star1 + multiple(r, 5000, 40000, 500)
+        # The draws above stay, so the rest of the table keeps its values.
+        if st in measured:
+            star1, star2 = measured_stars(measured[st])
+            star1 = max(star1, score)
+        elif moves:
+            star1 = up500(moves * PLUS_POINT * ratio1)
+            star2 = max(up500(star1 * ratio2), star1 + 5000)
         food = set(lay) & set("abc")
         cl = [0, 0, 0, 0]
         if food:
@@ -444,6 +484,24 @@ def normal_table(g, count, difficult):
             release[r.randrange(colors)] = r.choice([20, 30, 40, 50])
         out.append(rec([colors, moves, score, star1, star2, time] + cl + release, lay))
     return [x for recd in out for x in recd]
+
+
+def move_ratios(measured):
+    """Over the measured stages with a move limit: the middle ratio of 2-star score to the moves' whole
+    bonus, and of 3-star score to 2-star score."""
+    if not measured:
+        measured = read_clear_scores()
+    r1, r2 = [], []
+    for plays in measured.values():
+        moves = next((p["moves"] for p in plays if "moves" in p), 0)
+        if not moves:
+            continue
+        s1, s2 = measured_stars(plays)
+        r1.append(s1 / (moves * PLUS_POINT))
+        r2.append(s2 / s1)
+    r1.sort()
+    r2.sort()
+    return r1[len(r1) // 2], r2[len(r2) // 2]
 
 
 class Tutorial:
