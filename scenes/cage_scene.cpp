@@ -34,6 +34,7 @@
 #include "scenes/cat_select_window.h"
 #include "scenes/header_parts.h"
 #include "scenes/name_input_window.h"
+#include "scenes/login_bonus_window.h"
 #include "scenes/roulette_panel.h"
 #include "scenes/sale_windows.h"
 #include "scenes/screenshot_window.h"
@@ -316,6 +317,7 @@ void BuildCage(engine::Scene&) {
     AddSaleManager(root.ui);
     AddScreenShot(root.ui);
     AddRoulettePanel(root.ui);
+    AddLoginBonus(root.ui, true);
 }
 }  // namespace
 ENGINE_SCENE("Cage", BuildCage);

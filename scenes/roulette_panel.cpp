@@ -3,7 +3,6 @@
 // are sample values.
 #include "scenes/roulette_panel.h"
 
-#include "app/LoginBonus.h"
 #include "economy/RouletteManager.h"
 #include "economy/RouletteTarget.h"
 #include "engine/core/application.h"
@@ -92,12 +91,6 @@ void AddRoulettePanel(GameObject* root) {
     m->rouletteButtonObject = button->gameObject();
     m->rouletteButtonLabel = MakeLabel(button->gameObject(), "Caption", "", 16, 8, {0, -28, 0}, 90);
     button->gameObject()->SetActive(false);
-}
-
-void AddRouletteWhenSet(GameObject* root) {
-    if (engine::Application::config(kRouletteOnStageSelectKey) != "1") return;
-    Child(root, "LoginBonus")->AddComponent<LoginBonus>();
-    AddRoulettePanel(root);
 }
 
 }  // namespace scenes

@@ -31,7 +31,6 @@ ScreenShotButton* AddScreenShot(GameObject* root) {
     engine::ui::Button* button =
         MakeButton(front->gameObject(), "ScreenShotButton", "camera", "", 64, 64, 6, {200, 250, -30});
     auto* shot = button->gameObject()->AddComponent<ScreenShotButton>();
-    button->onClick.Add(engine::ui::EventCall(button->gameObject(), "OnClick"));
     shot->frontPanel = front;
 
     engine::ui::Panel* panel = MakePanel(root, "ScreenShotWindow", kDepth);
@@ -44,6 +43,7 @@ ScreenShotButton* AddScreenShot(GameObject* root) {
     window->closeTweenType = MessageWindow::TweenType::Scale;
     window->tweenTime = 0.3f;
     window->textMesh = MakeLabel(body, "Text", "", 22, 3, {0, -150, 0}, 400);
+    window->textMesh->SetColor(parts::kInkOnPaper);  // read on the window's light paper
 
     // Behind the zoomed picture; a tap on it zooms back.
     GameObject* zoomFilter = MakeCover(body, "ZoomFilter", 4, 0.8f);

@@ -60,7 +60,6 @@ void AddNoLifeShareButtons(GameObject* root, GameObject* body) {
     tweet->buttonLabel = CaptionOf(tweetButton);
     tweet->errorWindow = error.window;
     tweet->errorLabel = error.label;
-    tweetButton->onClick.Add(engine::ui::EventCall(tweetButton->gameObject(), "OnClick"));
 
     engine::ui::Button* lineButton = MakeButton(body, "LineButton", "btn_line", "", 140, 56, 3, {90, -120, 0});
     auto* line = lineButton->gameObject()->AddComponent<LineSendMessageButtonCustom>();
@@ -72,7 +71,6 @@ void AddNoLifeShareButtons(GameObject* root, GameObject* body) {
     line->buttonLabel = CaptionOf(lineButton);
     line->errorWindow = error.window;
     line->errorLabel = error.label;
-    lineButton->onClick.Add(engine::ui::EventCall(lineButton->gameObject(), "OnClick"));
 
     engine::ui::Button* invite = MakeButton(body, "SocialLoginButton", "btn_ok", "", 160, 56, 3, {0, -180, 0});
     invite->gameObject()->AddComponent<SocialLoginButton>()->facebookLabel = CaptionOf(invite);

@@ -69,7 +69,6 @@ DiamondShop* BuildDiamondShop(GameObject* root) {
     engine::ui::Button* buy = MakeButton(item->gameObject(), "BuyButton", "btn_buy", "", 110, 60, 4, {130, 0, 0});
     auto* billing = buy->gameObject()->AddComponent<Brivo::Android::BillingControllerCustom>();
     billing->onClick = true;
-    buy->onClick.Add(engine::ui::EventCall(buy->gameObject(), "OnClick"));
     item->billingControllerCustom = billing;
     item->buyButtonController = buy->gameObject()->AddComponent<Brivo::Android::BuyButtonController>();
     item->gameObject()->SetActive(false);

@@ -278,7 +278,7 @@ void BuildHud(GameObject* root, StageModeManager& stage, BlockManager& board) {
     // The owner sets the text; no input field shows it here.
     stage.snsButton->InputFlag = false;
     share->AddComponent<engine::input::BoxCollider>()->size = Vector3(60, 60, 0);
-    share->AddComponent<engine::ui::Button>()->onClick.Add(engine::ui::EventCall(share, "OnClick"));
+    share->AddComponent<engine::ui::Button>();
     const NotInstalledWindow notInstalled = AddNotInstalledWindow(root, 70);
     stage.snsButton->errorWindow = notInstalled.window;
     stage.snsButton->errorLabel = notInstalled.label;

@@ -107,7 +107,6 @@ void BuildLockWindow(GameObject* root, StageSelectManager& m, GameObject* manage
     engine::ui::Button* buy = MakeButton(ticket.go, "BuyButton", "btn_buy", "", 110, 60, 4, {130, 0, 0});
     auto* billing = buy->gameObject()->AddComponent<Brivo::Android::BillingControllerCustom>();
     billing->onClick = true;
-    buy->onClick.Add(engine::ui::EventCall(buy->gameObject(), "OnClick"));
     buy->gameObject()->AddComponent<Brivo::Android::BuyButtonController>()->productIdentifier = "stageunlock";
 
     const Row invitation = MakeRow(rows, "UnlockFacebook", -285, manager, nullptr);

@@ -21,7 +21,7 @@
 #include "scenes/header_parts.h"
 #include "scenes/present_box.h"
 #include "scenes/reward_wall.h"
-#include "scenes/roulette_panel.h"
+#include "scenes/login_bonus_window.h"
 #include "scenes/sale_windows.h"
 #include "scenes/share_windows.h"
 #include "scenes/shop_windows.h"
@@ -196,7 +196,8 @@ void BuildStageSelect(engine::Scene&) {
     m->tapJoyObject = tapJoy;
     AddRewardWall(root);
     AddPresentBox(root);
-    AddRouletteWhenSet(root);
+    // The day's first visit: the log-in bonus, which also hands the dog room its roulette wheel.
+    AddLoginBonus(root, false);
 
     // The event entry; the event screens show it.
     GameObject* event =

@@ -14,8 +14,11 @@ void Button::OnCreate() {
 }
 
 void Button::OnClick() {
-    if (!isEnabled_) return;
+    // A list that sends "OnClick" back to the button's own object would fire it again and again.
+    if (!isEnabled_ || firing_) return;
+    firing_ = true;
     onClick.Fire(this);
+    firing_ = false;
 }
 
 void Button::OnPress(bool pressed) {

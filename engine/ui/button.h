@@ -40,6 +40,7 @@ public:
 
 private:
     bool isEnabled_ = true;
+    bool firing_ = false;
     State state_ = State::Normal;
 };
 

@@ -1,6 +1,7 @@
 // The dog room reached from the stage select once stage 1 has its stars.
 #include <gtest/gtest.h>
 
+#include "tests/scenarios/daily_check_reply.h"
 #include "tests/scenarios/scenario.h"
 
 namespace {
@@ -12,6 +13,38 @@ scenarios::Scenario CageFromStageSelect() {
             .script = "cage_from_stage_select.play",
             .frames = 860,
             .listingFrames = {260, 560, 860}};
+}
+
+// A new day's visit to the room by a player who knows it: the bonuses, the roulette and the camera.
+scenarios::Scenario CageRouletteScreenshot() {
+    scenarios::Scenario s{.name = "cage_roulette_screenshot",
+                          .script = "cage_roulette_screenshot.play",
+                          .frames = 1500,
+                          .listingFrames = {640, 860, 1290, 1340, 1500},
+                          .pictureFrames = {{1290, "Cage"}, {1500, "Cage"}}};
+    s.replies = {
+        scenarios::NewDayCheckReply(),
+    };
+    s.storedBefore = {{"CatHelpFlagKey", 1}, {"CatTutorialFlagKey", 1}, {"AlreadyNameInputFlag", 1}};
+    return s;
+}
+
+TEST(ScenarioTest, ANewDaysRoomVisitSpinsTheRouletteAndTakesAScreenshot) {
+    scenarios::Runner runner;
+    auto first = runner.Run(Stage1Clear());
+    ASSERT_EQ(first.exitStatus, 0) << first.log;
+    auto room = runner.Run(CageRouletteScreenshot());
+    ASSERT_EQ(room.exitStatus, 0) << room.log;
+    scenarios::Runner::ExpectRecorded(room);
+    EXPECT_NE(room.listings[640].find("UI Root/RouletteButton"), std::string::npos)
+        << "the day's check handed the wheel over\n"
+        << room.listings[640];
+    EXPECT_NE(room.listings[1290].find("Roulette/GetItemWindow/Window/ItemNum"), std::string::npos)
+        << "the prize\n"
+        << room.listings[1290];
+    EXPECT_NE(room.listings[1500].find("texture \"UI Root/ScreenShotWindow/Window/Texture\""), std::string::npos)
+        << "the screenshot in its window\n"
+        << room.listings[1500];
 }
 
 TEST(ScenarioTest, AfterStage1TheMapsRoomButtonOpensTheDogRoomWithItsFurnitureAndHeader) {

@@ -270,8 +270,6 @@ protected:
         WorldManager::worldMode = WorldManager::Mode::Normal;
         // The run starts as the executable's does; debug builds show their extra buttons too.
         Debug::SetIsDebugBuild(true);
-        // The roulette stands on the stage select only when set.
-        eng().app().config["roulette_on_stage_select"] = "1";
         EXPECT_FALSE(engine::SceneManager::LoadSceneAsync("Start")->failed);
         EXPECT_TRUE(testsupport::RunUntilSceneActive(eng(), "Title", 60));
         out.AddObjects("scene Start");

@@ -744,7 +744,7 @@ def frame(name, w, h):
     """Window frames: a cream panel with a wooden edge; stretched by its middle."""
     edge = {"window_frame": WOOD, "result_window": "#e0a85f", "description_frame": "#b0bec5",
             "item_frame": "#f0a030", "treasure_frame": GOLD, "life_frame": "#ff8a9b", "result_star_frame": GOLD,
-            "login_bonus_frame_2": "#ff8a9b", "check_box": "#b0bec5", "ranking_row": "#e0c29a"}.get(name, WOOD)
+            "login_bonus_frame_1": "#e0a85f", "login_bonus_frame_2": "#ff8a9b", "check_box": "#b0bec5", "ranking_row": "#e0c29a"}.get(name, WOOD)
     sw = max(2.0, min(w, h) / 30)
     r = min(w, h, 96) * 0.22
     t = max(4.0, min(w, h) * 0.07)
@@ -962,7 +962,7 @@ TEXTS = {
     "efect_12": "Time up!", "efect_13": "No moves left", "efect_14": "手数切れ！", "efect_15": "Game over",
     "efect_16": "ゲームオーバー", "efect_17": "Try again", "efect_18": "ざんねん！", "combo_good": "Good!",
     "combo_great": "Great!", "combo_excellent": "Excellent!", "moves_5_left": "5 moves left!", "tx_plus5": "+5 moves",
-    "tx_plus15sec": "+15 sec", "cat_bonus_tx": "Dog bonus!", "slow_logo": "Slow", "login_bonus_frame_2": None,
+    "tx_plus15sec": "+15 sec", "cat_bonus_tx": "Dog bonus!", "login_bonus_tx": "Login bonus!", "slow_logo": "Slow", "login_bonus_frame_2": None,
 }
 SETTING_TEXTS = {3: "Life notice", 5: "ライフのお知らせ", 8: "Button language", 9: "ボタンの言語", 10: "Language", 11: "言語",
                  12: "Your name", 13: "なまえ", 14: "Dog names", 15: "わんこの名前", 16: "Help", 17: "ヘルプ",
@@ -1156,7 +1156,7 @@ def digit(name, w, h):
 # ---- Names to pictures.
 
 FRAMES = {"window_frame", "result_window", "description_frame", "item_frame", "treasure_frame", "life_frame",
-          "result_star_frame", "login_bonus_frame_2", "check_box", "shop_row", "ranking_row", "reward_row",
+          "result_star_frame", "login_bonus_frame_1", "login_bonus_frame_2", "check_box", "shop_row", "ranking_row", "reward_row",
           "present_row", "baloon"}
 GAUGES = {"level_gauge", "star_gauge", "time_gauge", "slow_gauge", "boss_gauge", "life_bar", "life_bar_bg", "slider_bg", "slider_fill"}
 # Pictures drawn at a size of their own: frames that stretch by their borders, flat fills.
@@ -1165,7 +1165,7 @@ DEFAULTS = [  # (leading pattern, width, height) for names no scene sizes
     ("block_", 46, 46), ("chara_", 64, 64), (r"dog_\d", 80, 80), ("bg_s_", 276, 2000), ("bg_d_", 276, 2000), ("bg_3", 480, 800), ("frame_6_", 90, 90),
     ("shop_icon_", 100, 76), ("bed_", 128, 96), ("bowl_", 64, 48), ("pool_", 128, 80), ("toy_", 48, 48), ("hurdle_", 112, 80),
     ("fence_", 480, 64), ("ground_", 480, 480), ("back_ground_", 480, 320), ("efect_", 400, 120), ("combo_", 320, 90),
-    ("tx_level_up", 300, 80), ("tx_plus", 200, 60), ("cat_bonus_tx", 300, 80), ("login_bonus_frame", 96, 96),
+    ("tx_level_up", 300, 80), ("tx_plus", 200, 60), ("cat_bonus_tx", 300, 80), ("login_bonus_tx", 320, 80), ("login_bonus_frame", 96, 96),
     ("flower_box", 80, 80), ("num_", 22, 30),
 ]
 
@@ -1282,6 +1282,15 @@ def draw(name, w, h):
     m = re.match(r"object_(\d)(?:_(\d))?$", name)
     if m:
         return "map", svg(w, h, cloud(int(m.group(1)), int(m.group(2) or 1), w, h))
+    if name == "login_bonus_light":
+        # A soft golden glow with rays behind today's cell.
+        cx, cy, r = w / 2, h / 2, min(w, h) / 2
+        rays = "".join('<path d="M%s %s L%s %s L%s %s Z" fill="#fff3b0" opacity="0.7"/>' % (
+            f(cx), f(cy), f(cx + r * math.cos(a - 0.12)), f(cy + r * math.sin(a - 0.12)),
+            f(cx + r * math.cos(a + 0.12)), f(cy + r * math.sin(a + 0.12)))
+            for a in [i * math.pi / 6 for i in range(12)])
+        return "effects", svg(w, h, rays + '<circle cx="%s" cy="%s" r="%s" fill="#ffe066" opacity="0.55"/>' % (
+            f(cx), f(cy), f(r * 0.55)))
     if name == "touch_ring":
         return "effects", svg(w, h, '<circle cx="%s" cy="%s" r="%s" fill="none" stroke="#fff" stroke-width="%s" opacity="0.9"/>' % (
             f(w / 2), f(h / 2), f(min(w, h) * 0.42), f(min(w, h) / 12)))

@@ -112,6 +112,18 @@ TEST_F(ControlsTest, AButtonFiresItsListOnTheClickMessage) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
+TEST_F(ControlsTest, AListThatClicksItsOwnButtonFiresOnce) {
+    auto* go = GameObject::Create("button");
+    auto* button = go->AddComponent<ui::Button>();
+    int fired = 0;
+    button->onClick.Add([&] { ++fired; });
+    button->onClick.Add({go, "OnClick", ""});
+    engine::SendMessage(go, "OnClick");
+    EXPECT_EQ(fired, 1);
+    engine::SendMessage(go, "OnClick");
+    EXPECT_EQ(fired, 2) << "the next click fires again";
+}
+
 TEST_F(ControlsTest, InputFieldLimitAndValidation) {
     struct Case {
         const char* what;
