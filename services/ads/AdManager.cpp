@@ -69,11 +69,10 @@ std::string AdManager::ToStoredForm(const ::Brivo::AdTable* table) {
     std::string out;
     for (const std::optional<Row>& row : table->List()) {
         if (!row) continue;
-        for (const int value : {row->id, row->active, row->state01, row->state02, row->state03, row->state04,
-                                row->state05})
+        for (const int value :
+             {row->id, row->active, row->state01, row->state02, row->state03, row->state04, row->state05})
             out += std::to_string(value) + ",";
-        for (const std::string* text : {&row->string01, &row->string02, &row->string03, &row->string04,
-                                        &row->string05})
+        for (const std::string* text : {&row->string01, &row->string02, &row->string03, &row->string04, &row->string05})
             out += Escape(*text) + ",";
     }
     if (!out.empty()) out.pop_back();
@@ -137,10 +136,9 @@ void AdManager::OnFirstFrame() { LoadAdTable(&AdManager::ApplyInterstitialPercen
 // ---- Loading ----
 
 void AdManager::LoadAdTable(TableCallback result) {
-    LoadAdTable(JsonCallback(&AdManager::OnAdTableLoaded), JsonCallback(&AdManager::OnAdTableFailed),
-                JsonCallback([result = std::move(result)](JsonOperation* request) {
-                    OnAdTableFinished(request, result);
-                }));
+    LoadAdTable(
+        JsonCallback(&AdManager::OnAdTableLoaded), JsonCallback(&AdManager::OnAdTableFailed),
+        JsonCallback([result = std::move(result)](JsonOperation* request) { OnAdTableFinished(request, result); }));
 }
 
 void AdManager::LoadAdTable(JsonCallback success, JsonCallback failure, JsonCallback finally) {

@@ -61,8 +61,23 @@ AdTable::Status Row(int id, int active, std::initializer_list<std::pair<int, int
                     std::string string02 = "") {
     int s[11] = {};
     for (const auto& [k, weight] : states) s[k] = weight;
-    return {id,   active, s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], std::move(string01),
-            std::move(string02), "", "", ""};
+    return {id,
+            active,
+            s[1],
+            s[2],
+            s[3],
+            s[4],
+            s[5],
+            s[6],
+            s[7],
+            s[8],
+            s[9],
+            s[10],
+            std::move(string01),
+            std::move(string02),
+            "",
+            "",
+            ""};
 }
 
 }  // namespace

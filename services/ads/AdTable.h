@@ -43,8 +43,8 @@ public:
         // state01 .. state10 by number (1 to 10); 0 outside.
         int State(int k) const;
 
-        ENGINE_JSON_FIELDS(id, active, state01, state02, state03, state04, state05, state06, state07, state08,
-                           state09, state10, string01, string02, string03, string04, string05)
+        ENGINE_JSON_FIELDS(id, active, state01, state02, state03, state04, state05, state06, state07, state08, state09,
+                           state10, string01, string02, string03, string04, string05)
     };
     // A row that is absent (a null entry of the reply) is skipped by every reader.
     using Rows = std::vector<std::optional<Status>>;

@@ -163,10 +163,12 @@ void VideoAdsButton::UpdateHeart() {
     heart->SetFillAmount(heartDispPercent);
     const bool japanese = MainManager::Japanese(false);
     if (engine::ui::Label* label = infoLabel.get()) {
-        label->SetText(japanese ? "動画を見るとライフが1つ回復するよ！" : "One life is recovered\n when you watch a video");
+        label->SetText(japanese ? "動画を見るとライフが1つ回復するよ！"
+                                : "One life is recovered\n when you watch a video");
         label->SetHeight(60);
     }
-    if (engine::ui::Label* label = restNumLabel.get()) label->SetText(japanese ? "動画を見ますか？" : "Do you watch the video?");
+    if (engine::ui::Label* label = restNumLabel.get())
+        label->SetText(japanese ? "動画を見ますか？" : "Do you watch the video?");
     const SaveData* after = SaveData::instance.get();
     AnimationFlag = moving && after && after->data.videoAdsHeartNum >= max;
     if (engine::GameObject* filter = animationFilter.get())

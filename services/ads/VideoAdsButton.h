@@ -62,8 +62,8 @@ public:
     float loadWindowTime = 3.0f;
 
     // ---- State ----
-    float heartPercent = 0;      // where the gauge is going
-    float heartDispPercent = 0;  // what it shows
+    float heartPercent = 0;                            // where the gauge is going
+    float heartDispPercent = 0;                        // what it shows
     static constexpr float HeartSpeed = 0.008333334f;  // 1/120 a frame
     static constexpr int LoadPointMax = 3;
     static constexpr int LoadPointFrame = 20;

@@ -16,10 +16,8 @@ constexpr long kReward = 700;  // after the video and the gauge's run to a full 
 scenarios::Scenario Start() { return {.name = "video_ads_start", .frames = 60}; }
 
 scenarios::Scenario VideoAds() {
-    scenarios::Scenario s{.name = "video_ads",
-                          .script = "video_ads.play",
-                          .frames = kReward,
-                          .listingFrames = {kOffer, kReward}};
+    scenarios::Scenario s{
+        .name = "video_ads", .script = "video_ads.play", .frames = kReward, .listingFrames = {kOffer, kReward}};
     // Entry 118: one video a day (type 1, priceJp 1), offered to everyone ("100").
     s.replies = {{"/user/loadProductInfo", R"({"othersList":[{"id":118,"volume":1,"priceJp":1,"price":"100"}]})"}};
     return s;
@@ -47,7 +45,7 @@ TEST(ScenarioTest, TheVideoButtonOnTheStageSelectGivesTheFifthLife) {
     EXPECT_NE(after.find("HeartNum\" at 130,770 \"5\""), std::string::npos) << after;
     EXPECT_NE(after.find("VideoRewardWindow/Window/ItemSprite"), std::string::npos) << after;
     EXPECT_EQ(after.find("\"MainManager/VideoAds/VideoButton\""), std::string::npos) << "today's video is used\n"
-                                                                                        << after;
+                                                                                     << after;
     EXPECT_NE(result.requests.find("action_category=700"), std::string::npos) << result.requests;
 }
 

@@ -34,8 +34,8 @@ std::string TableJson(const std::vector<std::string>& rows) {
 
 // Twelve stored pieces of one row.
 std::string StoredRow(int id, int active, int state01, const std::string& string01 = "") {
-    return std::to_string(id) + "," + std::to_string(active) + "," + std::to_string(state01) + ",0,0,0,0," +
-           string01 + ",,,,";
+    return std::to_string(id) + "," + std::to_string(active) + "," + std::to_string(state01) + ",0,0,0,0," + string01 +
+           ",,,,";
 }
 
 class AdTableTest : public MainManagerTest {
@@ -125,13 +125,12 @@ TEST_P(AdTableStoredTest, ReadsOfflineAsTheStoredFormSays) {
     EXPECT_EQ(AdManager::ResultInterStatialPercent, GetParam().result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AdTableStoredTest,
-    ::testing::Values(StoredCase{"NotAnInteger", "8,1,x,0,0,0,0,,,,,", 1, 0},
-                      StoredCase{"SignedAndBlank", "8,1, +30 ,0,0,0,0,,,,,", 1, 30},
-                      StoredCase{"ElevenPieces", "8,1,30,0,0,0,0,,,,", 0, 0},
-                      StoredCase{"InactiveRow", "8,0,30,0,0,0,0,,,,,", 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AdTableStoredTest,
+                         ::testing::Values(StoredCase{"NotAnInteger", "8,1,x,0,0,0,0,,,,,", 1, 0},
+                                           StoredCase{"SignedAndBlank", "8,1, +30 ,0,0,0,0,,,,,", 1, 30},
+                                           StoredCase{"ElevenPieces", "8,1,30,0,0,0,0,,,,", 0, 0},
+                                           StoredCase{"InactiveRow", "8,0,30,0,0,0,0,,,,,", 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A JSON reply that is not a table must not wipe the stored one (the next run would start from
 // the built-in rows); this run goes on with the stored table.
@@ -259,9 +258,8 @@ TEST_F(AdJudgeTest, InactiveMissingAndNoTable) {
     EXPECT_EQ(Judge(8), std::make_pair(0, static_cast<const Row*>(nullptr))) << "no table";
     AdManager::AdTable = std::make_shared<Brivo::AdTable>();
     EXPECT_EQ(Judge(8).second, nullptr) << "a table without rows";
-    AdManager::AdTable = std::make_shared<Brivo::AdTable>(
-        Brivo::AdTable::Rows{Row(8, 0, 100, 0, 0, 0, 0, "", "", "", "", ""), std::nullopt,
-                             Row(9, 2, 100, 0, 0, 0, 0, "", "", "", "", "")});
+    AdManager::AdTable = std::make_shared<Brivo::AdTable>(Brivo::AdTable::Rows{
+        Row(8, 0, 100, 0, 0, 0, 0, "", "", "", "", ""), std::nullopt, Row(9, 2, 100, 0, 0, 0, 0, "", "", "", "", "")});
     const auto [slot, row] = Judge(8);
     EXPECT_EQ(slot, 0);
     ASSERT_NE(row, nullptr) << "an inactive row comes back with slot 0";

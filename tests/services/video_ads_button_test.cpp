@@ -90,9 +90,9 @@ TEST_F(VideoAdsTest, OneVideoFillsTheHeartIn120FramesAndGivesALifeAndTheRewardWi
 
     ASSERT_TRUE(WaitForPosts(kAction, 1));
     const Form log = Posts(kAction)[0];
-    EXPECT_EQ(Names(log), (std::vector<std::string>{"device_id", "action_state01", "action_state02", "action_state03",
-                                                     "user_state01", "user_state02", "user_state03",
-                                                     "action_category", "app_ver"}));
+    EXPECT_EQ(Names(log),
+              (std::vector<std::string>{"device_id", "action_state01", "action_state02", "action_state03",
+                                        "user_state01", "user_state02", "user_state03", "action_category", "app_ver"}));
     EXPECT_EQ(Field(log, "action_category"), "700");
     EXPECT_EQ(Field(log, "action_state02"), "1");
     EXPECT_EQ(Field(log, "action_state03"), "4");
