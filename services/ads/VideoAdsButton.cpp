@@ -122,7 +122,9 @@ void VideoAdsButton::VideoPlay(bool play) {
 void VideoAdsButton::UpdateButton() {
     engine::GameObject* button = buttonObject.get();
     if (!button) return;
-    const bool shown = DiamondShop::VideoAdsActive() && !app::ActiveSceneIs("Cage");
+    // The offer is run-long but has room only on the stage select: during play it would lie on the
+    // board (a stage takes a life, so the offer is on there too), and the dog room has no place for it.
+    const bool shown = DiamondShop::VideoAdsActive() && app::ActiveSceneIs(OfferScene);
     if (button->activeSelf() != shown) button->SetActive(shown);
 }
 

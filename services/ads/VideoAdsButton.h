@@ -58,6 +58,8 @@ public:
     engine::Ref<engine::ui::Label> infoLabel;
     engine::Ref<engine::ui::Label> restNumLabel;
     engine::Ref<engine::GameObject> animationFilter;
+    // The screen that shows the button while the offer is on.
+    static constexpr const char* OfferScene = "StageSelect000";
     // Seconds the "Loading" window stays up.
     float loadWindowTime = 3.0f;
 

@@ -70,7 +70,6 @@ protected:
 TEST_F(VideoAdsTest, OneVideoFillsTheHeartIn120FramesAndGivesALifeAndTheRewardWindow) {
     Start();
     OpenOffer();
-    EXPECT_TRUE(button->buttonObject->activeSelf());
     Watched();
     Frames(1);
     EXPECT_EQ(save().data.videoAdsHeartNum, 1);
@@ -86,7 +85,6 @@ TEST_F(VideoAdsTest, OneVideoFillsTheHeartIn120FramesAndGivesALifeAndTheRewardWi
     EXPECT_FALSE(VideoAdsButton::AnimationFlag);
     Frames(30);
     EXPECT_FALSE(button->infoWindow->GetWindowActiveInHierarchy()) << "the offer window closes";
-    EXPECT_FALSE(button->buttonObject->activeSelf()) << "five lives: no offer";
 
     ASSERT_TRUE(WaitForPosts(kAction, 1));
     const Form log = Posts(kAction)[0];
@@ -177,20 +175,30 @@ private:
     std::vector<std::string> added_;
 };
 
-TEST_F(VideoAdsTest, TheButtonHidesInTheDogRoomAndWhenTheOfferEnds) {
-    const NamedScenes scenes({"Cage", "StageSelect000"});
+TEST_F(VideoAdsTest, TheButtonShowsOnTheStageSelectWhileTheOfferIsOnAndNeverInTheDogRoomOrAStage) {
+    const NamedScenes scenes({"Cage", "StageSelect000", "Stage"});
+    const auto load = [&](const char* name) {
+        ASSERT_FALSE(engine::SceneManager::LoadSceneAsync(name)->failed);
+        ASSERT_TRUE(FramesUntil([name] { return app::ActiveSceneIs(name); }, 300));
+        Frames(2);
+    };
     Start();
+    load("StageSelect000");
     EXPECT_TRUE(button->buttonObject->activeSelf());
-    ASSERT_FALSE(engine::SceneManager::LoadSceneAsync("Cage")->failed);
-    ASSERT_TRUE(FramesUntil([] { return app::ActiveSceneIs("Cage"); }, 300));
-    Frames(2);
-    EXPECT_FALSE(button->buttonObject->activeSelf());
+    load("Cage");
+    EXPECT_FALSE(button->buttonObject->activeSelf()) << "the offer is on, the dog room has no button";
+    load("Stage");
+    EXPECT_FALSE(button->buttonObject->activeSelf()) << "not on the board";
+    load("StageSelect000");
+    EXPECT_TRUE(button->buttonObject->activeSelf());
     DS::VideoAdsPercentage = 0;
-    ASSERT_FALSE(engine::SceneManager::LoadSceneAsync("StageSelect000")->failed);
-    ASSERT_TRUE(FramesUntil([] { return app::ActiveSceneIs("StageSelect000"); }, 300));
-    Frames(2);
-    EXPECT_FALSE(button->buttonObject->activeSelf());
+    Frames(1);
+    EXPECT_FALSE(button->buttonObject->activeSelf()) << "the offer ended";
     DS::VideoAdsPercentage = 100;
+    save().data.chancePoint = 5;
+    Frames(1);
+    EXPECT_FALSE(button->buttonObject->activeSelf()) << "five lives";
+    save().data.chancePoint = 4;
     Frames(1);
     EXPECT_TRUE(button->buttonObject->activeSelf());
 }
