@@ -271,5 +271,67 @@ TEST_F(VideoAdsTest, AKilledRunKeepsThePointAndTheNextGaugeGrantsItOnce) {
     EXPECT_EQ(save().data.chancePoint, 5) << "granted once";
 }
 
+// The child: a run that watches videos for coins in a loop, one point and one grant a round, and
+// reports each grant; it is killed at a random moment, inside a commit too.
+[[noreturn]] void GrantInALoop(const std::string& dataDir, int reportFd) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    engine::EngineOptions options;
+    options.dataDir = dataDir;
+    engine::Engine child(std::move(options));
+    // Offline: the main manager's requests fail at once. Its first frame resets the remote settings.
+    scenes::RunObjects objects = scenes::BuildRunObjects();
+    child.RunFrames(3);
+    DS::videoAdsType = DS::VideoAdsType::Daily;
+    DS::VideoAdsDailyDispNum = 1000000;
+    objects.main->_video->SetActive(true);
+    child.RunFrames(2);
+    auto* button = objects.main->_video->GetComponent<VideoAdsButton>();
+    if (!button) ::_exit(2);
+    button->category = BuyDiamondWindow::Category::Coin;
+    button->infoWindow->window->SetActive(true);
+    SaveData& save = *objects.save;
+    for (int round = 0; round < 100000; ++round) {
+        const int daily = save.data.videoAdsDaily;
+        button->getMediationReward.Arm();
+        button->GetMediationReward();
+        for (int f = 0; f < 400 && save.data.videoAdsDaily == daily; ++f) child.Step(0.0f);
+        if (save.data.videoAdsDaily != daily + 1) ::_exit(3);
+        if (::write(reportFd, &round, sizeof round) != sizeof round) ::_exit(4);
+    }
+    ::_exit(0);
+}
+
+// Coins minus today's videos stays what it was: every grant came with its count, none twice.
+TEST_F(VideoAdsTest, AGrantKilledAtAnyMomentGivesItsRewardOnceWithItsCount) {
+    std::mt19937 rng(20261230);
+    const auto path = std::filesystem::path(dataDir()) / "DB" / "UserDB.bytes";
+    run = Build();
+    Frames(3);
+    const int base = save().data.coinNum - save().data.videoAdsDaily;
+    ASSERT_TRUE(save().Save());
+    run = {};
+    RestartEngine();
+    int lastDaily = 0;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const auto killed =
+            testsupport::ForkAndKillAfterFirstReport([&](int fd) { GrantInALoop(dataDir(), fd); }, rng, 20000);
+        {
+            engine::db::DatabaseManager db(path);
+            ASSERT_NO_FATAL_FAILURE(testsupport::ExpectKilledAndIntact(killed, db));
+        }
+        Restart();
+        run = Build({.startMainManager = false});
+        Frames(2);
+        const SaveData::Data& d = save().data;
+        EXPECT_EQ(d.coinNum - d.videoAdsDaily, base);
+        EXPECT_TRUE(d.videoAdsHeartNum == 0 || d.videoAdsHeartNum == 1) << d.videoAdsHeartNum;
+        EXPECT_GT(d.videoAdsDaily, lastDaily);
+        lastDaily = d.videoAdsDaily;
+        run = {};
+        RestartEngine();
+    }
+}
+
 }  // namespace
 }  // namespace maintest
