@@ -24,8 +24,9 @@ set(BB_USES_pets storage foundation app economy online services)
 # The event window hands the chosen stage set to the built-in tables (stage_tables), draws reward
 # icons with the grant routine's pictures (economy) and waits for the dog room's tutorial (pets).
 set(BB_USES_online foundation storage app stage stage_tables economy pets services)
-# The screenshot's share log reports the stars of the normal mode (WorldManager, stage).
-set(BB_USES_services foundation storage app stage)
+# The screenshot's share log reports the stars of the normal mode (WorldManager, stage). The
+# video-ad button grants its reward through the one grant routine and shows its icon (economy).
+set(BB_USES_services foundation storage app stage economy)
 
 # The folders above the game, each with the folders it may include besides the engine and itself.
 set(BB_USES_scenes ${BB_ALL_GAME_FOLDERS})

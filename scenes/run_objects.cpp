@@ -4,6 +4,7 @@
 #include "scenes/information_dialog.h"
 #include "scenes/sound_lists.h"
 #include "scenes/ui_parts.h"
+#include "scenes/video_ads.h"
 
 #include "engine/core/scene.h"
 #include "foundation/core/DontDestroySceneObject.h"
@@ -72,6 +73,7 @@ RunObjects BuildRunObjects(const RunObjectsOptions& options) {
     AttachCatAtlasList(*r.main);
     BuildInformationDialog(*r.main);
     r.main->bannerAdCheck = mainObject->AddComponent<BannerAdCheck>();
+    BuildVideoAds(*r.main);
 
     auto* adObject = engine::GameObject::Create("AdmobManager");
     adObject->AddComponent<Brivo::DontDestroySceneObject>();

@@ -1,8 +1,8 @@
 #pragma once
 // The run-long objects that the start scene sets up: the two database managers and their access
 // components, the main manager with its display filter and the dogs' atlases, the save state, the
-// web client's host, the ad owner and the loading overlay, and the local-notification scheduler,
-// referencing one another. The first scene of a run builds them; the storage tests build the same.
+// web client's host, the ad owner and the loading overlay, the video-ad offer, and the
+// local-notification scheduler, referencing one another. The first scene of a run builds them; the storage tests build the same.
 #include <string>
 
 #include "app/MainManager.h"

@@ -4,11 +4,13 @@
 #include "foundation/android/AndroidButtonDialogQuit.h"
 #include "foundation/android/AndroidMenuButton.h"
 #include "foundation/core/ResourcesManager.h"
+#include "foundation/net/brivo/JsonManager.h"
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/SceneManager2.h"
 #include "foundation/ui/TitleManager.h"
 #include "scenes/reward_wall.h"
 #include "scenes/ui_parts.h"
+#include "services/ads/AdManager.h"
 #include "services/ads/TitleAdOpner.h"
 
 namespace scenes {
@@ -73,6 +75,9 @@ void BuildTitle(engine::Scene&) {
     GameObject* managerGo = GameObject::Create("TitleManager");
     auto* manager = managerGo->AddComponent<TitleManager>();
     managerGo->AddComponent<TitleAdOpner>();
+    // The ad table loads while the title shows, through the older client that the title hosts.
+    GameObject::Create("OldJsonManager")->AddComponent<Brivo::JsonManager>();
+    GameObject::Create("AdManager")->AddComponent<Brivo::Android::Ad::AdManager>();
 
     // The start area covers the middle of the screen.
     engine::ui::Button* start =

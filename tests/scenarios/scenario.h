@@ -105,4 +105,9 @@ private:
 // The stored rows of the user database in a data folder, one per line, by table and key.
 std::string StoredRecord(const std::string& dataDir);
 
+// Writes one row of the stored record (Tbl_Data_Int, Tbl_Data_Str) between two runs, as a record
+// the player brought there would hold it; false when the user database is not there or not written.
+bool StoreIntRow(const std::string& dataDir, int id, int value);
+bool StoreStrRow(const std::string& dataDir, int id, const std::string& value);
+
 }  // namespace scenarios
