@@ -117,6 +117,10 @@ void BuildScrollingMap(int variant) {
     GameObject* background = Child(root, "Background");
     background->transform().localScale = kBackgroundSize;
     background->AddComponent<engine::media::Renderer>();
+    // One unit square scaled to the map's size, as the renderer's quad is.
+    auto* picture = background->AddComponent<engine::ui::Sprite>();
+    picture->SetDimensions(1, 1);
+    picture->SetDepth(-100);
     auto* loader = background->AddComponent<BackgroundLoader>();
 
     auto* move = Child(root, "TouchMove")->AddComponent<TouchMove>();

@@ -1,5 +1,6 @@
 #include "foundation/core/ResourcesBytesLoader.h"
 
+#include "engine/ui/sprite.h"
 #include "engine/ui/texture_widget.h"
 #include "foundation/core/Resources.h"
 #include "foundation/core/TextureCustom.h"
@@ -86,7 +87,15 @@ void BackgroundLoader::OnFirstFrame() {
 }
 
 void BackgroundLoader::Set() {
-    auto [picture, renderer] = foundation::LoadPictureFor(gameObject(), bgName + std::to_string(bgNo));
+    const std::string name = bgName + std::to_string(bgNo);
+    // A picture packed into the sprite sheets shows through a sprite beside the renderer: the screen
+    // draws widgets only.
+    if (auto* sprite = GetComponent<engine::ui::Sprite>()) {
+        sprite->SetSpriteName(name);
+        gameObject()->SetActive(true);
+        return;
+    }
+    auto [picture, renderer] = foundation::LoadPictureFor(gameObject(), name);
     if (!picture) return;
     // The previous copy and its picture go before the new ones are made.
     made_.FreeAll();

@@ -8,6 +8,7 @@
 #include "engine/resources/assets.h"
 #include "engine/ui/capture/screen_capture.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/texture_widget.h"
 #include "foundation/core/Resources.h"
 #include "foundation/core/ResourcesBytesLoader.h"
@@ -63,6 +64,17 @@ TEST_F(BytesLoaderTest, TheBackgroundIsTheNameWithTheNumberAppended) {
     Renderer* r = loader->GetComponent<Renderer>();
     EXPECT_NE(r->sharedMaterial, templateMaterial);
     EXPECT_EQ(r->sharedMaterial->name, "template (Instance)");
+}
+
+TEST_F(BytesLoaderTest, ASpriteBesideTheRendererShowsTheBackgroundFromTheSheets) {
+    auto* loader = MakeLoader<BackgroundLoader>();
+    auto* sprite = loader->gameObject()->AddComponent<engine::ui::Sprite>();
+    loader->gameObject()->SetActive(false);
+    loader->bgName = "bg_s_";
+    loader->Set(3);
+    EXPECT_EQ(sprite->spriteName(), "bg_s_3");
+    EXPECT_TRUE(loader->gameObject()->activeSelf());
+    EXPECT_EQ(TextureWidth(loader), 0) << "no bytes picture is decoded for a sheet picture";
 }
 
 TEST_F(BytesLoaderTest, RepeatedBackgroundsKeepOneCopyAndOnePicture) {
