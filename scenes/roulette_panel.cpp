@@ -62,6 +62,7 @@ void BuildRoulette(GameObject& root) {
     m->getItemWindow = prize;
     m->getItemSprite = MakeSprite(prizeBody, "ItemSprite", "diamond", 64, 64, 3, {0, 40, 0});
     m->getItemNumLabel = MakeLabel(prizeBody, "ItemNum", "", 26, 3, {0, -20, 0}, 200);
+    m->getItemNumLabel->SetColor(parts::kInkOnPaper);  // read on the window's light paper
     MakeButton(prizeBody, "OkButton", "btn_yes", "OK", 140, 56, 4, {0, -100, 0})
         ->onClick.Add(EventCall(&root, "EndAnime"));
 
@@ -71,6 +72,7 @@ void BuildRoulette(GameObject& root) {
     offer->textMesh = MakeLabel(offerBody, "Text", "", 20, 3, {0, 120, 0}, 340);
     m->getItemSpritefirst = MakeSprite(offerBody, "ItemSprite", "diamond", 64, 64, 3, {0, 30, 0});
     m->getItemNumLabelfirst = MakeLabel(offerBody, "ItemNum", "", 26, 3, {0, -30, 0}, 200);
+    m->getItemNumLabelfirst->SetColor(parts::kInkOnPaper);
     MakeButton(offerBody, "VideoButton", "btn_video", "", 150, 56, 4, {-85, -120, 0})
         ->onClick.Add(EventCall(&root, "WatchVideo"));
     MakeButton(offerBody, "TakeButton", "btn_yes", "OK", 150, 56, 4, {85, -120, 0})
