@@ -42,9 +42,7 @@ void CatSkillSelectWindow::RegisterMessages(engine::MessageTable& t) { t.Add("Op
 int CatSkillSelectWindow::SaveSkillCatNo() { return engine::Settings::GetInt(SaveSkillCatNoKey, -1); }
 void CatSkillSelectWindow::SaveSkillCatNo(int value) { engine::Settings::SetInt(SaveSkillCatNoKey, value); }
 int CatSkillSelectWindow::SaveSkillCatIdentity() { return engine::Settings::GetInt(SaveSkillCatIdentityKey, -1); }
-void CatSkillSelectWindow::SaveSkillCatIdentity(int value) {
-    engine::Settings::SetInt(SaveSkillCatIdentityKey, value);
-}
+void CatSkillSelectWindow::SaveSkillCatIdentity(int value) { engine::Settings::SetInt(SaveSkillCatIdentityKey, value); }
 
 std::string CatSkillSelectWindow::FormatTime(float seconds) {
     const auto whole = static_cast<long long>(seconds);
@@ -119,7 +117,8 @@ void CatSkillSelectWindow::OnFrame() {
     const SaveData* save = SaveData::instance.get();
     const float rest = save ? save->GetSkillCoolTime(UseCat->item_id, UseCat->state03) : 0;
     coolTime = rest > 0;
-    if (engine::ui::Sprite* picture = button->catSprite.get()) picture->SetAlpha(coolTime || UseCat->state07 <= 0 ? 0.5f : 1);
+    if (engine::ui::Sprite* picture = button->catSprite.get())
+        picture->SetAlpha(coolTime || UseCat->state07 <= 0 ? 0.5f : 1);
     if (engine::ui::Label* label = restTimeLabel.get()) label->SetText(coolTime ? FormatTime(rest) : "");
 }
 
@@ -143,12 +142,13 @@ void CatSkillSelectWindow::CreateCatIcon() {
     const std::vector<Tbl_User_Item> rows = CageManager::GetCageCats(cageNo);
     for (int breed = 1; breed <= CatManager::CatMax; ++breed)
         for (const Tbl_User_Item& row : rows)
-            if (row.item_id == breed) CheckAddCatIconList(templ, row, breed, true, templ->transform().localPosition.x, startY);
+            if (row.item_id == breed)
+                CheckAddCatIconList(templ, row, breed, true, templ->transform().localPosition.x, startY);
     templ->SetActive(false);
 }
 
-void CatSkillSelectWindow::CheckAddCatIconList(const engine::GameObject*, const Tbl_User_Item& tbl_cat, int catNo,
-                                               bool, float iconStartX, float iconStartY) {
+void CatSkillSelectWindow::CheckAddCatIconList(const engine::GameObject*, const Tbl_User_Item& tbl_cat, int catNo, bool,
+                                               float iconStartX, float iconStartY) {
     if (tbl_cat.use_flag == static_cast<int>(UseFlag::Sell)) return;
     const std::optional<Mst_Cat> breed = BreedRow(catNo);
     const bool love = (catNo == 1 && tbl_cat.state03 == 0) ||
@@ -173,8 +173,8 @@ void CatSkillSelectWindow::CheckAddCatIconList(const engine::GameObject*, const 
     figure->iconFlag = true;
     if (tbl_cat.state04 > 0) figure->SetScale(static_cast<float>(tbl_cat.state04) / 100.0f);
     figure->ChangeAtlas(catNo, tbl_cat.state03);
-    icon->useFlag = tbl_cat.use_flag == static_cast<int>(UseFlag::Waiting) ? static_cast<int>(UseFlag::Get)
-                                                                             : tbl_cat.use_flag;
+    icon->useFlag =
+        tbl_cat.use_flag == static_cast<int>(UseFlag::Waiting) ? static_cast<int>(UseFlag::Get) : tbl_cat.use_flag;
     if (engine::ui::Label* name = icon->nameLabel.get()) name->SetText(tbl_cat.name);
     Show(icon->babySprite.get(), tbl_cat.state04 >= 1 && tbl_cat.state04 <= 99);
     Show(icon->loveSprite.get(), love);

@@ -56,23 +56,22 @@ CatIcon* BuildTemplate(GameObject* panel, engine::ui::ScrollView* scroll, CatSki
     drag->scrollView = scroll;
     icon->dragContents = drag;
     Bind(go, go, "SelectCatSkill");
-    MakeSprite(go, "Frame", "description_frame", 380, 130, kDepth + 2);
+    MakeSprite(go, "Frame", "description_frame", 380, 80, kDepth + 2);
 
-    CatManager* figure = MakeFigure(go, "Figure", {-130, 0, 0}, 100, kDepth + 3);
+    CatManager* figure = MakeFigure(go, "Figure", {-130, 0, 0}, 90, kDepth + 3);
     icon->catManager = figure;
     icon->iconSprite = figure->catSprite;
     icon->nameLabel = MakeLabel(go, "Name", "", 16, kDepth + 4, {-130, -52, 0}, 120);
     icon->babySprite = Badge(go, "Baby", "icon_new", 40, 24, {-170, 40, 0}, kDepth + 4);
-    icon->loveSprite = Badge(go, "Love", "life_1", 24, 24, {-90, 40, 0}, kDepth + 4);
-    MakeSprite(go, "LoveMeterBack", "life_bar_bg", 150, 14, kDepth + 3, {60, -45, 0});
-    icon->loveMeterSprite = MakeSprite(go, "LoveMeter", "life_bar", 150, 14, kDepth + 4, {60, -45, 0});
+    icon->loveSprite = Badge(go, "Love", "life_1", 28, 28, {-90, 40, 0}, kDepth + 4);
+    icon->loveMeterSprite = MakeSprite(go, "LoveMeter", "level_gauge", 150, 14, kDepth + 4, {60, -45, 0});
     icon->loveMaxLabel = MakeLabel(go, "LoveMax", "MAX", 14, kDepth + 5, {60, -45, 0}, 60);
     icon->loveMaxLabel->gameObject()->SetActive(false);
     icon->skillNormalLabel = MakeLabel(go, "SkillNormal", "", 16, kDepth + 4, {60, 30, 0}, 240);
     icon->skillScoreLabel = MakeLabel(go, "SkillScore", "", 16, kDepth + 4, {60, -5, 0}, 240);
     GameObject* lock = Child(go, "SkillLock", {0, 0, 0});
     icon->skillLockObject = lock;
-    icon->skillLockSprite = MakeSprite(lock, "Lock", "item_lock", 40, 40, kDepth + 6, {150, 30, 0});
+    icon->skillLockSprite = MakeSprite(lock, "Lock", "item_lock", 36, 36, kDepth + 6, {150, 30, 0});
     GameObject* rest = Child(go, "SkillRestTime", {150, -20, 0});
     icon->skillRestTimeObject = rest;
     icon->skillRestTimeLabel = MakeLabel(rest, "Time", "", 16, kDepth + 6, {}, 100);
@@ -115,7 +114,7 @@ void BuildUnlockWindow(GameObject* root, CatSkillUnlockWindow& unlock) {
     icon->iconSprite = figure->catSprite;
     icon->nameLabel = MakeLabel(dog, "Name", "", 16, 4, {0, -55, 0}, 120);
     icon->babySprite = Badge(dog, "Baby", "icon_new", 40, 24, {-36, 36, 0}, 4);
-    icon->loveSprite = Badge(dog, "Love", "life_1", 24, 24, {36, 36, 0}, 4);
+    icon->loveSprite = Badge(dog, "Love", "life_1", 28, 28, {36, 36, 0}, 4);
     unlock.unlockCatIcon = icon;
     MakeSprite(body, "Coin", "coin", 32, 32, 3, {50, 30, 0});
     unlock.coinValueLabel = MakeLabel(body, "Price", "", 24, 3, {110, 30, 0}, 100);
@@ -135,9 +134,9 @@ CatSkillSelectWindow* AddCatSkillSelect(GameObject* root, MessageWindow* coinSho
 
     // The skill area: the skill dog as its button, the cool-down under it.
     GameObject* area = Child(holder, "CatSkillObject", {185, -190, 10});
-    MakeSprite(area, "Frame", "item_frame", 96, 96, 5);
+    MakeSprite(area, "Frame", "item_frame", 72, 72, 5);
     CatManager* button = MakeFigure(area, "CatSkillButton", {}, 80, 6);
-    button->gameObject()->AddComponent<engine::input::BoxCollider>()->size = Vector3(96, 96, 0);
+    button->gameObject()->AddComponent<engine::input::BoxCollider>()->size = Vector3(72, 72, 0);
     Bind(button->gameObject(), holder, "Open");
     chooser->catSkillButton = button;
     chooser->catSkillObject = area;

@@ -32,7 +32,7 @@ CatManager* MakeFigure(GameObject* parent, const char* name, Vector3 at, int dep
     figure->identityNo = 0;
     GameObject* scale = Child(go, "Scale");
     figure->catScale = scale;
-    figure->catSprite = MakeSprite(scale, "Picture", "dog_1_1", 120, 120, depth);
+    figure->catSprite = MakeSprite(scale, "Picture", "dog_1_1", 90, 90, depth);
     return figure;
 }
 
@@ -50,7 +50,8 @@ Label* Value(GameObject* body, const char* name, float y) {
 
 void BuildProfile(GameObject* holder, CatStatusWindow& status) {
     GameObject* body = nullptr;
-    MessageWindow* window = MakeWindow(holder, "Profile", kDepth, 480, 612, &body);
+    // The frame takes the profile's size for a puppy or a grown dog when it opens.
+    MessageWindow* window = MakeWindow(holder, "Profile", kDepth, 460, 620, &body);
     status.catStatusWindow = window;
     status.background = body->transform().Find("Frame")->gameObject()->GetComponent<Sprite>();
     status.titleLabel = MakeLabel(body, "Title", "", 26, kDepth + 2, {0, 270, 0}, 300);
@@ -75,8 +76,7 @@ void BuildProfile(GameObject* holder, CatStatusWindow& status) {
     status.eatNumDesLabel = Caption(body, "EatCaption", -120);
     status.eatNumLabel = Value(body, "EatNum", -120);
     status.loveDesLabel = Caption(body, "LoveCaption", -160);
-    MakeSprite(body, "LoveBarBack", "life_bar_bg", 200, 24, kDepth + 2, {90, -160, 0});
-    status.loveBarSprite = MakeSprite(body, "LoveBar", "life_bar", 200, 24, kDepth + 3, {90, -160, 0});
+    status.loveBarSprite = MakeSprite(body, "LoveBar", "level_gauge", 200, 18, kDepth + 3, {90, -160, 0});
     status.loveMaxLabel = MakeLabel(body, "LoveMax", "MAX", 18, kDepth + 4, {90, -160, 0}, 100);
 
     status.mixButtonSprite = MakeSprite(body, "MixButton", "bt_mix_off", 150, 56, kDepth + 3, {-110, -235, 0});
@@ -105,15 +105,15 @@ void BuildGoodByeWindow(GameObject* holder, CatStatusWindow& status) {
     GameObject* body = nullptr;
     MessageWindow* goodBye = MakeWindow(holder, "GoodByeWindow", kDepth + 10, 460, 360, &body);
     status.goodByeWindow = goodBye;
-    status.myHouseSprite = MakeSprite(body, "MyHouse", "bed_1", 120, 90, 2, {-150, 40, 0})->gameObject();
-    status.otherHouseSprite = MakeSprite(body, "OtherHouse", "bed_2", 120, 90, 2, {150, 40, 0})->gameObject();
+    status.myHouseSprite = MakeSprite(body, "MyHouse", "bed_1", 128, 96, 2, {-150, 40, 0})->gameObject();
+    status.otherHouseSprite = MakeSprite(body, "OtherHouse", "bed_1", 128, 96, 2, {150, 40, 0})->gameObject();
     GameObject* move = Child(body, "BabyMove", status.babyStartPosMy);
     GameObject* scale = Child(move, "BabyScale");
     scale->transform().localScale = Vector3(0, 0, 0);
     status.babyMove = move;
     status.babyScale = scale;
     status.babySprite = MakeFigure(scale, "Baby", {}, 4);
-    GameObject* heart = MakeSprite(body, "Heart", "life_1", 40, 40, 5, status.heartStartPos)->gameObject();
+    GameObject* heart = MakeSprite(body, "Heart", "life_1", 28, 28, 5, status.heartStartPos)->gameObject();
     heart->SetActive(false);
     status.heartObject = heart;
     Bind(MakeButton(body, "StartButton", "btn_ok", "OK", 160, 56, 3, {0, -130, 0})->gameObject(), status.gameObject(),

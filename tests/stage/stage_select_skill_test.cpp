@@ -43,7 +43,6 @@ public:
     };
 
 protected:
-
     void SetUp() override {
         if (!webtest::Certificates()) GTEST_SKIP() << "no openssl tool for the test certificates";
         server = std::make_unique<test_support::LocalHttpServer>(webtest::Certificates()->loopback());
@@ -79,8 +78,8 @@ protected:
     }
     CatIcon* ChooserIcon(int breed, int identity) {
         for (auto& ref : chooser->catIconList)
-            if (CatIcon* icon = ref.get(); icon && icon->catManager->catNo == breed &&
-                                           icon->catManager->identityNo == identity)
+            if (CatIcon* icon = ref.get();
+                icon && icon->catManager->catNo == breed && icon->catManager->identityNo == identity)
                 return icon;
         return nullptr;
     }
@@ -234,8 +233,10 @@ TEST_F(StageSelectSkillTest, UnlockingWithExactlyThePriceLeavesNoCoinsStoresItOn
     EXPECT_FALSE(unlock->Unlock());
     EXPECT_EQ(record().coinNum, kPrice);
 
-    webtest::FramesUntil(eng(), [&] { return !Reports().empty(); }, 2000);
-    webtest::FramesUntil(eng(), [] { return false; }, 40);
+    webtest::FramesUntil(
+        eng(), [&] { return !Reports().empty(); }, 2000);
+    webtest::FramesUntil(
+        eng(), [] { return false; }, 40);
     const Mst_Cat breed = *run.save->SearchCat(1);
     const Form expected{{"device_id", "device-1"},
                         {"item_category", "38"},
@@ -263,7 +264,8 @@ TEST_F(StageSelectSkillTest, ShortCoinsOpenTheCoinShopAndSpendNothing) {
     EXPECT_TRUE(unlock->unlockWindow->openFlag()) << "the dialog stays";
     EXPECT_EQ(record().coinNum, kPrice - 1);
     EXPECT_EQ(Row(1, 0)->state07, 0);
-    webtest::FramesUntil(eng(), [] { return false; }, 40);
+    webtest::FramesUntil(
+        eng(), [] { return false; }, 40);
     EXPECT_TRUE(Reports().empty());
 }
 
