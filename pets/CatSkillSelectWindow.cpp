@@ -59,6 +59,9 @@ void CatSkillSelectWindow::OnFirstFrame() {
     if (save && save->data.stageStars.size() > static_cast<std::size_t>(StarredStagesMin))
         if (std::optional<Tbl_User_Item> row = CheckLoveMax()) {
             UseCat = *row;
+            // The area may be built hidden, so that a screen without a skill dog draws no figure.
+            if (engine::GameObject* area = catSkillObject.get()) area->SetActive(true);
+            Show(catSkillButton.get(), true);
             ShowButton(*row);
             return;
         }

@@ -144,6 +144,8 @@ CatSkillSelectWindow* AddCatSkillSelect(GameObject* root, MessageWindow* coinSho
     GameObject* hint = MakeSprite(area, "Baloon", "baloon", 60, 40, 7, {0, 64, 0})->gameObject();
     hint->SetActive(false);
     unlock->baloon = hint;
+    // Shown once a skill dog is chosen: until then its figure neither moves nor draws.
+    area->SetActive(false);
 
     BuildChooserWindow(holder, *chooser, *unlock);
     BuildUnlockWindow(holder, *unlock);
