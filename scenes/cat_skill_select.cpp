@@ -12,6 +12,7 @@
 #include "pets/CatManager.h"
 #include "pets/CatSkillSelectWindow.h"
 #include "pets/CatSkillUnlockWindow.h"
+#include "scenes/dog_figure.h"
 #include "scenes/ui_parts.h"
 #include "scenes/window_parts.h"
 
@@ -26,18 +27,6 @@ using namespace parts;
 constexpr int kDepth = 46;
 constexpr int kUnlockDepth = 52;
 constexpr engine::Vector4 kClip{0, 0, 400, 420};
-
-CatManager* MakeFigure(GameObject* parent, const char* name, Vector3 at, int size, int depth) {
-    GameObject* go = Child(parent, name, at);
-    auto* figure = go->AddComponent<CatManager>();
-    figure->iconFlag = true;
-    figure->catNo = 1;
-    figure->identityNo = 0;
-    GameObject* scale = Child(go, "Scale");
-    figure->catScale = scale;
-    figure->catSprite = MakeSprite(scale, "Picture", "dog_1_1", size, size, depth);
-    return figure;
-}
 
 Sprite* Badge(GameObject* parent, const char* name, const char* sprite, int w, int h, Vector3 at, int depth) {
     Sprite* s = MakeSprite(parent, name, sprite, w, h, depth, at);
@@ -58,7 +47,7 @@ CatIcon* BuildTemplate(GameObject* panel, engine::ui::ScrollView* scroll, CatSki
     Bind(go, go, "SelectCatSkill");
     MakeSprite(go, "Frame", "description_frame", 380, 80, kDepth + 2);
 
-    CatManager* figure = MakeFigure(go, "Figure", {-130, 0, 0}, 90, kDepth + 3);
+    CatManager* figure = MakeDogFigure(go, "Figure", {-130, 0, 0}, 90, kDepth + 3);
     icon->catManager = figure;
     icon->iconSprite = figure->catSprite;
     icon->nameLabel = MakeLabel(go, "Name", "", 16, kDepth + 4, {-130, -52, 0}, 120);
@@ -109,7 +98,7 @@ void BuildUnlockWindow(GameObject* root, CatSkillUnlockWindow& unlock) {
     window->textMesh->SetColor(kInkOnPaper);
     GameObject* dog = Child(body, "UnlockCatIcon", {-60, 30, 0});
     auto* icon = dog->AddComponent<CatIcon>();
-    CatManager* figure = MakeFigure(dog, "Figure", {}, 90, 3);
+    CatManager* figure = MakeDogFigure(dog, "Figure", {}, 90, 3);
     icon->catManager = figure;
     icon->iconSprite = figure->catSprite;
     icon->nameLabel = MakeLabel(dog, "Name", "", 16, 4, {0, -55, 0}, 120);
@@ -135,7 +124,7 @@ CatSkillSelectWindow* AddCatSkillSelect(GameObject* root, MessageWindow* coinSho
     // The skill area: the skill dog as its button, the cool-down under it.
     GameObject* area = Child(holder, "CatSkillObject", {185, -190, 10});
     MakeSprite(area, "Frame", "item_frame", 72, 72, 5);
-    CatManager* button = MakeFigure(area, "CatSkillButton", {}, 80, 6);
+    CatManager* button = MakeDogFigure(area, "CatSkillButton", {}, 80, 6);
     button->gameObject()->AddComponent<engine::input::BoxCollider>()->size = Vector3(72, 72, 0);
     Bind(button->gameObject(), holder, "Open");
     chooser->catSkillButton = button;

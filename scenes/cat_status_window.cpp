@@ -9,6 +9,7 @@
 #include "pets/CageManager.h"
 #include "pets/CatManager.h"
 #include "pets/CatStatusWindow.h"
+#include "scenes/dog_figure.h"
 #include "scenes/name_input_window.h"
 #include "scenes/ui_parts.h"
 #include "scenes/window_parts.h"
@@ -22,19 +23,6 @@ using engine::ui::Sprite;
 using namespace parts;
 
 constexpr int kDepth = 44;
-
-// A dog figure that only shows a breed: a picture inside its scale object.
-CatManager* MakeFigure(GameObject* parent, const char* name, Vector3 at, int depth) {
-    GameObject* go = Child(parent, name, at);
-    auto* figure = go->AddComponent<CatManager>();
-    figure->iconFlag = true;
-    figure->catNo = 1;
-    figure->identityNo = 0;
-    GameObject* scale = Child(go, "Scale");
-    figure->catScale = scale;
-    figure->catSprite = MakeSprite(scale, "Picture", "dog_1_1", 90, 90, depth);
-    return figure;
-}
 
 Label* Caption(GameObject* body, const char* name, float y) {
     Label* label = MakeLabel(body, name, "", 20, kDepth + 2, {-120, y, 0}, 180);
@@ -58,7 +46,7 @@ void BuildProfile(GameObject* holder, CatStatusWindow& status) {
     engine::ui::Button* close = MakeButton(body, "CloseButton", "btn_close", "×", 50, 50, kDepth + 6, {210, 275, 0});
     close->onClick.Add(engine::ui::EventCall(window->gameObject(), "Close"));
 
-    status.iconSprite = MakeFigure(body, "Figure", {-130, 160, 0}, kDepth + 3);
+    status.iconSprite = MakeDogFigure(body, "Figure", {-130, 160, 0}, 90, kDepth + 3);
     status.babyIconSprite = MakeSprite(body, "Baby", "icon_new", 40, 24, kDepth + 4, {-180, 210, 0});
     status.catNameLabel = MakeLabel(body, "Name", "", 22, kDepth + 2, {70, 190, 0}, 220);
     status.catNameLabel->SetColor(kInkOnPaper);
@@ -112,7 +100,7 @@ void BuildGoodByeWindow(GameObject* holder, CatStatusWindow& status) {
     scale->transform().localScale = Vector3(0, 0, 0);
     status.babyMove = move;
     status.babyScale = scale;
-    status.babySprite = MakeFigure(scale, "Baby", {}, 4);
+    status.babySprite = MakeDogFigure(scale, "Baby", {}, 90, 4);
     GameObject* heart = MakeSprite(body, "Heart", "life_1", 28, 28, 5, status.heartStartPos)->gameObject();
     heart->SetActive(false);
     status.heartObject = heart;
