@@ -7,6 +7,8 @@
 #include "pets/CageManager.h"
 #include "pets/CatManager.h"
 #include "pets/CatSelectWindow.h"
+#include "pets/CatSkillSelectWindow.h"
+#include "pets/CatSkillUnlockWindow.h"
 #include "pets/CatStatusWindow.h"
 #include "services/purchase/BillingControllerCustom.h"
 #include "storage/SaveData.h"
@@ -29,7 +31,10 @@ std::optional<BuyDiamondButton::ItemType> DiamondItemOf(int breed) {
 }
 }  // namespace
 
-void CatIcon::RegisterMessages(engine::MessageTable& t) { t.Add("SelectCat", &CatIcon::SelectCat); }
+void CatIcon::RegisterMessages(engine::MessageTable& t) {
+    t.Add("SelectCat", &CatIcon::SelectCat);
+    t.Add("SelectCatSkill", &CatIcon::SelectCatSkill);
+}
 
 void CatIcon::OnFirstFrame() {
     if (const engine::ui::Sprite* heart = heartSprite.get()) defaultHeartScale = heart->transform().localScale;
@@ -61,6 +66,46 @@ void CatIcon::OnFrame() {
             const bool grey = list && list->couplingFlag && unready;
             picture->SetColor(grey ? engine::Color(0.5f, 0.5f, 0.5f, 1) : engine::Color(1, 1, 1, 1));
         }
+    UpdateSkill();
+}
+
+// ---- Skills ----
+
+void CatIcon::UpdateSkill() {
+    if (!catSkillSelectWindow) return;
+    const bool locked = !item || item->state07 <= 0;
+    if (engine::ui::Sprite* lock = skillLockSprite.get()) lock->gameObject()->SetActive(locked);
+    if (engine::GameObject* lockObject = skillLockObject.get()) lockObject->SetActive(locked);
+    if (engine::GameObject* hint = baloon.get(); hint && catSkillUnlockWindow)
+        hint->SetActive(!CatSkillUnlockWindow::SaveSkillCatTap());
+    const SaveData* save = SaveData::instance.get();
+    const auto text = [](const engine::Ref<engine::ui::Label>& label, const std::string& value) {
+        if (engine::ui::Label* l = label.get()) l->SetText(value);
+    };
+    if (!save || save->skillList.empty() || !mstCat || !item) {
+        text(skillNormalLabel, "");
+        text(skillScoreLabel, "");
+        text(skillRestTimeLabel, "");
+        if (engine::GameObject* rest = skillRestTimeObject.get()) rest->SetActive(false);
+        return;
+    }
+    text(skillNormalLabel, save->GetSkillDescription(mstCat->skill_id - 1));
+    text(skillScoreLabel, save->GetSkillDescription(mstCat->skill_score_id - 1));
+    const float rest = save->GetSkillCoolTime(item->item_id, item->state03);
+    text(skillRestTimeLabel, rest > 0 ? CatSkillSelectWindow::FormatTime(rest) : "");
+    if (engine::GameObject* restObject = skillRestTimeObject.get()) restObject->SetActive(rest > 0);
+}
+
+void CatIcon::SelectCatSkill() {
+    CatSkillSelectWindow* chooser = catSkillSelectWindow.get();
+    if (!chooser || !item) return;
+    const engine::ui::Sprite* lock = skillLockSprite.get();
+    const bool locked = lock ? lock->gameObject()->activeSelf() : item->state07 <= 0;
+    if (!locked) {
+        chooser->Choose(*item);
+        return;
+    }
+    if (CatSkillUnlockWindow* unlock = catSkillUnlockWindow.get()) unlock->OpenUnlockWindow(this);
 }
 
 void CatIcon::SelectCat() {

@@ -13,6 +13,8 @@
 
 class CageManager;
 class CatManager;
+class CatSkillSelectWindow;
+class CatSkillUnlockWindow;
 namespace engine {
 class MessageTable;
 }
@@ -37,12 +39,24 @@ public:
     // An icon of the skill chooser: it drags its panel whatever the room does.
     bool skill = false;
 
+    // ---- Skills (set only on the skill chooser's icons).
+    engine::Ref<CatSkillSelectWindow> catSkillSelectWindow;
+    engine::Ref<CatSkillUnlockWindow> catSkillUnlockWindow;
+    engine::Ref<engine::ui::Label> skillNormalLabel, skillScoreLabel, skillRestTimeLabel;
+    engine::Ref<engine::GameObject> skillRestTimeObject;
+    engine::Ref<engine::ui::Sprite> skillLockSprite;
+    engine::Ref<engine::GameObject> skillLockObject, baloon;
+
     void OnFirstFrame() override;
     void OnFrame() override;
     static void RegisterMessages(engine::MessageTable& t);
 
     // A tap: puts the dog into the room or takes it out, or tells how a locked breed is got.
     void SelectCat();
+    // A tap on a chooser icon: an unlocked dog becomes the skill dog, a locked one opens the unlock.
+    void SelectCatSkill();
+    // The lock, hint, skill texts and cool-down of a chooser icon.
+    void UpdateSkill();
 
 private:
     bool Locked() const;

@@ -25,13 +25,13 @@
 #include "pets/BowlManager.h"
 #include "pets/CageManager.h"
 #include "pets/CatManager.h"
-#include "pets/CatStatusWindow.h"
 #include "pets/EmptyCollision.h"
 #include "pets/FurnitureManager.h"
 #include "pets/StationaryMove.h"
 #include "scenes/ad_objects.h"
 #include "scenes/buy_window.h"
 #include "scenes/cat_select_window.h"
+#include "scenes/cat_status_window.h"
 #include "scenes/header_parts.h"
 #include "scenes/name_input_window.h"
 #include "scenes/login_bonus_window.h"
@@ -207,7 +207,7 @@ void AddRoomWindows(CageRoot& root) {
     cage.userTiredWindow = MakeTextWindow(root, "UserTiredWindow", 52, 260);
     cage.userTiredMaxWindow = MakeTextWindow(root, "UserTiredMaxWindow", 52, 320);
     cage.buyLifeLabel = MakeLabel(cage.userTiredMaxWindow->window.get(), "BuyLifeLabel", "", 22, 3, {0, -110, 0}, 240);
-    cage.catStatusWindow = Child(root.ui, "CatStatusWindow")->AddComponent<CatStatusWindow>();
+    AddCatStatusWindow(root);
     NameInputWindow* name = BuildNameInputWindow(root.ui, "NameInputWindow", 54);
     cage.nameInputMessageWindowPanel = name->window;
     cage.nameInputWindow = name;

@@ -17,6 +17,7 @@
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/TouchMessage.h"
 #include "scenes/buy_window.h"
+#include "scenes/cat_skill_select.h"
 #include "scenes/event_window.h"
 #include "scenes/header_parts.h"
 #include "scenes/present_box.h"
@@ -224,6 +225,7 @@ void BuildStageSelect(engine::Scene&) {
     m->readyWindowList.emplace_back(noLifeBody);
     AddSaleManager(root);
     BuildStageSelectPlayLock(root, *m, managerGo, buyWindow);
+    AddCatSkillSelect(root, shops.coinShopWindow);
 }
 }  // namespace
 ENGINE_SCENE("StageSelect000", BuildStageSelect);

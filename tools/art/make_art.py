@@ -1310,6 +1310,9 @@ def draw(name, w, h):
         return "map", svg(w, h, title_background(w, h))
     if name.startswith("frame_6_"):
         return "map", stage_frame(name, w, h)
+    if name in ("bt_mix_on", "bt_mix_off"):  # the breeding control: pink when the dog may breed, grey when not
+        return "ui", svg(w, h, plate(w, h, "#f07aa0" if name == "bt_mix_on" else "#b0aaa4", min(w, h) * 0.45,
+                                     max(2.0, min(w, h) / 18)))
     if name.startswith("btn_"):
         return "ui", button(name, w, h)
     if name.startswith("roulette_"):
