@@ -39,6 +39,8 @@ constexpr int kIcons = 50;
 constexpr int kOldTemplates = 10;
 // The scrolling map's background, in virtual pixels; the path climbs 100 a stage.
 constexpr Vector3 kBackgroundSize{720, 5200, 1};
+// The map pictures' own size in the sprite sheets.
+constexpr engine::Vector2 kBackgroundPixels{276, 2000};
 constexpr float kPathBottom = -2450;
 constexpr float kPathStep = 100;
 
@@ -117,9 +119,11 @@ void BuildScrollingMap(int variant) {
     GameObject* background = Child(root, "Background");
     background->transform().localScale = kBackgroundSize;
     background->AddComponent<engine::media::Renderer>();
-    // One unit square scaled to the map's size, as the renderer's quad is.
-    auto* picture = background->AddComponent<engine::ui::Sprite>();
-    picture->SetDimensions(1, 1);
+    // The picture at its own pixel size, scaled back under the map-sized quad of the renderer.
+    GameObject* pictureObject = Child(background, "Picture");
+    pictureObject->transform().localScale = {1 / kBackgroundPixels.x, 1 / kBackgroundPixels.y, 1};
+    auto* picture = pictureObject->AddComponent<engine::ui::Sprite>();
+    picture->SetDimensions(static_cast<int>(kBackgroundPixels.x), static_cast<int>(kBackgroundPixels.y));
     picture->SetDepth(-100);
     auto* loader = background->AddComponent<BackgroundLoader>();
 

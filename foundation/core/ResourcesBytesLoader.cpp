@@ -88,9 +88,9 @@ void BackgroundLoader::OnFirstFrame() {
 
 void BackgroundLoader::Set() {
     const std::string name = bgName + std::to_string(bgNo);
-    // A picture packed into the sprite sheets shows through a sprite beside the renderer: the screen
-    // draws widgets only.
-    if (auto* sprite = GetComponent<engine::ui::Sprite>()) {
+    // A picture packed into the sprite sheets shows through a sprite with the renderer or under it:
+    // the screen draws widgets only.
+    if (auto* sprite = GetComponentInChildren<engine::ui::Sprite>(true)) {
         sprite->SetSpriteName(name);
         gameObject()->SetActive(true);
         return;

@@ -80,7 +80,8 @@ public:
     void OnFirstFrame() override;
     void OnRemoved() override { made_.FreeAll(); }
 
-    // Shows bgName followed by the decimal bgNo.
+    // Shows bgName followed by the decimal bgNo: through a sprite on the object or under it when there
+    // is one (the sprite sheets' picture of that name), else the bytes picture on the renderer.
     void Set();
     void Set(int no) {
         bgNo = no;
