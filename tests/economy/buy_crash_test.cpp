@@ -1,7 +1,8 @@
 // A purchase killed at any moment is stored whole or not at all: the payment never reaches the
 // file without what it bought, nor the bought row without its payment. A child process buys a dog
 // and a bed in a loop and is killed at a random moment, again and again; after each kill the
-// database passes SQLite's integrity check and the currency spent matches the rows owned.
+// database passes SQLite's integrity check and the currency spent matches the rows owned. Likewise a
+// child that swaps the placed bed between grades 1 and 2 leaves exactly one bed placed.
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 
 #include "economy/BuyDiamondButton.h"
 #include "economy/BuyDiamondWindow.h"
+#include "economy/ShopItem.h"
 #include "engine/db/database_manager.h"
 #include "scenes/run_objects.h"
 #include "tests/support/engine_fixture.h"
@@ -99,6 +101,55 @@ TEST_F(BuyCrashTest, AKilledPurchaseIsStoredWholeOrNotAtAll) {
         for (const auto& row : dogs) identities.insert(row.state03);
         EXPECT_EQ(identities.size(), dogs.size()) << "two dogs share an identity";
         lastDogs = dogCount;
+    }
+}
+
+// The child: selects bed 2, then bed 1, through the shop rows' use button, as fast as it can.
+[[noreturn]] void SwapBedsInALoop(const std::string& dataDir, bool firstRun, int reportFd) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    engine::EngineOptions options;
+    options.dataDir = dataDir;
+    options.seed = 7;
+    engine::Engine run(std::move(options));
+    scenes::RunObjects objects = scenes::BuildRunObjects({.startMainManager = false});
+    ORMAccess* orm = objects.orm.get();
+    if (firstRun) {
+        if (!orm->Database()->Execute("DELETE FROM Tbl_User_Item WHERE category_id = 2").ok()) ::_exit(2);
+        orm->InsertDataItem(ORMAccess::CategoryType::Bed, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                            ORMAccess::UseFlagType::Cage1);
+        orm->InsertDataItem(ORMAccess::CategoryType::Bed, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ORMAccess::UseFlagType::Get);
+    }
+    ShopItem* rows[2];
+    for (int grade = 0; grade < 2; ++grade) {
+        rows[grade] = engine::GameObject::Create("Bed")->AddComponent<ShopItem>();
+        rows[grade]->itemType = grade == 0 ? BuyDiamondButton::ItemType::Bed1 : BuyDiamondButton::ItemType::Bed2;
+        rows[grade]->category = BuyDiamondWindow::Category::Bed;
+        rows[grade]->haveFlag = true;
+    }
+    for (int i = 0; i < kMaxPurchasesPerChild; ++i) {
+        for (ShopItem* row : {rows[1], rows[0]}) {
+            row->useFlag = false;
+            row->Click();
+        }
+        if (::write(reportFd, &i, sizeof i) != sizeof i) ::_exit(4);
+    }
+    ::_exit(0);
+}
+
+TEST_F(BuyCrashTest, AKilledBedSwapLeavesExactlyOneBedPlaced) {
+    std::mt19937 rng(20261230);
+    const auto path = std::filesystem::path(dataDir()) / "DB" / "UserDB.bytes";
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const auto killed = testsupport::ForkAndKillAfterFirstReport(
+            [&](int reportFd) { SwapBedsInALoop(dataDir(), round == 0, reportFd); }, rng, kWaitMs);
+        engine::db::DatabaseManager db(path);
+        ASSERT_NO_FATAL_FAILURE(testsupport::ExpectKilledAndIntact(killed, db));
+        const auto beds = db.Query<Tbl_User_Item>("SELECT * FROM Tbl_User_Item WHERE category_id = ?", 2).value();
+        ASSERT_EQ(beds.size(), 2u);
+        int placed = 0;
+        for (const auto& row : beds) placed += row.use_flag == 0 ? 1 : 0;
+        EXPECT_EQ(placed, 1) << "beds placed after the kill";
     }
 }
 
