@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <random>
 #include <set>
 #include <string>
@@ -39,32 +40,52 @@ BuyDiamondButton* ImmediateButton(BuyDiamondWindow* window, BuyDiamondButton::It
     return b;
 }
 
-// The child: a run of the app that buys as fast as it can and reports each finished pair.
-[[noreturn]] void BuyInALoop(const std::string& dataDir, bool firstRun, int reportFd) {
+// A child: a run of the app on the data folder that repeats `step` (false: a wrong result) and
+// reports each finished round, until it is killed.
+template <class Setup, class Step>
+[[noreturn]] void RunChild(const std::string& dataDir, int reportFd, Setup setup, Step step) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     engine::EngineOptions options;
     options.dataDir = dataDir;
     options.seed = 7;
     engine::Engine run(std::move(options));
     scenes::RunObjects objects = scenes::BuildRunObjects({.startMainManager = false});
-    SaveData* save = objects.save.get();
-    if (firstRun) {
-        save->data.diamondPoint = kDogPrice * kStock;
-        save->data.coinNum = kBedPrice * kStock;
-        if (!save->Save()) ::_exit(2);
-    }
-    auto* window = engine::GameObject::Create("BuyWindow")->AddComponent<BuyDiamondWindow>();
-    BuyDiamondButton* dog = ImmediateButton(window, BuyDiamondButton::ItemType::Cat1);
-    BuyDiamondButton* bed = ImmediateButton(window, BuyDiamondButton::ItemType::Bed2);
+    auto state = setup(objects);
     for (int i = 0; i < kMaxPurchasesPerChild; ++i) {
-        const int diamonds = save->data.diamondPoint;
-        const int coins = save->data.coinNum;
-        dog->OpenBuyWindow();
-        bed->OpenBuyWindow();
-        if (save->data.diamondPoint != diamonds - kDogPrice || save->data.coinNum != coins - kBedPrice) ::_exit(3);
+        if (!step(state)) ::_exit(3);
         if (::write(reportFd, &i, sizeof i) != sizeof i) ::_exit(4);
     }
     ::_exit(0);
+}
+
+struct Buyer {
+    SaveData* save;
+    BuyDiamondButton* dog;
+    BuyDiamondButton* bed;
+};
+
+// The child: buys a dog and a bed as fast as it can.
+[[noreturn]] void BuyInALoop(const std::string& dataDir, bool firstRun, int reportFd) {
+    RunChild(
+        dataDir, reportFd,
+        [&](scenes::RunObjects& objects) {
+            SaveData* save = objects.save.get();
+            if (firstRun) {
+                save->data.diamondPoint = kDogPrice * kStock;
+                save->data.coinNum = kBedPrice * kStock;
+                if (!save->Save()) ::_exit(2);
+            }
+            auto* window = engine::GameObject::Create("BuyWindow")->AddComponent<BuyDiamondWindow>();
+            return Buyer{save, ImmediateButton(window, BuyDiamondButton::ItemType::Cat1),
+                         ImmediateButton(window, BuyDiamondButton::ItemType::Bed2)};
+        },
+        [](Buyer& b) {
+            const int diamonds = b.save->data.diamondPoint;
+            const int coins = b.save->data.coinNum;
+            b.dog->OpenBuyWindow();
+            b.bed->OpenBuyWindow();
+            return b.save->data.diamondPoint == diamonds - kDogPrice && b.save->data.coinNum == coins - kBedPrice;
+        });
 }
 
 class BuyCrashTest : public testsupport::EngineTest {};
@@ -106,34 +127,34 @@ TEST_F(BuyCrashTest, AKilledPurchaseIsStoredWholeOrNotAtAll) {
 
 // The child: selects bed 2, then bed 1, through the shop rows' use button, as fast as it can.
 [[noreturn]] void SwapBedsInALoop(const std::string& dataDir, bool firstRun, int reportFd) {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    engine::EngineOptions options;
-    options.dataDir = dataDir;
-    options.seed = 7;
-    engine::Engine run(std::move(options));
-    scenes::RunObjects objects = scenes::BuildRunObjects({.startMainManager = false});
-    ORMAccess* orm = objects.orm.get();
-    if (firstRun) {
-        if (!orm->Database()->Execute("DELETE FROM Tbl_User_Item WHERE category_id = 2").ok()) ::_exit(2);
-        orm->InsertDataItem(ORMAccess::CategoryType::Bed, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                            ORMAccess::UseFlagType::Cage1);
-        orm->InsertDataItem(ORMAccess::CategoryType::Bed, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ORMAccess::UseFlagType::Get);
-    }
-    ShopItem* rows[2];
-    for (int grade = 0; grade < 2; ++grade) {
-        rows[grade] = engine::GameObject::Create("Bed")->AddComponent<ShopItem>();
-        rows[grade]->itemType = grade == 0 ? BuyDiamondButton::ItemType::Bed1 : BuyDiamondButton::ItemType::Bed2;
-        rows[grade]->category = BuyDiamondWindow::Category::Bed;
-        rows[grade]->haveFlag = true;
-    }
-    for (int i = 0; i < kMaxPurchasesPerChild; ++i) {
-        for (ShopItem* row : {rows[1], rows[0]}) {
-            row->useFlag = false;
-            row->Click();
-        }
-        if (::write(reportFd, &i, sizeof i) != sizeof i) ::_exit(4);
-    }
-    ::_exit(0);
+    using Kind = ORMAccess::CategoryType;
+    using Use = ORMAccess::UseFlagType;
+    RunChild(
+        dataDir, reportFd,
+        [&](scenes::RunObjects& objects) {
+            ORMAccess* orm = objects.orm.get();
+            if (firstRun) {
+                if (!orm->Database()->Execute("DELETE FROM Tbl_User_Item WHERE category_id = 2").ok()) ::_exit(2);
+                orm->InsertDataItem(Kind::Bed, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Use::Cage1);
+                orm->InsertDataItem(Kind::Bed, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Use::Get);
+            }
+            std::array<ShopItem*, 2> rows{};
+            for (int grade = 0; grade < 2; ++grade) {
+                ShopItem* row = engine::GameObject::Create("Bed")->AddComponent<ShopItem>();
+                row->itemType = grade == 0 ? BuyDiamondButton::ItemType::Bed1 : BuyDiamondButton::ItemType::Bed2;
+                row->category = BuyDiamondWindow::Category::Bed;
+                row->haveFlag = true;
+                rows[static_cast<std::size_t>(grade)] = row;
+            }
+            return rows;
+        },
+        [](std::array<ShopItem*, 2>& rows) {
+            for (ShopItem* row : {rows[1], rows[0]}) {
+                row->useFlag = false;
+                row->Click();
+            }
+            return true;
+        });
 }
 
 TEST_F(BuyCrashTest, AKilledBedSwapLeavesExactlyOneBedPlaced) {
