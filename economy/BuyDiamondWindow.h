@@ -159,6 +159,23 @@ public:
     // of range.
     static int NextIdentityNo(ORMAccess::CategoryType kind, int itemNo);
 
+    // ---- The furniture shop's tabs (kinds 41..50; other categories get empty texts).
+    // The new-marks are stored under FurnitureShopTabKey + the category number.
+    static constexpr const char* FurnitureShopTabKey = "FurnitureShopTabKey";
+    // The current mark of each kind: a tab is new while its stored value is below it.
+    static constexpr int NewCat = 0, NewBed = 0, NewBowl = 0, NewPool = 0, NewGround = 0, NewFood = 0,
+                         NewBackGround = 0, NewFence = 0, NewHurdle = 0, NewToy = 0;
+    // Sets and gives the tab picture of the kind.
+    static std::string SetTabSprite(engine::ui::Sprite* sprite, int category);
+    // Sets and gives the tab caption of the kind, by the button language.
+    static std::string SetTabLabel(engine::ui::Label* label, int category);
+    // The kind's name, by the button language.
+    static std::string GetItemName(int category);
+    static int GetTabNewValue(int category);
+    static int GetTabKeyValue(int category);
+    static bool GetTabIsNew(int category);
+    static void UpdateTabKeyValue(int category);
+
     static void RegisterMessages(engine::MessageTable& t);
 
 private:

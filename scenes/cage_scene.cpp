@@ -33,6 +33,7 @@
 #include "scenes/cat_select_window.h"
 #include "scenes/cat_status_window.h"
 #include "scenes/header_parts.h"
+#include "scenes/item_shop_windows.h"
 #include "scenes/name_input_window.h"
 #include "scenes/login_bonus_window.h"
 #include "scenes/roulette_panel.h"
@@ -310,6 +311,7 @@ void BuildCage(engine::Scene&) {
     AddDogTemplate(root);
     AddHeader(root);
     AddRoomWindows(root);
+    AddFurnitureShopWindow(root);
     AddRoomDisplays(root);
     AddHelpBook(root);
     // The room's share of the meta-game: the timed sale (after the buy window and the shops it

@@ -56,6 +56,8 @@ inline constexpr Entry kCaptions[] = {
     {"Close", "閉じる"},
     {"VIDEO", "動画"},
     {"You got a life!", "ライフをゲット！"},
+    {"ITEM", "アイテム"},
+    {"FURNITURE", "家具"},
 };
 
 // The entry whose English or Japanese text is `text`; null for a text that is not a caption.

@@ -20,6 +20,7 @@
 #include "scenes/cat_skill_select.h"
 #include "scenes/event_window.h"
 #include "scenes/header_parts.h"
+#include "scenes/item_shop_windows.h"
 #include "scenes/present_box.h"
 #include "scenes/reward_wall.h"
 #include "scenes/login_bonus_window.h"
@@ -172,6 +173,7 @@ void BuildStageSelect(engine::Scene&) {
     m->lifePointBuyButton = headerParts.lifePointBuyButton;
     m->readyWindowList.emplace_back(headerParts.saleBody);
     ConnectShopWindows(*header, shops);
+    AddItemShopWindow(root, *header, buyWindow);
     if (GameObject* plus = buyWindow ? buyWindow->plusButton.get() : nullptr)
         if (auto* message = plus->GetComponent<TouchMessage>())
             message->sendObjects.push_back({header->gameObject(), "OpenDiamondShopWindow", ""});

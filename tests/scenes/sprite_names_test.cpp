@@ -164,6 +164,9 @@ void AddCodeTables(SpriteNames& out) {
             out.Add(BuyDiamondWindow::GetShopItemSpriteName(c, grade), "shop icons");
         }
     }
+    // The furniture shop's tabs.
+    for (int c = static_cast<int>(Category::Cat); c <= static_cast<int>(Category::Hurdle); ++c)
+        out.Add(BuyDiamondWindow::SetTabSprite(nullptr, c), "shop tabs");
     // The bowl and the food's three portions per kind.
     for (int grade = 1; grade <= BuyDiamondWindow::GetItemNum(static_cast<int>(Category::Bowl)); ++grade)
         out.Add("bowl_" + std::to_string(grade), "bowl");

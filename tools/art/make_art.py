@@ -840,6 +840,17 @@ def heart_icon(cx, cy, r, sw, colour="#ff6f91"):
     return gem("heart", cx, cy, r, colour, sw)
 
 
+def shop_tab(kind, w, h):
+    """A furniture shop tab: a rounded cream plate with the kind's first grade (or a dog) on it."""
+    out = rrect(1, 1, w - 2, h - 2, min(w, h) * 0.18, CREAM, INK, max(1.2, min(w, h) / 30))
+    if kind == "dog":
+        picture = dog(1, 1, 80, 80)
+    else:
+        picture = furniture({"garden": "ground"}.get(kind, kind), 1, 80, 80)
+    s = min(w, h) * 0.8 / 80
+    return out + '<g transform="translate(%s %s) scale(%s)">%s</g>' % (f((w - 80 * s) / 2), f((h - 80 * s) / 2), f(s), picture)
+
+
 def icon(name, w, h):
     m = min(w, h)
     sw = max(1.2, m / 20)
@@ -872,6 +883,8 @@ def icon(name, w, h):
     if name in ("move_plus", "item_move_plus"):
         return (styled('<circle cx="%s" cy="%s" r="%s"/>' % (f(cx), f(cy), f(r)), "#4caf50", INK, sw) +
                 text(cx, cy + m * 0.14, "+5", m * 0.38, "#fff"))
+    if name == "item_pack":  # the store's starter pack: a present box
+        return '<g transform="translate(%s %s)">%s</g>' % (f(cx - m / 2), f(cy - m / 2), gift(m, "#e57373", GOLD))
     if name == "icon_new":  # a yellow tag: something new to see
         return rrect(1, 1, w - 2, h - 2, min(w, h) * 0.3, GOLD, INK, 1.5) + text(w / 2, h * 0.7, "NEW", h * 0.55)
     if name == "icon_sale":  # a red tag with the word on it
@@ -945,7 +958,7 @@ def chara(name, w, h):
 # ---- Text pictures: captions set in the game's rounded face, in both languages.
 # English name -> (English, Japanese) captions. Sample captions where the code gives no meaning.
 CAPTIONS = {
-    "achieve": ("Goals", "たっせい"), "event": ("Event", "イベント"), "event_explanation": ("How to play", "あそびかた"),
+    "tx_item": ("Inventory", "アイテム所持数"), "achieve": ("Goals", "たっせい"), "event": ("Event", "イベント"), "event_explanation": ("How to play", "あそびかた"),
     "event_present": ("Gifts", "プレゼント"), "event_ranking": ("Ranking", "ランキング"), "go_home": ("Home", "おうち"),
     "go_out": ("Go out", "おでかけ"), "logo_1": ("Play", "あそぶ"), "logo_2": ("OK", "OK"), "logo_3": ("Close", "とじる"),
     "logo_4": ("Back", "もどる"), "logo_13": ("Buy", "かう"), "logo_14": ("Use", "つかう"), "logo_15": ("Share", "シェア"),
@@ -1339,6 +1352,9 @@ def draw(name, w, h):
     m = re.match(r"(bed|bowl|pool|toy|hurdle|fence|ground|back_ground|food)_(\d)$", name)
     if m:
         return "room", svg(w, h, furniture(m.group(1), int(m.group(2)), w, h))
+    m = re.match(r"s_bt_(dog|bed|bowl|pool|garden|toy|food|fence|hurdle)$", name)
+    if m:
+        return "ui", svg(w, h, shop_tab(m.group(1), w, h))
     body = icon(name, w, h)
     if body:
         return "icons", svg(w, h, body)
