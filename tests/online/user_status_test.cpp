@@ -215,6 +215,43 @@ TEST_F(UserStatusTest, AStatusFalseReplyMergesNothingButCountsTheDownloadAsDone)
     EXPECT_EQ(Field(Posts(kUpload)[0], "device_id"), "dev-1");
 }
 
+TEST_F(UserStatusTest, AForcedReloadWithoutACopyDeletesNothingAndStillResetsTheDeleteFlag) {
+    run.save->StageSave(0, 1, 3);
+    run.save->data.stageStars = {3};
+    run.main->overwrite = true;
+    Download(R"({"status":false,"eof":true})");
+    EXPECT_EQ(run.save->data.stageStars, std::vector<int>{3});
+    EXPECT_EQ(run.orm->GetStageList(0).size(), 1u);
+    EXPECT_EQ(run.save->data.deviceId, "dev-1");
+    ASSERT_TRUE(WaitForPosts(kUpload, 1));
+    EXPECT_EQ(Names(Posts(kUpload)[0]), (std::vector<std::string>{"device_id", "delete_flg"}));
+    EXPECT_TRUE(MainManager::LoadUserStatusFirst()) << "done only once the reset is answered";
+}
+
+TEST_F(UserStatusTest, AMergeThatCannotBeStoredMergesNothingAndStaysPending) {
+    run.save->data.stageStars = {1};
+    run.save->StageSave(0, 1, 1);
+    const std::size_t dogs = run.orm->GetDataItemList(Category::Cat).size();
+    ASSERT_TRUE(run.orm->Database()
+                    ->ExecuteScript("CREATE TRIGGER refuse BEFORE UPDATE ON Tbl_Data_Int "
+                                    "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;")
+                    .ok());
+    server->On(kLoad,
+               ServerReply::Json(R"({"status":true,"eof":true,"userAchieve":"333","userItems":")" + Items({{4, "50"}}) +
+                                 R"(","userCats":[{"name":"A","st03":1,"st04":50,"no":3,"useFlag":-1}]})"));
+    run.main->LoadUserStatus();
+    ASSERT_TRUE(WaitForPosts(kLoad, 1));
+    ASSERT_TRUE(FramesUntil([&] { return log.Contains(engine::LogLevel::Error, "was not stored"); }));
+    EXPECT_TRUE(MainManager::LoadUserStatusFirst());
+    EXPECT_EQ(run.save->data.stageStars, std::vector<int>{1});
+    EXPECT_EQ(run.save->data.diamondPoint, 0);
+    EXPECT_EQ(run.orm->GetStage(0, 1).Stage_Data, 1);
+    EXPECT_EQ(run.orm->GetStageList(0).size(), 1u);
+    EXPECT_EQ(run.orm->GetDataItemList(Category::Cat).size(), dogs);
+    EXPECT_EQ(run.save->tbl_user_catList.size(), dogs);
+    EXPECT_TRUE(Posts(kUpload).empty());
+}
+
 TEST_F(UserStatusTest, AnUnfinishedOrUnreadableReplyLeavesTheDownloadPending) {
     for (const std::string body : {R"({"status":true,"eof":false,"userAchieve":"3"})", R"({"status":"yes"})"}) {
         SCOPED_TRACE(body);
