@@ -91,6 +91,7 @@ public:
         t.Add("CheckNewsLater", &MainManager::CheckNewsLater);
         t.Add("OpenTwitter", &MainManager::OpenTwitter);
         t.Add("FinishTapJoyMessage", &MainManager::FinishTapJoyMessage);
+        t.Add("InitData", &MainManager::InitData);
     }
     void InitFirstLogin();
     // The play lock's unlock timer runs down while it is started (above 0), over the frames and over
