@@ -91,6 +91,7 @@ public:
         t.Add("CheckNewsLater", &MainManager::CheckNewsLater);
         t.Add("OpenTwitter", &MainManager::OpenTwitter);
         t.Add("FinishTapJoyMessage", &MainManager::FinishTapJoyMessage);
+        t.Add("InitData", &MainManager::InitData);
     }
     void InitFirstLogin();
     // The play lock's unlock timer runs down while it is started (above 0), over the frames and over
@@ -335,21 +336,56 @@ public:
     // The notice window with the save state's own words that the stored record cannot be read.
     void ShowRecordUnreadable();
 
-    // ---- User status ----
+    // ---- User status and the pet and room backup (online/MainManager_UserStatus.cpp,
+    // online/MainManager_CatStatus.cpp); the members that take a reply record follow the records.
+    // The first download of the server's copy is still pending (the stored key is 0 or missing).
+    static bool LoadUserStatusFirst();
+    static void LoadUserStatusFirst(bool value);
     // Downloads the user status while its first download is pending, otherwise uploads it.
-    void InitUserStatus() {}
-    // Uploads the user status with the given reply handlers, then the pet and room status.
-    void SaveUserStatus(RequestCallback success, RequestCallback failure) {
-        (void)success;
-        (void)failure;
-    }
-    void SaveUserStatus() {}
-    void SaveUserStatusFinish(Request* request) { (void)request; }
+    void InitUserStatus();
+    // Uploads the user status with the given reply handlers, then the pet and room status; nothing
+    // at all while the first download is pending.
+    void SaveUserStatus(RequestCallback success, RequestCallback failure);
+    void SaveUserStatus();
+    void SaveUserStatusFinish(Request* request);
     void SaveUserStatusFailure(Request* request) { (void)request; }
-    // Reply of "/user/loadUserStatusJoin": merges the server's copy; comes with the status sync.
-    void LoadUserStatusSuccess(Request* request) { (void)request; }
+    void LoadUserStatus();
+    // Reply of "/user/loadUserStatusJoin": merges the server's copy.
+    void LoadUserStatusSuccess(Request* request);
+    void LoadUserStatusFailure(Request* request);
+    // Replaces the local progress by the server's copy: the next download overwrites.
+    void LoadDataForcing();
+    void InitDeleteFlg();
+    void OnDeleteFlagReset(Request* request);
+    void InitData();
+    // One saved dog of the server's copy (identityNo is its state03).
+    void LoadCatAsServer(const std::string& name, int strokeNum, int eatNum, int identityNo, int scale, int coupleTime,
+                         int skillTime, int skillUnlock, int catNo, int useFlag);
+    // One furniture item: useFlagType is the ownership element (-1 not owned, 0 owned, 1 placed).
+    void LoadItemAsServer(int itemNo, int useFlagType, ORMAccess::CategoryType categoryType, int x, int y, int f);
+    // The sale records of the server's copy.
+    void SplitItemAsServer(ORMAccess::CategoryType categoryType, int category, const std::string& text);
+    void LoadItemAsServer(ORMAccess::CategoryType categoryType, int category, int itemNo, int identityNo,
+                          int useFlagType, int x, int y, int r, int maxTime, int restTime, int state09, int state10);
+
     // The room's dogs or furniture changed and must be uploaded.
     bool updateUserOuchiInfo = false;
+    // The backup of dogs, furniture and sales, then the room snapshot; nothing without a device id.
+    void UpdateCatStatus();
+    // Appends the furniture and sale pairs to params; allPack is not used.
+    void UpdateFurnitureStatus(bool pack, bool allPack, std::vector<std::string>& params);
+    void UpdateItemStatus(ORMAccess::CategoryType categoryType, const std::string& url, bool posUpdate, bool pack,
+                          std::vector<std::string>& paramsRef, const std::string& postName);
+    void UpdateItemStatusSale(ORMAccess::CategoryType categoryType, const std::string& url, bool posUpdate, bool pack,
+                              std::vector<std::string>& paramsRef, const std::string& postName);
+    // The room snapshot friends see; a failed one is sent again with the next upload.
+    void UpdateUserOuchiInfo();
+    void UpdateUserOuchiInfoFailure(Request* request);
+    // The placed item of a category as the snapshot names it: "-1" when none, with "_x_y" (or
+    // "_-9999_-9999" for no place) when posSave.
+    std::string SetUseFurnitureData(ORMAccess::CategoryType category, bool posSave);
+    void SaveCatStatusFinish(Request* request) { (void)request; }
+    void SaveCatStatusFailure(Request* request) { (void)request; }
 
     // ---- Ads ----
     // Reply of "/user/loadAdStatus": the server's ad flags.
@@ -504,4 +540,13 @@ public:
                            t1Array, f1Array, fd1Array, wd1Array, m1Array, d1Array, h1x, h1y, h1f, b1x, b1y, b1f, t1x,
                            t1y, t1f, m1x, m1y, m1f, d1x, d1y, d1f, sale, eof)
     };
+
+    // Stores the ids and the name of an upload reply and makes its device id the run's.
+    void SaveUserData(const UserStatus& status);
+    // The upload reply's steps (none: a reply that did not read).
+    void ApplyUserStatus(const UserStatus* reply);
+    // The download reply's steps (none: a reply that did not read).
+    void ApplyUserStatusItems(const UserStatusItems* items);
+    // The merge of a read copy as one stored action; false (nothing merged) when it was not stored.
+    bool MergeUserStatus(const UserStatusItems& items);
 };

@@ -468,8 +468,20 @@ public:
     void RemoveSaleRestTime(int id, bool buy);
 
     // ---- User-status backup ----
-    // One item counter of the server's copy into the record; comes with the status sync.
-    void SetUserItems(int index, int value) { (void)index, (void)value; }
+    // The stars of one star list as digits, stage 1 first; empty for an empty list.
+    std::string JoinNormalStageStars() const;
+    std::string JoinEventStageStars() const;
+    std::string JoinDifficultStageStars() const;
+    // The 60 item counters of the backup joined with "_" (see UserItemValue).
+    std::string JoinUserItems() const;
+    // Position `index` of a downloaded item string into the record (0..59 but 10, whose text the
+    // merge stores itself); other indices are ignored.
+    void SetUserItems(int index, int itemNum);
+    static constexpr int UserItemsCount = 60;
+    // The number a record holds at a position of the item string: flags as 1 or 0 (43 to 45 held
+    // inverted), the play time and the starter timer cut to whole seconds; none for 10 (a text)
+    // and outside 0..59.
+    static std::optional<long long> UserItemValue(const Data& record, int index);
 
     // ---- Player level ----
     void SetLevelFromStar(bool save);

@@ -1,5 +1,7 @@
 #pragma once
 // The analytics SDK's owner.
+#include <string>
+
 #include "engine/core/engine.h"
 
 class FirebaseManager : public engine::Behaviour {
@@ -7,4 +9,6 @@ class FirebaseManager : public engine::Behaviour {
 public:
     // Resets the analytics data of this install.
     static void ResetAnalyticsData() {}
+    // Starts the analytics with the device id as user id; comes with the analytics.
+    static void Initialize(const std::string& userId) { (void)userId; }
 };
