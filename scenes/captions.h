@@ -54,6 +54,8 @@ inline constexpr Entry kCaptions[] = {
     {"HELP", "ヘルプ"},
     {"Random", "ランダム"},
     {"Close", "閉じる"},
+    {"PUPPY", "こども"},
+    {"NEXT", "つぎへ"},
 };
 
 // The entry whose English or Japanese text is `text`; null for a text that is not a caption.
