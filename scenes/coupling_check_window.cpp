@@ -47,16 +47,17 @@ void AddListParts(CageRoot& root, CatSelectWindow& list, GameObject& listRoot) {
     if (!body) return;
     GameObject* owner = list.gameObject();
     GameObject* baby =
-        MakeButton(body, "BabyButton", "btn_menu", "PUPPY", 130, 48, kListDepth + 6, {-140, -300, -1})->gameObject();
+        MakeButton(body, "BabyButton", "btn_menu", "PUPPY", 130, 48, kListDepth + 6, {-140, -300, -5})->gameObject();
     Bind(baby, owner, "CloseNormalAndOpenCoupling");
     list.babyButton = baby;
     GameObject* back =
-        MakeButton(body, "BabyBackButton", "btn_back", "BACK", 130, 48, kListDepth + 6, {-140, -300, -1})->gameObject();
+        MakeButton(body, "BabyBackButton", "btn_back", "BACK", 130, 48, kListDepth + 6, {-140, -300, -5})->gameObject();
     Bind(back, owner, "CloseCouplingAndOpenNormal");
     back->SetActive(false);
     list.babyBackButton = back;
 
-    GameObject* info = Child(body, "CoupleInfo", {0, 0, -1});
+    // In front of the icons, whose rows scrolled out of view still take touches.
+    GameObject* info = Child(body, "CoupleInfo", {0, 0, -5});
     list.coupleInfo = info;
     const auto side = [&](const char* name, float x, engine::Ref<GameObject>& object, engine::Ref<CatManager>& figure,
                           engine::Ref<Label>& label) {
