@@ -20,6 +20,7 @@
 #include "pets/CatManager.h"
 #include "pets/CatSelectWindow.h"
 #include "pets/CouplingCheckWindow.h"
+#include "pets/PetWidgets.h"
 #include "storage/ORMAccess.h"
 #include "storage/SaveData.h"
 #include "storage/SaveScope.h"
@@ -33,18 +34,8 @@ bool Breeding(int useFlag) {
     return useFlag == static_cast<int>(UseFlag::Coupling) || useFlag == static_cast<int>(UseFlag::CouplingEnd);
 }
 
-std::string Text(const char* japanese, const char* english) {
-    return MainManager::Japanese(false) ? japanese : english;
-}
-
-void Show(engine::GameObject* go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-
-template <class W>
-void Show(W* widget, bool shown) {
-    if (widget) widget->gameObject()->SetActive(shown);
-}
+using pets::Show;
+using pets::Text;
 
 bool Shown(const engine::ui::Widget* w) { return w && w->gameObject()->activeSelf(); }
 }  // namespace

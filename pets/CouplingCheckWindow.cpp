@@ -15,6 +15,7 @@
 #include "pets/CatIcon.h"
 #include "pets/CatManager.h"
 #include "pets/CatSelectWindow.h"
+#include "pets/PetWidgets.h"
 #include "storage/ORMAccess.h"
 #include "storage/SaveData.h"
 
@@ -22,18 +23,8 @@ namespace {
 using engine::Vector3;
 using M = CatManager::MotionType;
 
-std::string Text(const char* japanese, const char* english) {
-    return MainManager::Japanese(false) ? japanese : english;
-}
-
-void Show(engine::GameObject* go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-
-template <class W>
-void Show(W* widget, bool shown) {
-    if (widget) widget->gameObject()->SetActive(shown);
-}
+using pets::Show;
+using pets::Text;
 
 void SetText(engine::ui::Label* label, const std::string& text) {
     if (label && label->text() != text) label->SetText(text);
