@@ -230,6 +230,49 @@ TEST_F(CouplingTest, OnlyFullLoveAdultsAreChosenAndAThirdOneIsRefused) {
     EXPECT_EQ(List()->couplingCatList[0].get(), Icon(5, 0)) << "the first free position";
 }
 
+TEST_F(CouplingTest, ThePuppyControlSwitchesTheLayoutAndItsBackControlRestoresIt) {
+    Adult(2, 0);
+    ASSERT_TRUE(EnterRoom());
+    List()->Open();
+    Steps(16);
+    engine::GameObject* cover = List()->dragFillter.get();
+    const engine::Vector3 coverAt = cover->transform().localPosition;
+    const engine::Vector3 coverScale = cover->transform().localScale;
+    const engine::Vector4 clip = List()->catDraggablePanel->panel()->baseClipRegion();
+    EXPECT_TRUE(List()->babyButton->activeSelf());
+
+    List()->CloseNormalAndOpenCoupling();
+    ASSERT_TRUE(StepUntil([&] { return List()->couplingFlag && List()->catSelectWindow->openFlag(); }));
+    EXPECT_FLOAT_EQ(List()->catDraggablePanel->transform().localPosition.y, -150);
+    EXPECT_FLOAT_EQ(cover->transform().localPosition.y, coverAt.y - 75);
+    EXPECT_FLOAT_EQ(cover->transform().localScale.y, coverScale.y - 150);
+    const engine::Vector4 narrow = List()->catDraggablePanel->panel()->baseClipRegion();
+    EXPECT_FLOAT_EQ(narrow.y, clip.y + 75);
+    EXPECT_FLOAT_EQ(narrow.w, clip.w - 150);
+    EXPECT_EQ(List()->desLabel->text(), "Please choose a dog to be mix");
+    EXPECT_TRUE(List()->coupleInfo->activeSelf());
+    EXPECT_FALSE(List()->babyButton->activeSelf());
+    EXPECT_TRUE(List()->babyBackButton->activeSelf());
+
+    Steps(16);
+    List()->CloseCouplingAndOpenNormal();
+    ASSERT_TRUE(StepUntil([&] { return !List()->couplingFlag && List()->catSelectWindow->openFlag(); }));
+    EXPECT_FLOAT_EQ(List()->catDraggablePanel->transform().localPosition.y, 0);
+    EXPECT_FLOAT_EQ(cover->transform().localPosition.y, coverAt.y);
+    EXPECT_FLOAT_EQ(cover->transform().localScale.y, coverScale.y);
+    EXPECT_FALSE(List()->coupleInfo->activeSelf());
+}
+
+TEST_F(CouplingTest, TheMenuTellsOfBreedingAndCountsThePuppyPlaces) {
+    Dog(4, 0, UseFlag::Get, 50);
+    Dog(4, 1, UseFlag::Get, 100);
+    ASSERT_TRUE(EnterRoom());
+    cage->OpenMenuWindow();
+    Steps(2);
+    EXPECT_EQ(List()->menuCouplingDes->text(), "Combining two Dogs will produce a puppy!");
+    EXPECT_EQ(List()->menuCouplingUpperLimit->text(), "1/5");
+}
+
 // ---- Starting, the countdown and the shortening ----
 
 TEST_F(CouplingTest, StartingStoresBothParentsTakesThemOutOfTheRoomAndLogsOnce) {
