@@ -353,6 +353,51 @@ TEST_F(CouplingTest, TheShorteningEndsTheBreedingForItsCataloguePriceAndIsRefuse
     EXPECT_EQ(Row(Category::Cat, 2)->use_flag, -4);
 }
 
+// A write the database refuses: every statement of the action stays unstored.
+class CouplingRefusedTest : public CouplingTest {
+protected:
+    void Refuse(const std::string& trigger) { ASSERT_TRUE(run.orm->Database()->ExecuteScript(trigger).ok()); }
+};
+
+TEST_F(CouplingRefusedTest, AStartTheDatabaseRefusesStartsNeitherParentAndLogsNothing) {
+    Adult(2, 0, UseFlag::Cage1);
+    Adult(3, 0, UseFlag::Cage1);
+    ASSERT_TRUE(EnterRoom());
+    List()->OpenCoupling();
+    Icon(2, 0)->SelectCat();
+    Icon(3, 0)->SelectCat();
+    Refuse(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON Tbl_User_Item WHEN NEW.item_id = 3 "
+        "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
+    List()->StartCoupling();
+    for (int breed : {2, 3}) {
+        EXPECT_EQ(Row(Category::Cat, breed)->use_flag, 0) << breed;
+        EXPECT_EQ(Row(Category::Cat, breed)->state05, 0) << breed;
+    }
+    EXPECT_TRUE(run.save->couplingCatList.empty());
+    EXPECT_EQ(Icon(2, 0)->useFlag, 0);
+    EXPECT_EQ(CageManager::catNum, 2);
+    Steps(64);
+    EXPECT_TRUE(Posts(kActionPath).empty()) << "no log of a breeding that did not start";
+}
+
+TEST_F(CouplingRefusedTest, ABirthTheDatabaseRefusesKeepsTheParentsEndedAndGrantsNothing) {
+    Adult(2, 0, UseFlag::CouplingEnd);
+    Adult(3, 0, UseFlag::CouplingEnd);
+    ASSERT_TRUE(EnterRoom());
+    TableGives(9);
+    List()->CheckCoupling();
+    Refuse(
+        "CREATE TRIGGER refuse BEFORE INSERT ON Tbl_User_Item "
+        "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
+    List()->FinishCoupling();
+    EXPECT_EQ(Rows(9), 0);
+    EXPECT_EQ(Row(Category::Cat, 2)->use_flag, -4);
+    EXPECT_EQ(Row(Category::Cat, 3)->use_flag, -4);
+    EXPECT_TRUE(run.save->couplingFinish) << "the next control still collects it";
+    EXPECT_FALSE(Check()->bornBabyAnimation);
+}
+
 // ---- Collecting the puppy ----
 
 struct BirthCase {
