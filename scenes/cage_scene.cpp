@@ -32,6 +32,7 @@
 #include "scenes/buy_window.h"
 #include "scenes/cat_select_window.h"
 #include "scenes/cat_status_window.h"
+#include "scenes/coupling_check_window.h"
 #include "scenes/header_parts.h"
 #include "scenes/item_shop_windows.h"
 #include "scenes/name_input_window.h"
@@ -198,7 +199,8 @@ MessageWindow* MakeTextWindow(CageRoot& root, const char* name, int depth, int h
     return window;
 }
 
-// The dog list, the over window, the menu and the tired windows, the profile and the name input.
+// The dog list, the over window, the menu and the tired windows, the profile, the name input and
+// the breeding window.
 void AddRoomWindows(CageRoot& root) {
     CageManager& cage = *root.cage;
     AddCatSelectWindow(root);
@@ -218,6 +220,8 @@ void AddRoomWindows(CageRoot& root) {
             if (NameInputWindow* own = setting->nameInputWindow.get()) engine::DestroyImmediate(own->gameObject());
             setting->nameInputWindow = name;
         }
+
+    AddCouplingCheckWindow(root);
 
     cage.achieveManager = Child(root.ui, "AchieveManager")->AddComponent<AchieveManager>();
     cage.unlockManager = Child(root.ui, "UnlockManager")->AddComponent<UnlockManager>();

@@ -58,6 +58,8 @@ inline constexpr Entry kCaptions[] = {
     {"You got a life!", "ライフをゲット！"},
     {"ITEM", "アイテム"},
     {"FURNITURE", "家具"},
+    {"PUPPY", "こども"},
+    {"NEXT", "つぎへ"},
 };
 
 // The entry whose English or Japanese text is `text`; null for a text that is not a caption.
