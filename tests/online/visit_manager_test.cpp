@@ -62,8 +62,6 @@ protected:
         // The visit and the way home reload the room through the scene loader, as the game's is.
         engine::GameObject::Create("SceneManager2")->AddComponent<SceneManager2>();
         Global::deviceId = "dev-7";
-        // The first-visit explanation was seen, unless a test says otherwise.
-        engine::Settings::SetInt("VisitFirstFlagKey", 1);
     }
 
     VisitManager* Visits() { return cage ? cage->visitManager.get() : nullptr; }
