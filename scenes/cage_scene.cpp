@@ -42,6 +42,7 @@
 #include "scenes/screenshot_window.h"
 #include "scenes/shop_windows.h"
 #include "scenes/ui_parts.h"
+#include "scenes/visit_windows.h"
 #include "scenes/window_parts.h"
 #include "services/ads/BannerAdBalance.h"
 
@@ -189,16 +190,6 @@ void AddHeader(CageRoot& root) {
     ConnectShopWindows(*parts.header, shops);
 }
 
-MessageWindow* MakeTextWindow(CageRoot& root, const char* name, int depth, int height) {
-    GameObject* body = nullptr;
-    MessageWindow* window = MakeWindow(root.ui, name, depth, 420, height, &body);
-    window->textMesh = MakeLabel(body, "Text", "", 22, 2, {0, 0, 0}, 380);
-    engine::ui::Button* close =
-        MakeButton(body, "CloseButton", "btn_close", "×", 50, 50, 6, {190, static_cast<float>(height) * 0.5f - 20, 0});
-    close->onClick.Add(engine::ui::EventCall(window->gameObject(), "Close"));
-    return window;
-}
-
 // The dog list, the over window, the menu and the tired windows, the profile, the name input and
 // the breeding window.
 void AddRoomWindows(CageRoot& root) {
@@ -317,6 +308,7 @@ void BuildCage(engine::Scene&) {
     AddRoomWindows(root);
     AddFurnitureShopWindow(root);
     AddRoomDisplays(root);
+    AddVisitWindows(root);
     AddHelpBook(root);
     // The room's share of the meta-game: the timed sale (after the buy window and the shops it
     // reaches), the screenshot and the daily roulette.
@@ -326,5 +318,16 @@ void BuildCage(engine::Scene&) {
     AddLoginBonus(root.ui, true);
 }
 }  // namespace
+
+MessageWindow* MakeTextWindow(CageRoot& root, const char* name, int depth, int height) {
+    GameObject* body = nullptr;
+    MessageWindow* window = MakeWindow(root.ui, name, depth, 420, height, &body);
+    window->textMesh = MakeLabel(body, "Text", "", 22, 2, {0, 0, 0}, 380);
+    engine::ui::Button* close =
+        MakeButton(body, "CloseButton", "btn_close", "×", 50, 50, 6, {190, static_cast<float>(height) * 0.5f - 20, 0});
+    close->onClick.Add(engine::ui::EventCall(window->gameObject(), "Close"));
+    return window;
+}
+
 ENGINE_SCENE("Cage", BuildCage);
 }  // namespace scenes
