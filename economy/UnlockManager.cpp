@@ -8,7 +8,6 @@
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/SceneManager2.h"
 #include "pets/CatSelectWindow.h"
-#include "puzzle/BlockManager.h"
 #include "stage/StageModeManager.h"
 #include "stage/StageSelectManager.h"
 #include "stage/WorldManager.h"
