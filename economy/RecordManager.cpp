@@ -22,6 +22,27 @@ const SaveData::Data* Record() {
 
 int ClearedStages(const SaveData::Data* d) { return d ? static_cast<int>(d->stageStars.size()) : 0; }
 
+// A copy of the row template under its parent, at its position and scale.
+template <class Row>
+Row* CopyRow(Row* original) {
+    if (!original) return nullptr;
+    engine::GameObject* templateGo = original->gameObject();
+    engine::GameObject* copy = engine::Instantiate(templateGo, templateGo->parent());
+    copy->transform().localPosition = templateGo->transform().localPosition;
+    copy->transform().localScale = templateGo->transform().localScale;
+    return copy->GetComponent<Row>();
+}
+
+// Hides the template and steps row k down by k heights from it, keeping x and z.
+template <class Row>
+void LayOut(Row& original, const std::vector<engine::Ref<Row>>& rows, float height) {
+    original.gameObject()->SetActive(false);
+    const engine::Vector3 at = original.transform().localPosition;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (Row* row = rows[k].get())
+            row->transform().localPosition = engine::Vector3(at.x, at.y - height * static_cast<float>(k), at.z);
+}
+
 }  // namespace
 
 std::string RecordManager::TimeText(double seconds) {
@@ -49,19 +70,13 @@ void RecordManager::InitCameraDragCollider() {
 void RecordManager::InitRecord() {
     RecordIndex* original = recordIndexOriginal.get();
     if (!original) return;
-    engine::GameObject* templateGo = original->gameObject();
-    templateGo->SetActive(true);
+    original->gameObject()->SetActive(true);
     const SaveData::Data* d = Record();
     AddRecordIndex("Play time", TimeText(d ? d->playTime : 0));
     AddRecordIndex("Logins", std::to_string(d ? d->loginTotal : 0));
     AddRecordIndex("Clear stage", std::to_string(ClearedStages(d)));
     AddRecordIndex("Endless score", std::to_string(d ? d->endressScore : 0));
-    templateGo->SetActive(false);
-    const engine::Vector3 at = templateGo->transform().localPosition;
-    for (std::size_t k = 0; k < recordIndexList.size(); ++k)
-        if (RecordIndex* row = recordIndexList[k].get())
-            row->transform().localPosition =
-                engine::Vector3(at.x, at.y - recordIndexHeight * static_cast<float>(k), at.z);
+    LayOut(*original, recordIndexList, recordIndexHeight);
     layingOutTrophies = false;
     UpdateCameraDragColliderHeight(static_cast<int>(recordIndexList.size()));
 }
@@ -69,8 +84,7 @@ void RecordManager::InitRecord() {
 void RecordManager::InitTrophy() {
     TrophyIndex* original = trophyIndexOriginal.get();
     if (!original) return;
-    engine::GameObject* templateGo = original->gameObject();
-    templateGo->SetActive(true);
+    original->gameObject()->SetActive(true);
     const SaveData::Data* d = Record();
     const double playTime = d ? d->playTime : 0;
     const int logins = d ? d->loginTotal : 0;
@@ -81,12 +95,7 @@ void RecordManager::InitTrophy() {
         AddTrophyIndex(std::to_string(n) + " logins", logins >= n);
     for (int n : {3, 5, 10, 15, 20, 30, 40, 50, 60, 70, 80, 100, 110, 120, 150})
         AddTrophyIndex(std::to_string(n) + " stage clear", cleared >= n);
-    templateGo->SetActive(false);
-    const engine::Vector3 at = templateGo->transform().localPosition;
-    for (std::size_t k = 0; k < trophyIndexList.size(); ++k)
-        if (TrophyIndex* row = trophyIndexList[k].get())
-            row->transform().localPosition =
-                engine::Vector3(at.x, at.y - trophyIndexHeight * static_cast<float>(k), at.z);
+    LayOut(*original, trophyIndexList, trophyIndexHeight);
     layingOutTrophies = true;
     UpdateCameraDragColliderHeight(static_cast<int>(trophyIndexList.size()));
 }
@@ -99,13 +108,7 @@ void RecordManager::UpdateRecord() {
 }
 
 void RecordManager::AddRecordIndex(const std::string& titleText, const std::string& valueText) {
-    RecordIndex* original = recordIndexOriginal.get();
-    if (!original) return;
-    engine::GameObject* templateGo = original->gameObject();
-    engine::GameObject* copy = engine::Instantiate(templateGo, templateGo->parent());
-    copy->transform().localPosition = templateGo->transform().localPosition;
-    copy->transform().localScale = templateGo->transform().localScale;
-    auto* row = copy->GetComponent<RecordIndex>();
+    RecordIndex* row = CopyRow(recordIndexOriginal.get());
     if (!row) return;
     if (row->titleText) row->titleText->SetText(titleText);
     if (row->valueText) row->valueText->SetText(valueText);
@@ -113,13 +116,7 @@ void RecordManager::AddRecordIndex(const std::string& titleText, const std::stri
 }
 
 void RecordManager::AddTrophyIndex(const std::string& titleText, bool trophyFlag) {
-    TrophyIndex* original = trophyIndexOriginal.get();
-    if (!original) return;
-    engine::GameObject* templateGo = original->gameObject();
-    engine::GameObject* copy = engine::Instantiate(templateGo, templateGo->parent());
-    copy->transform().localPosition = templateGo->transform().localPosition;
-    copy->transform().localScale = templateGo->transform().localScale;
-    auto* row = copy->GetComponent<TrophyIndex>();
+    TrophyIndex* row = CopyRow(trophyIndexOriginal.get());
     if (!row) return;
     if (row->titleText) row->titleText->SetText(titleText);
     if (row->trophy) row->trophy->SetColor(trophyFlag ? engine::Color(1, 1, 1, 1) : engine::Color(1, 1, 1, 0.3f));
