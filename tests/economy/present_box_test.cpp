@@ -63,12 +63,10 @@ protected:
     // Frames until the request count of the path reaches n and the window's last request is answered.
     bool Answered(const char* path, std::size_t n) {
         if (!WaitForPosts(path, n)) return false;
-        return FramesUntil(
-            [&] {
-                Step();
-                return gift->jsonOperation && gift->jsonOperation->isComplete;
-            },
-            600);
+        return FramesUntil([&] {
+            Step();
+            return gift->jsonOperation && gift->jsonOperation->isComplete;
+        }, 600);
     }
     bool NewShown() { return gift->newLabel->activeSelf(); }
 
