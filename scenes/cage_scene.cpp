@@ -9,7 +9,6 @@
 #include "app/Header.h"
 #include "app/HelpManager.h"
 #include "app/Setting.h"
-#include "economy/AchieveManager.h"
 #include "economy/BuyDiamondWindow.h"
 #include "economy/UnlockManager.h"
 #include "engine/media/animator.h"
@@ -28,6 +27,7 @@
 #include "pets/EmptyCollision.h"
 #include "pets/FurnitureManager.h"
 #include "pets/StationaryMove.h"
+#include "scenes/achieve_window.h"
 #include "scenes/ad_objects.h"
 #include "scenes/buy_window.h"
 #include "scenes/cat_select_window.h"
@@ -37,12 +37,14 @@
 #include "scenes/item_shop_windows.h"
 #include "scenes/name_input_window.h"
 #include "scenes/login_bonus_window.h"
+#include "scenes/record_window.h"
 #include "scenes/roulette_panel.h"
 #include "scenes/sale_windows.h"
 #include "scenes/screenshot_window.h"
 #include "scenes/shop_windows.h"
 #include "scenes/ui_parts.h"
 #include "scenes/visit_windows.h"
+#include "scenes/unlock_window.h"
 #include "scenes/window_parts.h"
 #include "services/ads/BannerAdBalance.h"
 
@@ -214,8 +216,7 @@ void AddRoomWindows(CageRoot& root) {
 
     AddCouplingCheckWindow(root);
 
-    cage.achieveManager = Child(root.ui, "AchieveManager")->AddComponent<AchieveManager>();
-    cage.unlockManager = Child(root.ui, "UnlockManager")->AddComponent<UnlockManager>();
+    cage.unlockManager = BuildUnlockWindow(Child(root.ui, "UnlockManager", {0, 0, -80}), 80, true);
     cage.visitManager = Child(root.ui, "VisitManager")->AddComponent<VisitManager>();
 
     GameObject* buttons = Child(root.ui, "RoomButtons", {0, -360, -10});
@@ -310,6 +311,8 @@ void BuildCage(engine::Scene&) {
     AddRoomDisplays(root);
     AddVisitWindows(root);
     AddHelpBook(root);
+    AddAchieveWindow(root);
+    AddRecordWindow(root);
     // The room's share of the meta-game: the timed sale (after the buy window and the shops it
     // reaches), the screenshot and the daily roulette.
     AddSaleManager(root.ui);

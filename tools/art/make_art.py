@@ -861,6 +861,8 @@ def icon(name, w, h):
         return gem("star", cx, cy, r * 1.1, "#d8cfc4" if empty else GOLD, sw)
     if name in ("diamond", "diamond_1"):
         return diamond_icon(cx, cy, r, sw)
+    if name == "stage_icon_2":  # the special stage: a stage plate with a gold star on it
+        return rrect(w * 0.1, h * 0.1, w * 0.8, h * 0.8, m * 0.18, "#8e6bd8", INK, sw) + gem("star", cx, cy, r * 0.7, GOLD, sw)
     if name == "coin":
         return coin_icon(cx, cy, r, sw)
     if name in ("life", "life_1", "heart_free"):
@@ -968,7 +970,7 @@ CAPTIONS = {
     "shop": ("Shop", "ショップ"), "bt_t_start": ("Start", "スタート"), "goods_shop": ("Goods", "グッズ"), "bt_visit": ("Visit", "あそびにいく"),
     "dog_ranking": ("Dog ranking", "わんこランキング"), "camera": ("Photo", "しゃしん"), "difficult": ("Hard", "むずかしい"),
     "normal": ("Normal", "ふつう"), "tx_level_up": ("Level up!", "レベルアップ！"), "title_logo": ("Burrowbay", "バロウベイ"),
-    "new_record_tx": ("New record!", "しんきろく！"),
+    "new_record_tx": ("New record!", "しんきろく！"), "tx_achieve": ("Achievement!", "たっせい！"),
 }
 TEXTS = {
     "title_start": "Tap to start", "logo_clear": "Clear!", "efect_5": "Game over", "efect_6": "Clear!",
