@@ -152,7 +152,17 @@ void Engine::Register(Behaviour* b) {
     for (size_t m = 0; m < kFrameMomentCount; ++m) {
         if (!(b->moments_ & MomentBit(static_cast<FrameMoment>(m)))) continue;
         b->momentIndex_[m] = momentLists_[m].size();
-        momentLists_[m].push_back(b);
+        momentLists_[m].push_back({b, b->active_});
+    }
+}
+
+void Engine::SetActiveFlag(Behaviour* b, bool active) {
+    b->active_ = active;
+    for (size_t m = 0; m < kFrameMomentCount; ++m) {
+        auto& list = momentLists_[m];
+        if ((b->moments_ & MomentBit(static_cast<FrameMoment>(m))) && b->momentIndex_[m] < list.size() &&
+            list[b->momentIndex_[m]].b == b)
+            list[b->momentIndex_[m]].active = active;
     }
 }
 
@@ -164,8 +174,8 @@ void Engine::RemoveBehaviourFromRegistry(Behaviour* b) {
     for (size_t m = 0; m < kFrameMomentCount; ++m) {
         auto& list = momentLists_[m];
         if ((b->moments_ & MomentBit(static_cast<FrameMoment>(m))) && b->momentIndex_[m] < list.size() &&
-            list[b->momentIndex_[m]] == b)
-            list[b->momentIndex_[m]] = nullptr;
+            list[b->momentIndex_[m]].b == b)
+            list[b->momentIndex_[m]] = {nullptr, false};
     }
 }
 
@@ -262,9 +272,9 @@ void Engine::Compact() {
         auto& list = momentLists_[m];
         size_t k = 0;
         for (size_t r = 0; r < list.size(); ++r) {
-            if (!list[r]) continue;
+            if (!list[r].b) continue;
             list[k] = list[r];
-            list[k]->momentIndex_[m] = k;
+            list[k].b->momentIndex_[m] = k;
             ++k;
         }
         list.resize(k);
