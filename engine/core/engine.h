@@ -229,23 +229,15 @@ private:
     MethodList<void(Scene*, LoadSceneMode)> sceneLoaded_;
 
     std::vector<Behaviour*> registry_;
-    // Per FrameMoment, the behaviours that override it, in creation order, with a bit per entry
-    // that follows the behaviour's active flag: a pass walks the set bits alone, past the inactive
-    // behaviours (pooled effects and hidden windows are most of a scene) without reading them.
-    struct MomentList_ {
-        std::vector<Behaviour*> entries;
-        std::vector<uint64_t> activeBits;
-        void SetBit(size_t i, bool on) {
-            if (on)
-                activeBits[i >> 6] |= 1ULL << (i & 63);
-            else
-                activeBits[i >> 6] &= ~(1ULL << (i & 63));
-        }
-        // The first entry at or after i (below n) whose bit is set; n when none.
-        size_t NextActive(size_t i, size_t n) const;
+    // Per FrameMoment, the behaviours that override it, in creation order, each with a copy of
+    // its active flag: a pass reads the list alone past the inactive ones (pooled effects and
+    // hidden windows are most of a scene), touching no behaviour that cannot run.
+    struct MomentEntry {
+        Behaviour* b;
+        bool active;
     };
-    MomentList_ momentLists_[kFrameMomentCount];
-    MomentList_& MomentList(FrameMoment m) { return momentLists_[static_cast<size_t>(m)]; }
+    std::vector<MomentEntry> momentLists_[kFrameMomentCount];
+    std::vector<MomentEntry>& MomentList(FrameMoment m) { return momentLists_[static_cast<size_t>(m)]; }
     void SetActiveFlag(Behaviour* b, bool active);
     void Register(Behaviour* b);
     bool registryDirty_ = false;

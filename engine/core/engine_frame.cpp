@@ -68,10 +68,11 @@ bool Engine::RunUntil(const std::function<bool()>& pred, int maxFrames, float dt
 template <class F>
 void Engine::ForEachRunning(FrameMoment moment, F&& f) {
     auto& list = MomentList(moment);
-    const size_t n = list.entries.size();
-    // Past the entries whose bit is clear: the bit follows active_, so none of them would run.
-    for (size_t i = list.NextActive(0, n); i < n; i = list.NextActive(i + 1, n)) {
-        Behaviour* b = list.entries[i];
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        const MomentEntry e = list[i];
+        if (!e.active) continue;  // the copy follows active_: an inactive behaviour is not read
+        Behaviour* b = e.b;
         if (b && b->started_ && b->active_ && !b->retiring_) f(b);
     }
 }

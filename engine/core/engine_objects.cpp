@@ -151,34 +151,18 @@ void Engine::Register(Behaviour* b) {
     b->moments_ = b->OverriddenMoments();
     for (size_t m = 0; m < kFrameMomentCount; ++m) {
         if (!(b->moments_ & MomentBit(static_cast<FrameMoment>(m)))) continue;
-        auto& list = momentLists_[m];
-        const size_t i = list.entries.size();
-        b->momentIndex_[m] = i;
-        list.entries.push_back(b);
-        if (list.activeBits.size() * 64 <= i) list.activeBits.push_back(0);
-        list.SetBit(i, b->active_);
+        b->momentIndex_[m] = momentLists_[m].size();
+        momentLists_[m].push_back({b, b->active_});
     }
-}
-
-size_t Engine::MomentList_::NextActive(size_t i, size_t n) const {
-    size_t w = i >> 6;
-    if (i >= n || w >= activeBits.size()) return n;
-    uint64_t bits = activeBits[w] & (~0ULL << (i & 63));
-    while (!bits) {
-        if (++w >= activeBits.size() || w * 64 >= n) return n;
-        bits = activeBits[w];
-    }
-    const size_t j = w * 64 + static_cast<size_t>(__builtin_ctzll(bits));
-    return j < n ? j : n;
 }
 
 void Engine::SetActiveFlag(Behaviour* b, bool active) {
     b->active_ = active;
     for (size_t m = 0; m < kFrameMomentCount; ++m) {
         auto& list = momentLists_[m];
-        const size_t i = b->momentIndex_[m];
-        if ((b->moments_ & MomentBit(static_cast<FrameMoment>(m))) && i < list.entries.size() && list.entries[i] == b)
-            list.SetBit(i, active);
+        if ((b->moments_ & MomentBit(static_cast<FrameMoment>(m))) && b->momentIndex_[m] < list.size() &&
+            list[b->momentIndex_[m]].b == b)
+            list[b->momentIndex_[m]].active = active;
     }
 }
 
@@ -189,11 +173,9 @@ void Engine::RemoveBehaviourFromRegistry(Behaviour* b) {
     }
     for (size_t m = 0; m < kFrameMomentCount; ++m) {
         auto& list = momentLists_[m];
-        const size_t i = b->momentIndex_[m];
-        if ((b->moments_ & MomentBit(static_cast<FrameMoment>(m))) && i < list.entries.size() && list.entries[i] == b) {
-            list.entries[i] = nullptr;
-            list.SetBit(i, false);
-        }
+        if ((b->moments_ & MomentBit(static_cast<FrameMoment>(m))) && b->momentIndex_[m] < list.size() &&
+            list[b->momentIndex_[m]].b == b)
+            list[b->momentIndex_[m]] = {nullptr, false};
     }
 }
 
@@ -289,16 +271,13 @@ void Engine::Compact() {
     for (size_t m = 0; m < kFrameMomentCount; ++m) {
         auto& list = momentLists_[m];
         size_t k = 0;
-        for (size_t r = 0; r < list.entries.size(); ++r) {
-            Behaviour* b = list.entries[r];
-            if (!b) continue;
-            list.entries[k] = b;
-            b->momentIndex_[m] = k;
+        for (size_t r = 0; r < list.size(); ++r) {
+            if (!list[r].b) continue;
+            list[k] = list[r];
+            list[k].b->momentIndex_[m] = k;
             ++k;
         }
-        list.entries.resize(k);
-        list.activeBits.assign((k + 63) / 64, 0);
-        for (size_t i = 0; i < k; ++i) list.SetBit(i, list.entries[i]->active_);
+        list.resize(k);
     }
     registryDirty_ = false;
 }
