@@ -229,16 +229,9 @@ private:
     MethodList<void(Scene*, LoadSceneMode)> sceneLoaded_;
 
     std::vector<Behaviour*> registry_;
-    // Per FrameMoment, the behaviours that override it, in creation order, each with a copy of
-    // its active flag: a pass reads the list alone past the inactive ones (pooled effects and
-    // hidden windows are most of a scene), touching no behaviour that cannot run.
-    struct MomentEntry {
-        Behaviour* b;
-        bool active;
-    };
-    std::vector<MomentEntry> momentLists_[kFrameMomentCount];
-    std::vector<MomentEntry>& MomentList(FrameMoment m) { return momentLists_[static_cast<size_t>(m)]; }
-    void SetActiveFlag(Behaviour* b, bool active);
+    // Per FrameMoment, the behaviours that override it, in creation order.
+    std::vector<Behaviour*> momentLists_[kFrameMomentCount];
+    std::vector<Behaviour*>& MomentList(FrameMoment m) { return momentLists_[static_cast<size_t>(m)]; }
     void Register(Behaviour* b);
     bool registryDirty_ = false;
     std::vector<Ref<Behaviour>> startQueue_;

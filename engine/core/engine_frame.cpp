@@ -70,9 +70,7 @@ void Engine::ForEachRunning(FrameMoment moment, F&& f) {
     auto& list = MomentList(moment);
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        const MomentEntry e = list[i];
-        if (!e.active) continue;  // the copy follows active_: an inactive behaviour is not read
-        Behaviour* b = e.b;
+        Behaviour* b = list[i];
         if (b && b->started_ && b->active_ && !b->retiring_) f(b);
     }
 }

@@ -31,7 +31,7 @@ void Engine::ActivateBehaviour(Behaviour* b) {
         if (b->removed_ || !g->activeInHierarchy()) return;
     }
     if (b->enabled_ && !b->active_) {
-        SetActiveFlag(b, true);
+        b->active_ = true;
         Guarded("OnActivate", b, [b] { b->OnActivate(); });
         if (!b->started_) QueueStart(b);
     }
@@ -39,7 +39,7 @@ void Engine::ActivateBehaviour(Behaviour* b) {
 
 void Engine::DeactivateBehaviour(Behaviour* b) {
     if (!b->active_) return;
-    SetActiveFlag(b, false);
+    b->active_ = false;
     Guarded("OnDeactivate", b, [b] { b->OnDeactivate(); });
 }
 

@@ -152,17 +152,7 @@ void Engine::Register(Behaviour* b) {
     for (size_t m = 0; m < kFrameMomentCount; ++m) {
         if (!(b->moments_ & MomentBit(static_cast<FrameMoment>(m)))) continue;
         b->momentIndex_[m] = momentLists_[m].size();
-        momentLists_[m].push_back({b, b->active_});
-    }
-}
-
-void Engine::SetActiveFlag(Behaviour* b, bool active) {
-    b->active_ = active;
-    for (size_t m = 0; m < kFrameMomentCount; ++m) {
-        auto& list = momentLists_[m];
-        if ((b->moments_ & MomentBit(static_cast<FrameMoment>(m))) && b->momentIndex_[m] < list.size() &&
-            list[b->momentIndex_[m]].b == b)
-            list[b->momentIndex_[m]].active = active;
+        momentLists_[m].push_back(b);
     }
 }
 
@@ -174,8 +164,8 @@ void Engine::RemoveBehaviourFromRegistry(Behaviour* b) {
     for (size_t m = 0; m < kFrameMomentCount; ++m) {
         auto& list = momentLists_[m];
         if ((b->moments_ & MomentBit(static_cast<FrameMoment>(m))) && b->momentIndex_[m] < list.size() &&
-            list[b->momentIndex_[m]].b == b)
-            list[b->momentIndex_[m]] = {nullptr, false};
+            list[b->momentIndex_[m]] == b)
+            list[b->momentIndex_[m]] = nullptr;
     }
 }
 
@@ -272,9 +262,9 @@ void Engine::Compact() {
         auto& list = momentLists_[m];
         size_t k = 0;
         for (size_t r = 0; r < list.size(); ++r) {
-            if (!list[r].b) continue;
+            if (!list[r]) continue;
             list[k] = list[r];
-            list[k].b->momentIndex_[m] = k;
+            list[k]->momentIndex_[m] = k;
             ++k;
         }
         list.resize(k);
