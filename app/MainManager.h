@@ -345,7 +345,9 @@ public:
     void InitUserStatus();
     // Uploads the user status with the given reply handlers, then the pet and room status; nothing
     // at all while the first download is pending.
-    void SaveUserStatus(RequestCallback success, RequestCallback failure);
+    // True when the upload was sent: nothing is sent (and no handler runs) while the first download
+    // is pending or no web client is there.
+    bool SaveUserStatus(RequestCallback success, RequestCallback failure);
     void SaveUserStatus();
     void SaveUserStatusFinish(Request* request);
     void SaveUserStatusFailure(Request* request) { (void)request; }

@@ -17,6 +17,7 @@
 #include "foundation/core/Global.h"
 #include "foundation/net/Service.h"
 #include "foundation/ui/SceneManager2.h"
+#include "online/AccountRemovalController.h"
 #include "online/EventRankingManager.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/InstallReferrer.h"
@@ -72,6 +73,20 @@ bool KeepsLarger(int index) {
 // The positions that may hold a negative number: the starter pack's state and its timer.
 bool MayBeNegative(int index) { return index == 34 || index == 59; }
 
+// A reply to a request sent before an account wipe of this run speaks for the removed account: it
+// is dropped, so its identifiers and copy never reach the fresh record.
+MainManager::RequestCallback SinceWipe(MainManager::RequestCallback callback) {
+    if (!callback) return callback;
+    const int sentAt = AccountRemovalController::wipeCount;
+    return MainManager::RequestCallback([sentAt, callback](MainManager::Request* request) {
+        if (sentAt != AccountRemovalController::wipeCount) {
+            Debug::LogWarning("User status: a reply for the removed account is dropped");
+            return;
+        }
+        callback(request);
+    });
+}
+
 }  // namespace
 
 // ---- The download's key ----
@@ -97,12 +112,12 @@ void MainManager::SaveUserStatus() {
                    RequestCallback(this, &MainManager::SaveUserStatusFailure));
 }
 
-void MainManager::SaveUserStatus(RequestCallback success, RequestCallback failure) {
+bool MainManager::SaveUserStatus(RequestCallback success, RequestCallback failure) {
     const int stars = WorldManager::getStageStarsNumAll();
     const int eventStars = WorldManager::getStageStarsNum(WorldManager::Mode::Event1);
-    if (LoadUserStatusFirst()) return;
+    if (LoadUserStatusFirst()) return false;
     SaveData* saveData = SaveData::instance.get();
-    if (!saveData) return;
+    if (!saveData) return false;
 
     int catId = -1;
     int bedId = -1;
@@ -113,14 +128,15 @@ void MainManager::SaveUserStatus(RequestCallback success, RequestCallback failur
         }
     }
     const SaveData::Data& d = saveData->data;
-    Service::UpdateUserStatus(std::move(success), std::move(failure), RequestCallback(), "1", Global::deviceId,
-                              Global::country, d.userName.value_or(""), static_cast<int>(d.stageStars.size()),
-                              d.playTime, eventStars, WorldManager::DebugUser ? 0 : stars, d.level, d.tapJoyPoints,
-                              EventRankingManager::EventId, d.diamondPoint, d.coinNum, saveData->JoinNormalStageStars(),
-                              saveData->JoinEventStageStars(), saveData->JoinDifficultStageStars(),
-                              saveData->JoinUserItems(), d.pushNotificationFlag, Utility::CountryCodeSim(), catId,
-                              bedId);
+    const auto sent = Service::UpdateUserStatus(
+        SinceWipe(std::move(success)), SinceWipe(std::move(failure)), RequestCallback(), "1", Global::deviceId,
+        Global::country, d.userName.value_or(""), static_cast<int>(d.stageStars.size()), d.playTime, eventStars,
+        WorldManager::DebugUser ? 0 : stars, d.level, d.tapJoyPoints, EventRankingManager::EventId, d.diamondPoint,
+        d.coinNum, saveData->JoinNormalStageStars(), saveData->JoinEventStageStars(),
+        saveData->JoinDifficultStageStars(), saveData->JoinUserItems(), d.pushNotificationFlag,
+        Utility::CountryCodeSim(), catId, bedId);
     UpdateCatStatus();
+    return sent != nullptr;
 }
 
 void MainManager::SaveUserStatusFinish(Request* request) {
@@ -171,9 +187,9 @@ void MainManager::SaveUserData(const UserStatus& status) {
 // ---- Download ----
 
 void MainManager::LoadUserStatus() {
-    Service::LoadUserStatusOrvel12(RequestCallback(this, &MainManager::LoadUserStatusSuccess),
-                                   RequestCallback(this, &MainManager::LoadUserStatusFailure), RequestCallback(),
-                                   Global::deviceId);
+    Service::LoadUserStatusOrvel12(SinceWipe(RequestCallback(this, &MainManager::LoadUserStatusSuccess)),
+                                   SinceWipe(RequestCallback(this, &MainManager::LoadUserStatusFailure)),
+                                   RequestCallback(), Global::deviceId);
 }
 
 void MainManager::LoadUserStatusFailure(Request* request) {
@@ -443,8 +459,8 @@ void MainManager::LoadDataForcing() {
 }
 
 void MainManager::InitDeleteFlg() {
-    Service::UpdateUserStatusDeleteFlg(RequestCallback(this, &MainManager::OnDeleteFlagReset), RequestCallback(),
-                                       RequestCallback(), Global::deviceId);
+    Service::UpdateUserStatusDeleteFlg(SinceWipe(RequestCallback(this, &MainManager::OnDeleteFlagReset)),
+                                       RequestCallback(), RequestCallback(), Global::deviceId);
 }
 
 void MainManager::OnDeleteFlagReset(Request* request) {

@@ -65,6 +65,17 @@ inline constexpr Entry kCaptions[] = {
     {"Received", "受取済み"},
     {"Record", "記録"},
     {"Trophy", "トロフィー"},
+    {"Issue code", "コード発行"},
+    {"Take over", "引き継ぐ"},
+    {"Contact", "お問い合わせ"},
+    {"Send", "送信"},
+    {"Delete account", "アカウント削除"},
+    {"Delete", "削除する"},
+    {"Quit", "終了"},
+    {"Delete your account and this device's game data?", "アカウントとこの端末のゲームデータを削除しますか？"},
+    {"All progress is lost. Are you sure?", "すべての進行状況が失われます。よろしいですか？"},
+    {"Your account was deleted.", "アカウントを削除しました。"},
+    {"The account could not be deleted.", "アカウントを削除できませんでした。"},
 };
 
 // The entry whose English or Japanese text is `text`; null for a text that is not a caption.

@@ -9,8 +9,11 @@
 #include "engine/ui/atlas.h"
 #include "engine/ui/progress_bar.h"
 #include "foundation/ui/MessageWindow.h"
+#include "online/AccountRemovalController.h"
+#include "online/DeviceChangeCode.h"
 #include "online/NameInputWindow.h"
 #include "scenes/name_input_window.h"
+#include "scenes/setting_online_windows.h"
 #include "scenes/ui_parts.h"
 
 namespace scenes {
@@ -23,7 +26,7 @@ using engine::ui::Sprite;
 using namespace parts;
 
 constexpr float kTopRow = 300;
-constexpr float kRowPitch = 50;
+constexpr float kRowPitch = 46;
 
 struct Builder {
     GameObject* holder;  // the Setting component's object, the target of every handler
@@ -132,14 +135,26 @@ void BuildSettingWindow(GameObject& root) {
     b.Button(row, "Open", "?", nullptr, 120, 60);
 
     row = b.Row("DeviceChange", nullptr);
-    setting->deviceChangeCodeTitleLabel = MakeLabel(row, "Title", "", 22, 3, {0, 10, 0});
-    setting->deviceChangeCodeDesLabel = MakeLabel(row, "Text", "", 16, 3, {0, -14, 0});
+    setting->deviceChangeCodeTitleLabel = MakeLabel(row, "Title", "", 20, 3, {-80, 10, 0}, 250);
+    setting->deviceChangeCodeDesLabel = MakeLabel(row, "Text", "", 12, 3, {-80, -12, 0}, 250);
+    DeviceChangeCode* deviceChange = BuildDeviceChangeWindows(holder, 66);
+    GameObject* deviceChangeObject = deviceChange->gameObject();
+    MakeButton(row, "CodeButton", "btn_setting", "Issue code", 86, 36, 4, {98, 0, 0})
+        ->onClick.Add(EventCall(deviceChangeObject, "DeviceLoadChangeCode"));
+    MakeButton(row, "ChangeButton", "btn_setting", "Take over", 86, 36, 4, {180, 0, 0})
+        ->onClick.Add(EventCall(deviceChangeObject, "OpenChangeWindow"));
 
     row = b.Row("Contact", nullptr);
     setting->desLabel = MakeLabel(row, "Des", "", 18, 3, {-110, 0, 0}, 180);
     setting->contactIDLabel = MakeLabel(row, "ContactID", "", 18, 3, {40, 0, 0}, 140);
     engine::ui::Button* contact = b.Button(row, "ContactButton", "", nullptr, 170, 90);
     setting->contactButtonLabel = Builder::Caption(contact);
+    BuildContactForm(holder, window, contact->gameObject(), 70);
+
+    row = b.Row("AccountRemoval", nullptr);
+    AccountRemovalController* removal = BuildAccountRemovalWindows(holder, 72);
+    b.Button(row, "RemoveButton", "Delete account", nullptr, 0, 240)
+        ->onClick.Add(EventCall(removal->applyWindow->gameObject(), "Open"));
 
     row = b.Row("Policy", nullptr);
     b.Button(row, "PrivacyPolicy", "Privacy policy", "OpenPlivacyPolicy", 0, 240);

@@ -75,8 +75,8 @@ TEST_F(SettingWindowTest, WithoutTheDogFeaturesTheirRowsCloseUp) {
             ++hidden;
             continue;
         }
-        // The shown rows keep the scene's 50-unit pitch from the top row down.
-        EXPECT_FLOAT_EQ(c.col->transform().localPosition.y, 300.0f - 50.0f * static_cast<float>(shown++))
+        // The shown rows keep the scene's 46-unit pitch from the top row down.
+        EXPECT_FLOAT_EQ(c.col->transform().localPosition.y, 300.0f - 46.0f * static_cast<float>(shown++))
             << c.col->name;
     }
     EXPECT_EQ(hidden, 3);
