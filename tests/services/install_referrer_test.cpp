@@ -95,7 +95,7 @@ TEST_F(InstallReferrerTest, OneAskPerInstallThroughItsOwnReceiver) {
     Answer("utm_source=store,7,8");
     InstallReferrer::Initialize("dev-1");
     ASSERT_TRUE(WaitForPosts(kRegister, 1));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "リファラ登録成功"));
+    EXPECT_TRUE(FramesUntil([&] { return log.Contains(engine::LogLevel::Info, "リファラ登録成功"); }));
     // A second new-user reply, also in a later run of the same install: nothing is asked.
     InstallReferrer::Initialize("dev-1");
     Settle();
