@@ -287,10 +287,11 @@ void BM_FrameWith99Effects(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith99Effects)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
-// ---- Heap allocations per frame, at rest and during turns (counted, not timed).
-void BM_AllocationsPerFrame(benchmark::State& state) {
+// ---- Heap allocations per frame, at rest and during turns (counted, not timed). A frame at rest
+// must allocate nothing: the run stops with an error when one does.
+void BM_AllocationsPerFrame(benchmark::State& state, std::vector<std::string> (*record)()) {
     const bool inTurns = state.range(0) != 0;
-    SceneBoard s(PlainRecord());
+    SceneBoard s(record());
     if (!s.error.empty()) return state.SkipWithError(s.error.c_str());
     // Past the first idle animations and periodic sweeps, so the counts are of steady frames.
     s.eng().RunFrames(240, kFrame);
@@ -312,8 +313,18 @@ void BM_AllocationsPerFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1);
+    if (!inTurns && allocations > 0) state.SkipWithError("a frame at rest allocated");
 }
-BENCHMARK(BM_AllocationsPerFrame)->ArgName("in_turn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AllocationsPerFrame, plain, PlainRecord)
+    ->ArgName("in_turn")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AllocationsPerFrame, workshop, WorkshopRecord)
+    ->ArgName("in_turn")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -127,6 +127,15 @@ bool BuyDiamondWindow::Sellable() const {
     return false;
 }
 
+bool BuyDiamondWindow::NothingToShorten() const {
+    const BuyDiamondButton::Item* row = BuyDiamondButton::Row(itemNo);
+    if (!row || row->category != BuyDiamondWindow::Category::CouplingShortening) return false;
+    const SaveData* save = SaveData::instance.get();
+    if (save && !save->couplingCatList.empty()) return false;
+    engine::Log::Warning("BuyDiamondWindow: no breeding runs; the shortening is not sold");
+    return true;
+}
+
 void BuyDiamondWindow::SendTouchMessages(engine::GameObject* button) {
     TouchMessage* touch = button ? button->GetComponent<TouchMessage>() : nullptr;
     if (!touch) return;
@@ -176,6 +185,10 @@ void BuyDiamondWindow::BuyStart() {
         return;
     }
     if (Closing() || !Sellable()) return;
+    if (NothingToShorten()) {
+        Close();
+        return;
+    }
     if (CheckCurrencyNum(currency, itemPrise)) {
         Spend(true);
         return;
@@ -188,6 +201,10 @@ void BuyDiamondWindow::BuyStart() {
 
 void BuyDiamondWindow::BuyStartDirectDiamond() {
     if (Closing() || !Sellable()) return;
+    if (NothingToShorten()) {
+        Close();
+        return;
+    }
     if (CheckCurrencyNum(currency, itemPrise)) {
         Spend(false);
         return;

@@ -183,6 +183,8 @@ private:
     bool Closing();
     // The row is one that AddItem credits; logged when not.
     bool Sellable() const;
+    // A breeding shortening with no breeding running would buy nothing: refused before any payment.
+    bool NothingToShorten() const;
     void FillLabels();
     // Takes the price and runs the lists, as one stored action; false when nothing was spent.
     bool Spend(bool playSound);

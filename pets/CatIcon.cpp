@@ -116,9 +116,11 @@ void CatIcon::SelectCat() {
         SelectLocked();
         return;
     }
-    const CatSelectWindow* list = cage->catSelectWindow.get();
-    // Choosing parents comes with breeding.
-    if (list && list->couplingFlag) return;
+    CatSelectWindow* list = cage->catSelectWindow.get();
+    if (list && list->couplingFlag) {
+        list->SelectCouplingCat(this);
+        return;
+    }
     if (Breeding(useFlag)) {
         cage->DispCatOpenDescription(MainManager::Japanese(false) ? "ミックス中だよ！" : "Coupling!", false);
         return;

@@ -69,6 +69,12 @@ void CatSelectWindow::RegisterMessages(engine::MessageTable& t) {
     t.Add("ReloadScene", &CatSelectWindow::ReloadScene);
     t.Add("OpenCouplingReserve", &CatSelectWindow::OpenCouplingReserve);
     t.Add("OpenNormalReserve", &CatSelectWindow::OpenNormalReserve);
+    t.Add("CloseNormalAndOpenCoupling", &CatSelectWindow::CloseNormalAndOpenCoupling);
+    t.Add("CloseCouplingAndOpenNormal", &CatSelectWindow::CloseCouplingAndOpenNormal);
+    t.Add("OpenCouplingDes", &CatSelectWindow::OpenCouplingDes);
+    t.Add("StartCoupling", &CatSelectWindow::StartCoupling);
+    t.Add("FinishCoupling", &CatSelectWindow::FinishCoupling);
+    t.Add("BuySuccessCoupling", &CatSelectWindow::BuySuccessCoupling);
 }
 
 // ---- Building ----
@@ -79,6 +85,7 @@ void CatSelectWindow::OnFirstFrame() {
 }
 
 void CatSelectWindow::CreateCatIcon() {
+    for (engine::Ref<CatIcon>& parent : couplingCatList) parent = nullptr;
     if (const engine::ui::ScrollView* scroll = catDraggablePanel.get())
         if (const engine::ui::Panel* panel = scroll->panel()) defaultClipRange = panel->baseClipRegion();
     catIconList.clear();
@@ -241,6 +248,7 @@ void CatSelectWindow::OnFrame() {
     heartScale = Vector3(wave, wave, wave);
     if (heartTimer >= heartTime) heartTimer -= heartTime;
     UpdateReserve();
+    UpdateCoupling();
     UpdateDiamondButton();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The dog list of the room: a scrolling grid of one icon per dog the player has and a locked icon
 // per breed not owned yet, built once per room scene from the template icon; taps put dogs into the
-// room or take them out, and a locked breed tells how it is got or is offered for purchase. The
-// breeding mode of the same window comes with breeding.
+// room or take them out, and a locked breed tells how it is got or is offered for purchase. In the
+// breeding mode of the same window the taps choose two parents.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,11 +13,14 @@
 #include "engine/core/static_reset.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "storage/SaveData.h"
 #include "storage/Tbl_User_Item.h"
 
 class BuyDiamondButton;
 class CageManager;
 class CatIcon;
+class CatManager;
+class CouplingCheckWindow;
 class Header;
 class MessageWindow;
 namespace Brivo::Android {
@@ -99,12 +103,56 @@ public:
     void OpenNormalReserve();
     void SetNewFilterBuff();
 
-    // ---- Breeding (comes with breeding).
+    // ---- Breeding: two full-love adults chosen in the list's breeding mode, confirmed in the
+    // breeding window, and the puppy collected once the timers have run out.
+    static constexpr int MixOkLevel = 5;
+    static constexpr float BabyCatScaleMin = 0.5f, BabyCatScaleDistance = 0.1f;
+    static constexpr int BabyCatScaleMaxNum = 5;
+    static constexpr int PuppyCapacityLimit = 30;
+
     bool couplingFlag = false;
-    engine::Ref<engine::GameObject> coupleInfo, babyButton, babyBackButton;
-    void OpenCoupling() {}
-    void SetCouplingFlag(bool value) { (void)value; }
+    // Position 0 the left parent, 1 the right one; empty positions hold nothing.
+    std::array<engine::Ref<CatIcon>, 2> couplingCatList;
+    engine::Ref<engine::GameObject> catLeftObject, catRightObject;
+    engine::Ref<CatManager> catLeftIcon, catRightIcon;
+    engine::Ref<engine::ui::Label> catLeftName, catRightName;
+    engine::Ref<engine::GameObject> coupleInfo, couplingButton;
+    engine::Ref<engine::ui::Label> couplingLabel;
+    engine::Ref<engine::GameObject> babyButton, babyBackButton;
+    // Offers more puppy places.
+    engine::Ref<BuyDiamondButton> button;
+    engine::Ref<engine::ui::Label> menuCouplingDes, menuCouplingUpperLimit;
+    engine::Ref<CouplingCheckWindow> couplingCheckWindow;
+
+    void CloseNormalAndOpenCoupling();
+    void CloseCouplingAndOpenNormal();
+    void OpenCoupling();
+    // True when the puppy places are full: the message or the offer of more places is shown.
+    bool CheckBabyCapacity();
+    // Fills the positions from a running or ended breeding; true when one exists and both are filled.
+    bool CheckCoupling();
+    void AddCouplingCatArray(CatIcon* catIcon);
+    void RemoveCouplingCatArray(CatIcon* catIcon);
+    void SetCouplingFlag(bool value);
+    // A tap on an owned dog in breeding mode: choose it, or take it out again.
+    void SelectCouplingCat(CatIcon* catIcon);
+    void OpenCouplingDes();
+    // The pair's rows start breeding as one stored action; the log leaves after it.
+    void StartCoupling();
+    // Only while a breeding has ended and no birth runs: the parents come back and the puppy is
+    // granted as one stored action, then the birth plays.
+    void FinishCoupling();
+    void BuySuccessCoupling();
+    // The pairs of the breeding table that both parents' patterns name, in order.
+    static SaveData::Mix CouplingOutcomes(const SaveData& save, int leftBreed, int rightBreed);
+    // The puppy's breed from the breeding table of both parents' patterns; 1 without an outcome.
+    static int DrawBabyBreed(const SaveData& save, int leftBreed, int rightBreed);
+    // The newborn's size: full for a breed new to the player, else 0.5 to 0.9.
+    static float DrawBabyScale(int identityNo);
 
 private:
     void UpdateReserve();
+    void UpdateCoupling();
+    // Shows the parent display of that side with the icon's dog, or hides it.
+    void SetParentDisplay(int position, CatIcon* catIcon);
 };

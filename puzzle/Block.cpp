@@ -39,11 +39,6 @@ void Block::RegisterMessages(engine::MessageTable& t) {
     t.Add("EndBlackHoleTween", &Block::EndBlackHoleTween);
 }
 
-const Block::Attribute* Block::attribute() const {
-    BlockManager* board = blockManager.get();
-    return board ? board->Attribute(type) : nullptr;
-}
-
 // ---- Start.
 
 void Block::OnFirstFrame() {

@@ -235,7 +235,10 @@ public:
     void BlackHoleTweenScaleEnd();
 
     // The rule record of this block's kind, or null while the board has no table.
-    const Attribute* attribute() const;
+    const Attribute* attribute() const {
+        BlockManager* board = blockManager.get();
+        return board ? board->Attribute(type) : nullptr;
+    }
 
 private:
     void ApplyBlockPos();

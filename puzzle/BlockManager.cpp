@@ -82,16 +82,6 @@ const std::vector<std::string>& BlockManager::spriteNames() const {
     return spriteNamesValue;
 }
 
-const BlockAttribute* BlockManager::Attribute(int type) const {
-    if (type < 0 || static_cast<size_t>(type) >= blockAttributeList.size()) return nullptr;
-    return &blockAttributeList[static_cast<size_t>(type)];
-}
-
-BlockAttribute* BlockManager::Attribute(int type) {
-    if (type < 0 || static_cast<size_t>(type) >= blockAttributeList.size()) return nullptr;
-    return &blockAttributeList[static_cast<size_t>(type)];
-}
-
 void BlockManager::CreateBossGauge(const std::string& faceSpriteName, Block* block) {
     BossGauge* original = bossGaugeOriginal.get();
     BlockAttribute* attr = block ? Attribute(block->type) : nullptr;

@@ -15,6 +15,7 @@
 //   BlockManager_Refill.cpp       the refill and the diagonal slide
 //   BlockManager_Queries.cpp      the stage flow's questions, the random special, the moves-left banner
 // and the cell's own behaviour in Block.cpp, Block_Motion.cpp, Block_Release.cpp, Block_Swap.cpp.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -306,6 +307,9 @@ public:
     float releaseWaitTime = 0;
     float judgeSpan = 1;  // seconds
     float judgeTimer = 0;
+    // Per row, the columns (as bits) of the cells at rest on an empty kind: the refill sweep's
+    // slide goes only into one of them, so the blocks above none pass untried.
+    std::vector<uint64_t> emptyAtRestColumns;
     float changeTime = 0;
     bool changeFlag = false;
     // Run at every wave end; the stage flow registers its scoring step here.
@@ -403,9 +407,18 @@ public:
     template <class T>
     static std::vector<T>& AddRangeNoContains(std::vector<T>& blockListA, const std::vector<T>& blockListB);
 
-    // The rule record of a kind, or null for a value outside the table.
-    const BlockAttribute* Attribute(int type) const;
-    BlockAttribute* Attribute(int type);
+    // The rule record of a kind, or null for a value outside the table. Inline: every per-frame
+    // step of every block looks at its kind.
+    const BlockAttribute* Attribute(int type) const {
+        return type < 0 || static_cast<size_t>(type) >= blockAttributeList.size()
+                   ? nullptr
+                   : &blockAttributeList[static_cast<size_t>(type)];
+    }
+    BlockAttribute* Attribute(int type) {
+        return type < 0 || static_cast<size_t>(type) >= blockAttributeList.size()
+                   ? nullptr
+                   : &blockAttributeList[static_cast<size_t>(type)];
+    }
     // Builds the rule table: one record per kind in value order, from the active colour set and
     // the scene's materials. The first build calls it.
     void CreateBlockAttributeList();
@@ -699,6 +712,8 @@ public:
     // Slides changeBlock, standing at (x, y), down and sideways into an empty cell; true when a
     // slide was started.
     bool Nadare(int x, int y, Block* changeBlock);
+    // Fills emptyAtRestColumns from the cells; whether any cell is empty at rest.
+    bool MapEmptyAtRest();
 
 private:
     // The colours one repair pattern gave for real (the block and its colour before), so a pattern

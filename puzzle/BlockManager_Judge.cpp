@@ -59,21 +59,22 @@ void BlockManager::UpdateJudge() {
                 if (attr && attr->emptyFlag && b->status() == BlockStatus::Wait) BlockReleaseAndCreate(x, y);
                 if (Block* cell = blocks(y, x).get()) cell->nadareMoveList.clear();
             }
-        // A slide needs an empty cell at rest to go into; without one no slide can start (and
-        // none changes anything), and this sweep runs every frame while blocks fall.
-        bool emptyAtRest = false;
-        for (const engine::Ref<Block>& r : blocks) {
-            const Block* b = r.get();
-            const BlockAttribute* attr = b ? b->attribute() : nullptr;  // as the slide reads it
-            if (attr && attr->emptyFlag && b->status() == BlockStatus::Wait) {
-                emptyAtRest = true;
-                break;
-            }
-        }
-        if (emptyAtRest)
+        // A slide goes into an empty cell at rest in the row below, beside or under the block;
+        // a block with none there starts none (and changes nothing), and this sweep runs every
+        // frame while blocks fall. Only a slide started changes the cells, so the map is read
+        // again after each one.
+        if (w > 64) {
             for (int y = h - 1; y >= 0; --y)
                 for (int x = 0; x < w; ++x)
                     if (Block* b = blocks(y, x).get()) Nadare(x, y, b);
+        } else if (MapEmptyAtRest()) {
+            for (int y = h - 2; y >= 0; --y)
+                for (int x = 0; x < w; ++x) {
+                    const uint64_t near = (x > 0 ? 7ULL << (x - 1) : 3ULL);
+                    if (!(emptyAtRestColumns[static_cast<size_t>(y + 1)] & near)) continue;
+                    if (Block* b = blocks(y, x).get(); b && Nadare(x, y, b)) MapEmptyAtRest();
+                }
+        }
     }
 
     if (!judgeFlag) return;
@@ -106,6 +107,23 @@ void BlockManager::UpdateJudge() {
                     b->SetStatus(BlockStatus::Wait);
                 }
     }
+}
+
+bool BlockManager::MapEmptyAtRest() {
+    const int h = blocks.GetLength(0);
+    const int w = blocks.GetLength(1);
+    emptyAtRestColumns.assign(static_cast<size_t>(h), 0);
+    bool any = false;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Block* b = blocks(y, x).get();
+            const BlockAttribute* attr = b ? b->attribute() : nullptr;  // as the slide reads it
+            if (attr && attr->emptyFlag && b->status() == BlockStatus::Wait) {
+                emptyAtRestColumns[static_cast<size_t>(y)] |= 1ULL << x;
+                any = true;
+            }
+        }
+    return any;
 }
 
 void BlockManager::Judge() {

@@ -125,11 +125,16 @@ void Block::UpdateParticle() {
     BlockManager* board = blockManager.get();
     const Attribute* attr = attribute();
     if (!board || !attr) return;
+    // Set only when it changes: the copy of a handle is not free, and this runs for every block
+    // at rest every frame.
+    auto use = [burst](const engine::Ref<engine::media::Material>& m) {
+        if (!burst->material.Same(m)) burst->material = m;
+    };
     if (attr->explosionMaterial) {
-        burst->material = attr->explosionMaterial;
+        use(attr->explosionMaterial);
     } else if (blockColor >= 0 && static_cast<size_t>(blockColor) < board->particleMaterials.size()) {
         // A colour beyond the list (the tutorial's colour 9) keeps the material it has.
-        burst->material = board->particleMaterials[static_cast<size_t>(blockColor)];
+        use(board->particleMaterials[static_cast<size_t>(blockColor)]);
     }
 }
 

@@ -9,7 +9,6 @@
 #include "app/Header.h"
 #include "app/HelpManager.h"
 #include "app/Setting.h"
-#include "economy/AchieveManager.h"
 #include "economy/BuyDiamondWindow.h"
 #include "economy/UnlockManager.h"
 #include "engine/media/animator.h"
@@ -28,19 +27,24 @@
 #include "pets/EmptyCollision.h"
 #include "pets/FurnitureManager.h"
 #include "pets/StationaryMove.h"
+#include "scenes/achieve_window.h"
 #include "scenes/ad_objects.h"
 #include "scenes/buy_window.h"
 #include "scenes/cat_select_window.h"
 #include "scenes/cat_status_window.h"
+#include "scenes/coupling_check_window.h"
 #include "scenes/header_parts.h"
 #include "scenes/item_shop_windows.h"
 #include "scenes/name_input_window.h"
 #include "scenes/login_bonus_window.h"
+#include "scenes/record_window.h"
 #include "scenes/roulette_panel.h"
 #include "scenes/sale_windows.h"
 #include "scenes/screenshot_window.h"
 #include "scenes/shop_windows.h"
 #include "scenes/ui_parts.h"
+#include "scenes/visit_windows.h"
+#include "scenes/unlock_window.h"
 #include "scenes/window_parts.h"
 #include "services/ads/BannerAdBalance.h"
 
@@ -188,17 +192,8 @@ void AddHeader(CageRoot& root) {
     ConnectShopWindows(*parts.header, shops);
 }
 
-MessageWindow* MakeTextWindow(CageRoot& root, const char* name, int depth, int height) {
-    GameObject* body = nullptr;
-    MessageWindow* window = MakeWindow(root.ui, name, depth, 420, height, &body);
-    window->textMesh = MakeLabel(body, "Text", "", 22, 2, {0, 0, 0}, 380);
-    engine::ui::Button* close =
-        MakeButton(body, "CloseButton", "btn_close", "×", 50, 50, 6, {190, static_cast<float>(height) * 0.5f - 20, 0});
-    close->onClick.Add(engine::ui::EventCall(window->gameObject(), "Close"));
-    return window;
-}
-
-// The dog list, the over window, the menu and the tired windows, the profile and the name input.
+// The dog list, the over window, the menu and the tired windows, the profile, the name input and
+// the breeding window.
 void AddRoomWindows(CageRoot& root) {
     CageManager& cage = *root.cage;
     AddCatSelectWindow(root);
@@ -219,8 +214,9 @@ void AddRoomWindows(CageRoot& root) {
             setting->nameInputWindow = name;
         }
 
-    cage.achieveManager = Child(root.ui, "AchieveManager")->AddComponent<AchieveManager>();
-    cage.unlockManager = Child(root.ui, "UnlockManager")->AddComponent<UnlockManager>();
+    AddCouplingCheckWindow(root);
+
+    cage.unlockManager = BuildUnlockWindow(Child(root.ui, "UnlockManager", {0, 0, -80}), 80, true);
     cage.visitManager = Child(root.ui, "VisitManager")->AddComponent<VisitManager>();
 
     GameObject* buttons = Child(root.ui, "RoomButtons", {0, -360, -10});
@@ -313,7 +309,10 @@ void BuildCage(engine::Scene&) {
     AddRoomWindows(root);
     AddFurnitureShopWindow(root);
     AddRoomDisplays(root);
+    AddVisitWindows(root);
     AddHelpBook(root);
+    AddAchieveWindow(root);
+    AddRecordWindow(root);
     // The room's share of the meta-game: the timed sale (after the buy window and the shops it
     // reaches), the screenshot and the daily roulette.
     AddSaleManager(root.ui);
@@ -322,5 +321,16 @@ void BuildCage(engine::Scene&) {
     AddLoginBonus(root.ui, true);
 }
 }  // namespace
+
+MessageWindow* MakeTextWindow(CageRoot& root, const char* name, int depth, int height) {
+    GameObject* body = nullptr;
+    MessageWindow* window = MakeWindow(root.ui, name, depth, 420, height, &body);
+    window->textMesh = MakeLabel(body, "Text", "", 22, 2, {0, 0, 0}, 380);
+    engine::ui::Button* close =
+        MakeButton(body, "CloseButton", "btn_close", "×", 50, 50, 6, {190, static_cast<float>(height) * 0.5f - 20, 0});
+    close->onClick.Add(engine::ui::EventCall(window->gameObject(), "Close"));
+    return window;
+}
+
 ENGINE_SCENE("Cage", BuildCage);
 }  // namespace scenes

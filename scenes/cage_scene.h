@@ -6,6 +6,7 @@
 class BuyDiamondWindow;
 class CageManager;
 class Header;
+class MessageWindow;
 
 namespace scenes {
 
@@ -18,5 +19,8 @@ struct CageRoot {
     Header* header = nullptr;
     engine::GameObject* animeFilter = nullptr;
 };
+
+// A room window of a text and a close button.
+MessageWindow* MakeTextWindow(CageRoot& root, const char* name, int depth, int height);
 
 }  // namespace scenes

@@ -58,6 +58,13 @@ inline constexpr Entry kCaptions[] = {
     {"You got a life!", "ライフをゲット！"},
     {"ITEM", "アイテム"},
     {"FURNITURE", "家具"},
+    {"PUPPY", "こども"},
+    {"NEXT", "つぎへ"},
+    {"ACHIEVE", "達成"},
+    {"Get", "受け取る"},
+    {"Received", "受取済み"},
+    {"Record", "記録"},
+    {"Trophy", "トロフィー"},
 };
 
 // The entry whose English or Japanese text is `text`; null for a text that is not a caption.

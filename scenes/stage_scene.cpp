@@ -195,31 +195,43 @@ MessageWindow* MakeStalemateWindow(GameObject* root, GameObject* controller) {
 // The header and footer of the stage: moves, caption, clock, score, star gauge, colour objectives
 // (a hidden icon template), the pause menu and the result logo.
 void BuildHud(GameObject* root, StageModeManager& stage, BlockManager& board) {
+    // A wooden shelf over the top 80 pixels carries the stage, moves, score, lives and pause; the star
+    // gauge, the score objective and the objective icons sit below it on the background, in ink.
     GameObject* header = Child(root, "Header", {0, 340, -10});
-    GameObject* restTouch = Child(header, "RestTouch", {180, 0, 0});
+    parts::MakeSprite(header, "Background", "header_bg", 480, 80, 1, {0, 20, 0});
+    parts::MakeSprite(header, "StageBadge", "frame_6_1", 40, 40, 4, {-206, 38, 0});
+    stage.stageNumberText = parts::MakeLabel(header, "StageNumber", "", 20, 5, {-206, 38, 0}, 40);
+    stage.stageNoLabel = parts::MakeLabel(header, "StageNoLabel", "", 22, 5, {-138, 38, 0}, 100);
+    GameObject* restTouch = Child(header, "RestTouch", {-150, 4, 0});
     stage.restTouchLabel = restTouch->AddComponent<engine::ui::Label>();
+    stage.restTouchLabel->SetDimensions(100, 34);
+    stage.restTouchLabel->SetFontSize(26);
+    stage.restTouchLabel->SetDepth(5);
+    stage.restTouchLabel->alignment = engine::ui::Label::Alignment::Center;
     stage.restTouchLabel->SetText("0");
     board.restTouch = restTouch;
-    stage.stageNoLabel = parts::MakeLabel(header, "StageNoLabel", "", 24, 5, {-180, 30, 0}, 160);
-    stage.stageNumberText = parts::MakeLabel(header, "StageNumber", "", 24, 5, {-180, 0, 0}, 160);
 
-    GameObject* gaugeGo = Child(header, "TimeGauge", {0, -40, 0});
+    GameObject* gaugeGo = Child(header, "TimeGauge", {-40, -70, 0});
     auto* gauge = gaugeGo->AddComponent<TimeGauge>();
-    gauge->timeGaugeTemplate = parts::MakeSprite(gaugeGo, "Bar", "time_gauge", 300, 16, 6)->gameObject();
-    gauge->restTimeLabel = parts::MakeLabel(gaugeGo, "RestTime", "", 20, 7, {170, 0, 0}, 60);
-    gauge->addTimeLabel = parts::MakeLabel(gaugeGo, "AddTime", "", 20, 7, {170, 24, 0}, 60);
+    gauge->timeGaugeTemplate = parts::MakeSprite(gaugeGo, "Bar", "time_gauge", 260, 16, 6)->gameObject();
+    gauge->restTimeLabel = parts::MakeLabel(gaugeGo, "RestTime", "", 20, 7, {160, 0, 0}, 60);
+    gauge->addTimeLabel = parts::MakeLabel(gaugeGo, "AddTime", "", 20, 7, {160, 24, 0}, 60);
+    gauge->restTimeLabel->SetColor(parts::kInkOnPaper);
+    gauge->addTimeLabel->SetColor(parts::kInkOnPaper);
     gaugeGo->SetActive(false);  // shown on a timed stage only
     stage.timeGauge = gauge;
     board.timeGauge = gauge;
 
-    GameObject* scoreGo = Child(header, "Score", {0, 0, 0});
+    GameObject* scoreGo = Child(header, "Score", {0, 24, 0});
     auto* score = scoreGo->AddComponent<Score>();
-    score->numberLabel = parts::MakeLabel(scoreGo, "Number", "0", 28, 5, {}, 200);
+    score->numberLabel = parts::MakeLabel(scoreGo, "Number", "0", 30, 5, {}, 180);
     stage.score = score;
 
-    GameObject* starGauge = Child(header, "StarGauge", {0, -70, 0});
+    // The bar fills over an empty groove; the marks stand where the scores of the stars fall.
+    GameObject* starGauge = Child(header, "StarGauge", {-40, -36, 0});
     stage.starGauge = starGauge;
-    stage.starGaugeSprite = parts::MakeSprite(starGauge, "Gauge", "star_gauge", 300, 12, 6);
+    parts::MakeSprite(starGauge, "Groove", "star_gauge_bg", 264, 16, 5);
+    stage.starGaugeSprite = parts::MakeSprite(starGauge, "Gauge", "star_gauge", 260, 12, 6);
     stage.starGaugeSprite->type = Sprite::Type::Filled;
     stage.starGaugeSprite->fillDirection = Sprite::FillDirection::Horizontal;
     stage.star1 = parts::MakeSprite(starGauge, "Star1", "star_mark", 20, 20, 7)->gameObject();
@@ -230,7 +242,7 @@ void BuildHud(GameObject* root, StageModeManager& stage, BlockManager& board) {
     stage.colorMission = colorMission;
     GameObject* icon = Child(colorMission, "ColorIcon");
     parts::MakeSprite(icon, "Sprite", "", 30, 30, 8);
-    parts::MakeLabel(icon, "Label", "", 18, 9, {0, -22, 0}, 40);
+    parts::MakeLabel(icon, "Label", "", 18, 9, {0, -22, 0}, 40)->SetColor(parts::kInkOnPaper);
     icon->SetActive(false);
     stage.colorIconOriginal = icon;
 
@@ -311,6 +323,8 @@ void BuildStage(engine::Scene&) {
     GameObject* root = GameObject::Create("UI Root");
     root->transform().localScale = Vector3(2.0f / 800, 2.0f / 800, 2.0f / 800);
     root->AddComponent<engine::ui::Panel>();
+    // The play field's own picture behind the header, the board and the footer.
+    parts::MakeSprite(root, "Background", "bg_3", 480, 800, -10, {0, 0, 10});
 
     GameObject* boardGo = Child(root, "BlockManager", {0, -40, 0});
     auto* board = boardGo->AddComponent<BlockManager>();

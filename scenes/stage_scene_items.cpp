@@ -55,10 +55,10 @@ struct StockLabels {
 };
 StockLabels MakeStockLabels(GameObject* parent, int depth) {
     StockLabels s;
-    s.rest = parts::MakeLabel(parent, "Rest", "", 18, depth, {18, -24, 0}, 50);
-    s.price = parts::Child(parent, "Price", {10, -24, 0});
-    parts::MakeSprite(s.price, "Icon", "diamond", 18, 18, depth, {-16, 0, 0});
-    s.priceLabel = parts::MakeLabel(s.price, "Label", "", 18, depth, {10, 0, 0}, 40);
+    s.rest = parts::MakeLabel(parent, "Rest", "", 16, depth, {14, -26, 0}, 40);
+    s.price = parts::Child(parent, "Price", {2, -26, 0});
+    parts::MakeSprite(s.price, "Icon", "diamond", 16, 16, depth, {-12, 0, 0});
+    s.priceLabel = parts::MakeLabel(s.price, "Label", "", 16, depth, {10, 0, 0}, 30);
     s.price->SetActive(false);
     return s;
 }
@@ -83,10 +83,10 @@ MessageWindow* MakeCheckWindow(GameObject* root, const char* name, int depth, Ga
 
 void BuildHammer(GameObject* root, GameObject* footer, StageModeManager& stage, BuyDiamondWindow* buyWindow) {
     GameObject* controller = stage.gameObject();
-    GameObject* hammer = parts::Child(footer, "Hammer", {-60, 0, -1});
+    GameObject* hammer = parts::Child(footer, "Hammer", {-56, 0, -1});
     stage.hammerObject = hammer;
     engine::ui::Button* button =
-        CallButton(hammer, "HammerButton", "sword", "", 60, 5, {}, controller, "OnClickHammerButton");
+        CallButton(hammer, "HammerButton", "sword", "", 52, 5, {0, 6, 0}, controller, "OnClickHammerButton");
     stage.hammerCollider = button->gameObject()->GetComponent<engine::input::BoxCollider>();
     stage.hammerBreathMove = Sway(button->gameObject(), 0.01f);
     stage.hammerIcon = Row(hammer, ItemType::HammerOne, buyWindow);
@@ -116,18 +116,18 @@ void BuildHammer(GameObject* root, GameObject* footer, StageModeManager& stage, 
 
 void BuildRainbow(GameObject* footer, StageModeManager& stage, BuyDiamondWindow* buyWindow) {
     GameObject* rainbow = parts::Child(footer, "Rainbow", {0, 0, -1});
-    engine::ui::Button* button =
-        CallButton(rainbow, "RainbowButton", "block_19_1", "", 60, 5, {}, stage.gameObject(), "OnClickRainbowButton");
+    engine::ui::Button* button = CallButton(rainbow, "RainbowButton", "block_19_1", "", 52, 5, {0, 6, 0},
+                                            stage.gameObject(), "OnClickRainbowButton");
     stage.rainbowSprite = Sway(button->gameObject(), 0.1f);
     stage.rainbowButton = Row(rainbow, ItemType::RainbowOne, buyWindow);
-    stage.restRainbowText = parts::MakeLabel(rainbow, "Rest", "", 18, 7, {18, -24, 0}, 50);
+    stage.restRainbowText = parts::MakeLabel(rainbow, "Rest", "", 16, 7, {14, -26, 0}, 40);
 }
 
 void BuildShuffle(GameObject* root, GameObject* footer, StageModeManager& stage, BuyDiamondWindow* buyWindow) {
     GameObject* controller = stage.gameObject();
-    GameObject* shuffle = parts::Child(footer, "Shuffle", {60, 0, -1});
+    GameObject* shuffle = parts::Child(footer, "Shuffle", {56, 0, -1});
     stage.shuffleObject = shuffle;
-    CallButton(shuffle, "ShuffleButton", "shuffle", "", 60, 5, {}, controller, "OnClickShuffleButton");
+    CallButton(shuffle, "ShuffleButton", "shuffle", "", 52, 5, {0, 6, 0}, controller, "OnClickShuffleButton");
     stage.buyShuffleButton = Row(shuffle, ItemType::Shuffle, buyWindow);
     const StockLabels labels = MakeStockLabels(shuffle, 7);
     stage.restShuffleLabel = labels.rest;
@@ -163,9 +163,10 @@ void BuildSkillDog(GameObject* root, GameObject* footer, StageModeManager& stage
 }
 
 void BuildDiamondCounter(GameObject* root, StageModeManager& stage) {
-    engine::ui::Button* button = CallButton(root, "DiamondShopButton", "diamond", "", 40, 20, {40, 300, -10},
+    // On the header's shelf, under the lives.
+    engine::ui::Button* button = CallButton(root, "DiamondShopButton", "diamond", "", 24, 20, {118, 344, -10},
                                             stage.gameObject(), "OpenDiamondShopWindow");
-    stage.shopDiamondList.emplace_back(parts::MakeLabel(button->gameObject(), "Count", "", 20, 21, {40, 0, 0}, 60));
+    stage.shopDiamondList.emplace_back(parts::MakeLabel(button->gameObject(), "Count", "", 20, 21, {34, 0, 0}, 50));
     // Leaving the shop lets play run again, unless the stage has ended.
     if (DiamondShop* shop = stage.diamondShopWindow.get())
         if (MessageWindow* w = shop->messageWindow.get())

@@ -22,6 +22,7 @@ GameObject* MakeObjectiveIcon(GameObject* row, const char* name, const char* spr
     GameObject* icon = parts::Child(row, name);
     parts::MakeSprite(icon, "Sprite", spriteName, 30, 30, 8);
     label = parts::MakeLabel(icon, "Label", "", 18, 9, {0, -22, 0}, 50);
+    label->SetColor(parts::kInkOnPaper);  // read on the background below the shelf
     icon->SetActive(false);
     return icon;
 }
@@ -42,8 +43,10 @@ void BuildStagePlayParts(GameObject* root, StageModeManager& stage, BlockManager
     GameObject* controller = stage.gameObject();
     GameObject* header = root->transform().Find("Header")->gameObject();
 
-    stage.restLifeLabel = parts::MakeLabel(header, "RestLife", "", 22, 5, {180, 30, 0}, 80);
-    engine::ui::Button* pause = parts::MakeButton(header, "PauseButton", "btn_pause", "", 50, 50, 6, {200, -30, 0});
+    // Lives on the shelf's right, left of the pause button; the diamond counter sits under them.
+    parts::MakeSprite(header, "LifeIcon", "life_1", 22, 22, 5, {118, 40, 0});
+    stage.restLifeLabel = parts::MakeLabel(header, "RestLife", "", 20, 5, {152, 40, 0}, 50);
+    engine::ui::Button* pause = parts::MakeButton(header, "PauseButton", "btn_pause", "", 50, 50, 6, {206, 22, 0});
     pause->onClick.Add(engine::ui::EventCall(controller, "OpenMenuWindow"));
 
     // The objective icons share one row with the colour icons: pending ones are laid out from the
@@ -64,12 +67,15 @@ void BuildStagePlayParts(GameObject* root, StageModeManager& stage, BlockManager
     stage.ribbonIcon = MakeObjectiveIcon(row, "Ribbon", "block_36_1", stage.ribbonRestLabel);
     stage.loopPlateIcon = MakeObjectiveIcon(row, "LoopPlate", "block_37_1", stage.loopPlateRestLabel);
 
-    // The score objective keeps its own place at the right of the header.
-    GameObject* scoreRoot = parts::Child(header, "RestScore", {150, -40, 0});
+    // The score objective keeps its own place right of the star gauge, below the shelf, on a plate.
+    GameObject* scoreRoot = parts::Child(header, "RestScore", {164, -38, 0});
     stage.restScoreRoot = scoreRoot;
-    stage.restScoreLabel = parts::MakeLabel(scoreRoot, "Label", "", 20, 6, {}, 140);
-    stage.restScoreLabelMax = parts::MakeLabel(scoreRoot, "LabelMax", "", 14, 6, {0, -18, 0}, 140);
-    stage.restScoreLabelBig = parts::MakeLabel(scoreRoot, "LabelBig", "", 28, 6, {}, 140);
+    parts::MakeSprite(scoreRoot, "Plate", "window_frame", 136, 44, 5)->type = engine::ui::Sprite::Type::Sliced;
+    stage.restScoreLabel = parts::MakeLabel(scoreRoot, "Label", "", 18, 6, {0, 6, 0}, 124);
+    stage.restScoreLabelMax = parts::MakeLabel(scoreRoot, "LabelMax", "", 14, 6, {0, -12, 0}, 124);
+    stage.restScoreLabelBig = parts::MakeLabel(scoreRoot, "LabelBig", "", 24, 6, {}, 124);
+    for (Label* l : {stage.restScoreLabel.get(), stage.restScoreLabelMax.get(), stage.restScoreLabelBig.get()})
+        l->SetColor(parts::kInkOnPaper);
     stage.restScoreLabelBig->gameObject()->SetActive(false);
 
     stage.starParticle1 = MakeSparkle(stage.star1.get());

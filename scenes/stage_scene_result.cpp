@@ -10,6 +10,7 @@
 #include "puzzle/BlockManager.h"
 #include "scenes/stage_scene_parts.h"
 #include "scenes/ui_parts.h"
+#include "scenes/unlock_window.h"
 #include "stage/StageModeManager.h"
 
 namespace scenes {
@@ -101,7 +102,7 @@ void BuildWindows(GameObject* root, StageModeManager& stage) {
 
     // The new-dog notice.
     GameObject* unlock = Child(root, "UnlockManager", {0, 0, -86});
-    stage.unlockManager = unlock->AddComponent<UnlockManager>();
+    stage.unlockManager = BuildUnlockWindow(unlock, 86, false);
 }
 
 // The buttons that leave the result: hidden until the result ends.

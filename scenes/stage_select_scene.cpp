@@ -29,6 +29,7 @@
 #include "scenes/shop_windows.h"
 #include "scenes/stage_select_play_lock.h"
 #include "scenes/ui_parts.h"
+#include "scenes/unlock_window.h"
 #include "scenes/window_parts.h"
 #include "services/analytics/AnalyticsButton.h"
 #include "stage/StageItem.h"
@@ -164,7 +165,9 @@ void BuildStageSelect(engine::Scene&) {
     const ShopWindows shops = BuildShopWindows(root);
     DiamondShop* shop = shops.diamondShop;
     m->diamondShopWindow = shop;
-    m->unlockManager = Child(root, "UnlockManager");
+    GameObject* unlock = Child(root, "UnlockManager", {0, 0, -80});
+    BuildUnlockWindow(unlock, 80, false);
+    m->unlockManager = unlock;
 
     const HeaderParts headerParts = BuildHeader(root, managerGo, animeFilter, buyWindow);
     Header* header = headerParts.header;

@@ -24,8 +24,10 @@ using IconList = std::vector<engine::Ref<GameObject>>;
 bool TextJapanese() { return MainManager::Japanese(false); }
 bool ButtonJapanese() { return MainManager::Japanese(true); }
 
+// The objectives are written every frame: only a changed text goes to the label (a new text
+// lays the label out again).
 void SetText(const engine::Ref<engine::ui::Label>& label, const std::string& text) {
-    if (engine::ui::Label* l = label.get()) l->SetText(text);
+    if (engine::ui::Label* l = label.get(); l && l->text() != text) l->SetText(text);
 }
 
 void SetShown(GameObject* go, bool shown) {
@@ -190,7 +192,7 @@ void StageModeManager::UpdateMission() {
     if (engine::ui::Label* l = restScoreLabelMax.get()) SetShown(l->gameObject(), false);
     if (engine::ui::Label* l = restScoreLabelBig.get()) {
         SetShown(l->gameObject(), true);
-        l->SetText(std::to_string(current));
+        SetText(restScoreLabelBig, std::to_string(current));
     }
 }
 

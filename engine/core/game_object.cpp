@@ -1,6 +1,7 @@
 #include "engine/core/game_object.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -112,6 +113,7 @@ Transform* Transform::root() {
 void Transform::SetLocalRotation(Quaternion q) {
     rot_ = q;
     euler_ = q.eulerAngles();
+    rotFromEuler_ = false;
 }
 
 Vector3 Transform::localEulerAngles() const {
@@ -119,8 +121,12 @@ Vector3 Transform::localEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(Vector3 e) {
+    // The same angles bit for bit give the same rotation: pictures straightened every frame
+    // (falling blocks) skip the trigonometry.
+    if (rotFromEuler_ && std::memcmp(&e, &euler_, sizeof e) == 0) return;
     euler_ = e;
     rot_ = Quaternion::Euler(e);
+    rotFromEuler_ = true;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

@@ -26,6 +26,7 @@ public:
           localScale(o.localScale),
           rot_(o.rot_),
           euler_(o.euler_),
+          rotFromEuler_(o.rotFromEuler_),
           go_(owner) {}
 
     GameObject* gameObject() const { return go_; }
@@ -66,6 +67,7 @@ public:
 private:
     Quaternion rot_;
     Vector3 euler_;
+    bool rotFromEuler_ = false;  // rot_ is Quaternion::Euler(euler_)
     GameObject* go_;
 };
 

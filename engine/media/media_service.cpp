@@ -9,6 +9,31 @@ namespace engine::media {
 
 void MediaBehaviour::OnCreate() { MediaService::Get().AddPlaying(this); }
 
+void MediaBehaviour::Wake() {
+    if (!mediaAsleep_) return;
+    if (Engine* engine = Engine::TryCurrent())
+        if (MediaService* service = engine->FindService<MediaService>()) service->Wake(this);
+}
+
+void MediaService::AddPlaying(MediaBehaviour* b) {
+    b->mediaOrder_ = nextOrder_++;
+    b->mediaListed_ = true;
+    b->mediaAsleep_ = false;
+    playing_.push_back({b->mediaOrder_, Ref<MediaBehaviour>(b)});
+}
+
+void MediaService::Wake(MediaBehaviour* b) {
+    b->mediaAsleep_ = false;
+    if (b->mediaListed_) return;  // marked during this pass, not yet taken out
+    b->mediaListed_ = true;
+    auto at = std::lower_bound(playing_.begin(), playing_.end(), b->mediaOrder_,
+                               [](const Playing& p, uint64_t order) { return p.order < order; });
+    const size_t pos = static_cast<size_t>(at - playing_.begin());
+    playing_.insert(at, {b->mediaOrder_, Ref<MediaBehaviour>(b)});
+    // Woken behind the pass's place: it was passed over already, as it would have been listed.
+    if (inPass_ && pos <= passIndex_) ++passIndex_;
+}
+
 bool MediaAsset::OnDestroyRequested() {
     // Release frees this object: nothing of it may be touched after.
     Engine* engine = Engine::TryCurrent();
@@ -21,13 +46,25 @@ void MediaService::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Tween) return;
     float dt = Time::deltaTime();
     float udt = Time::unscaledDeltaTime();
-    std::erase_if(playing_, [](const Ref<MediaBehaviour>& r) { return !r; });
-    // Advancing may add components (a receiver of a finished clip); those start next frame.
-    size_t n = playing_.size();
-    for (size_t i = 0; i < n; ++i) {
-        MediaBehaviour* b = playing_[i].get();
-        if (b && b->isActiveAndEnabled()) b->Advance(dt, udt);
+    // Advancing may add components (a receiver of a finished clip); those start next frame. It
+    // may also wake idle ones: those later in creation order are advanced in this pass.
+    inPass_ = true;
+    passEndOrder_ = nextOrder_;
+    for (passIndex_ = 0; passIndex_ < playing_.size(); ++passIndex_) {
+        const Playing& p = playing_[passIndex_];
+        if (p.order >= passEndOrder_) continue;
+        MediaBehaviour* b = p.ref.get();
+        if (!b || b->mediaAsleep_) continue;
+        if (b->isActiveAndEnabled()) b->Advance(dt, udt);
+        if (b->Idle()) b->mediaAsleep_ = true;
     }
+    inPass_ = false;
+    std::erase_if(playing_, [](const Playing& p) {
+        MediaBehaviour* b = p.ref.get();
+        if (b && !b->mediaAsleep_) return false;
+        if (b) b->mediaListed_ = false;
+        return true;
+    });
 }
 
 bool MediaService::Release(const Object* asset) {

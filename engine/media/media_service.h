@@ -2,6 +2,7 @@
 // The per-engine media part: owns the media assets (textures, materials, clips, controllers)
 // and moves the playing components (animators, particle systems, audio sources) on once per
 // frame, in FramePhase::Tween (after OnFrame), in creation order.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ struct FreshOnCopy : T {
     FreshOnCopy& operator=(const FreshOnCopy&) = delete;
 };
 
+class MediaService;
+
 // A component that the media part advances each frame while it is active and enabled.
 class MediaBehaviour : public Behaviour {
 public:
@@ -29,6 +32,20 @@ public:
     void OnCreate() override;
     // dt follows the game's time scale, unscaledDt does not.
     virtual void Advance(float dt, float unscaledDt) = 0;
+    // Whether Advance would change nothing until the component is told to play again: an idle
+    // component leaves the frame's pass until Wake, so a board of stopped emitters costs nothing.
+    virtual bool Idle() const { return false; }
+
+protected:
+    // Back into the frame's pass, in its place by creation order; a subclass calls it wherever it
+    // leaves the idle state.
+    void Wake();
+
+private:
+    friend class MediaService;
+    uint64_t mediaOrder_ = 0;
+    bool mediaListed_ = false;  // in the service's pass list (perhaps marked asleep)
+    bool mediaAsleep_ = false;
 };
 
 class MediaService : public EngineService {
@@ -52,12 +69,27 @@ public:
     Object* Cached(const std::string& key) const;
     void Cache(const std::string& key, Object* asset);
 
-    void AddPlaying(MediaBehaviour* b) { playing_.emplace_back(b); }
+    void AddPlaying(MediaBehaviour* b);
+    // Components in the frame's pass (idle ones leave it until woken).
+    size_t awakeCount() const { return playing_.size(); }
 
 private:
+    friend class MediaBehaviour;
+    void Wake(MediaBehaviour* b);
+
     std::vector<std::unique_ptr<Object>> assets_;
     std::map<std::string, Ref<Object>> byPath_;
-    std::vector<Ref<MediaBehaviour>> playing_;
+    struct Playing {
+        uint64_t order;
+        Ref<MediaBehaviour> ref;
+    };
+    // The awake components, in creation order.
+    std::vector<Playing> playing_;
+    uint64_t nextOrder_ = 1;
+    // During a pass: the index reached, and the first order made during the pass (not advanced in it).
+    bool inPass_ = false;
+    size_t passIndex_ = 0;
+    uint64_t passEndOrder_ = 0;
 };
 
 }  // namespace engine::media

@@ -17,6 +17,7 @@ void ParticleSystem::Play() {
         run_.delayLeft = std::max(0.0f, startDelay);
     }
     run_.state = State::Playing;
+    Wake();
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -24,6 +25,7 @@ void ParticleSystem::Stop(bool clear) {
     run_.time = run_.elapsed = 0;
     run_.delayLeft = 0;
     if (clear) run_.aliveFor = 0;
+    if (!Idle()) Wake();
 }
 
 void ParticleSystem::Pause() {

@@ -46,6 +46,10 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
     void Advance(float dt, float unscaledDt) override;
+    // Stopped with no particle out, or paused: only Play or Stop moves it on.
+    bool Idle() const override {
+        return run_.state == State::Paused || (run_.state == State::Stopped && run_.aliveFor <= 0);
+    }
 
 private:
     enum class State { Stopped, Playing, Paused };

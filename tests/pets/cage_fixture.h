@@ -44,6 +44,8 @@ protected:
         engine::Settings::SetInt(CageManager::CatTutorialFlagKey, 1);
         // The player has named themselves, so the naming window stays shut.
         engine::Settings::SetInt(NameInputWindow::AlreadyNameInputFlag_SaveKey, 1);
+        // A visit's explanation of the friend meter was seen.
+        engine::Settings::SetInt("VisitFirstFlagKey", 1);
     }
 
     // A saved dog: breed, identity, room (0) or -1, size in percent.

@@ -45,7 +45,7 @@ TEST(ScenarioTest, TheEventButtonOpensTheWindowWhoseGiftTabShowsTheRewardsAndPla
     EXPECT_NE(result.requests.find("POST /battle/LoadEventRewards\n  device_id=\n  event_id=7"), std::string::npos)
         << result.requests;
     // The endless board runs on the event's own clock.
-    EXPECT_NE(result.listings[1500].find("TimeGauge/RestTime\" at 410,700 \"45\""), std::string::npos)
+    EXPECT_NE(result.listings[1500].find("TimeGauge/RestTime\" at 360,670 \"45\""), std::string::npos)
         << result.listings[1500];
 }
 

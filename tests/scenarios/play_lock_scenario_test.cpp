@@ -58,7 +58,7 @@ TEST(ScenarioTest, StageThirtyFiveIsLockedAndTenDiamondsOpenIt) {
                                    "  action_state01=35\n  action_state02=4\n  action_state03=0\n"),
               std::string::npos)
         << result.requests;
-    EXPECT_NE(result.listings[kLastFrame].find("StageNoLabel\" at 60,770 \"stage35\""), std::string::npos)
+    EXPECT_NE(result.listings[kLastFrame].find("StageNoLabel\" at 102,778 \"stage35\""), std::string::npos)
         << "stage 35 is played\n"
         << result.listings[kLastFrame];
 }

@@ -302,6 +302,8 @@ protected:
                 std::string all;
                 for (const auto& [sw, sh] : seen.sizes)
                     all += (all.empty() ? "" : ",") + std::to_string(sw) + "x" + std::to_string(sh);
+                // An atlas picture is drawn at the atlas's size, however large a widget shows it.
+                if (atlas != out.atlasSizes().end()) all = std::to_string(w) + "x" + std::to_string(h);
                 file << name << ' ' << w << ' ' << h << ' ' << (seen.sliced ? "sliced" : "simple") << ' '
                      << (all.empty() ? "-" : all) << ' ' << *seen.from.begin() << '\n';
             }

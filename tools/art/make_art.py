@@ -755,6 +755,8 @@ def frame(name, w, h):
         for x in (sw + t / 2, w - sw - t / 2):
             for y in (sw + t / 2, h - 2 * sw - t / 2):
                 out.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(x), f(y), f(t * 0.22), lighten(edge, -0.35)))
+    if name == "result_star_frame":  # an empty star slot until the result's star grows into it
+        out.append(styled(shape_path("star", w / 2, h / 2 - sw / 2, min(w, h) * 0.3), "#efe3cf", "#d9c6a8", sw * 0.6))
     b = int(min(r + t + sw, w / 2 - 1, h / 2 - 1))
     return svg(w, h, "".join(out), (b, b, b, b))
 
@@ -793,8 +795,8 @@ def gauge(name, w, h):
         return svg(w, h, '<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="%s"/>' % (
             f(w / 2), f(h / 2), f(w * 0.45), fill, INK, f(sw)) +
             '<circle cx="%s" cy="%s" r="%s" fill="#fff" opacity="0.3"/>' % (f(w / 2), f(h / 2), f(w * 0.3)))
-    if name in ("slider_bg", "life_bar_bg"):
-        r = h / 2 if name == "slider_bg" else h * 0.2
+    if name in ("slider_bg", "life_bar_bg", "star_gauge_bg"):
+        r = h / 2 if name in ("slider_bg", "star_gauge_bg") else h * 0.2
         return svg(w, h, rrect(1, 1, w - 2, h - 2, r, "#6d5d55", INK, 1.5) + rrect(3, 3, w - 6, (h - 6) * 0.4, r / 2, "#000", "none", 0, ' opacity="0.2"'))
     r = h / 2 if h < w else w * 0.2
     return svg(w, h, rrect(1, 1, w - 2, h - 2, r, fill, INK, 1.5) +
@@ -857,10 +859,13 @@ def icon(name, w, h):
     cx, cy = w / 2, h / 2
     r = m * 0.4
     if name in ("star_0", "star_1", "star_mark", "result_star", "result_star_1", "result_star_2"):
-        empty = name in ("star_0", "result_star")
+        # star_0 and result_star_2 stand for a star not earned; the result's own star is an earned one.
+        empty = name in ("star_0", "result_star_2")
         return gem("star", cx, cy, r * 1.1, "#d8cfc4" if empty else GOLD, sw)
     if name in ("diamond", "diamond_1"):
         return diamond_icon(cx, cy, r, sw)
+    if name == "stage_icon_2":  # the special stage: a stage plate with a gold star on it
+        return rrect(w * 0.1, h * 0.1, w * 0.8, h * 0.8, m * 0.18, "#8e6bd8", INK, sw) + gem("star", cx, cy, r * 0.7, GOLD, sw)
     if name == "coin":
         return coin_icon(cx, cy, r, sw)
     if name in ("life", "life_1", "heart_free"):
@@ -968,7 +973,7 @@ CAPTIONS = {
     "shop": ("Shop", "ショップ"), "bt_t_start": ("Start", "スタート"), "goods_shop": ("Goods", "グッズ"), "bt_visit": ("Visit", "あそびにいく"),
     "dog_ranking": ("Dog ranking", "わんこランキング"), "camera": ("Photo", "しゃしん"), "difficult": ("Hard", "むずかしい"),
     "normal": ("Normal", "ふつう"), "tx_level_up": ("Level up!", "レベルアップ！"), "title_logo": ("Burrowbay", "バロウベイ"),
-    "new_record_tx": ("New record!", "しんきろく！"),
+    "new_record_tx": ("New record!", "しんきろく！"), "tx_achieve": ("Achievement!", "たっせい！"),
 }
 TEXTS = {
     "title_start": "Tap to start", "logo_clear": "Clear!", "efect_5": "Game over", "efect_6": "Clear!",
@@ -1171,7 +1176,7 @@ def digit(name, w, h):
 FRAMES = {"window_frame", "result_window", "description_frame", "item_frame", "treasure_frame", "life_frame",
           "result_star_frame", "login_bonus_frame_1", "login_bonus_frame_2", "check_box", "shop_row", "ranking_row", "reward_row",
           "present_row", "baloon"}
-GAUGES = {"level_gauge", "star_gauge", "time_gauge", "slow_gauge", "boss_gauge", "life_bar", "life_bar_bg", "slider_bg", "slider_fill"}
+GAUGES = {"level_gauge", "star_gauge", "star_gauge_bg", "time_gauge", "slow_gauge", "boss_gauge", "life_bar", "life_bar_bg", "slider_bg", "slider_fill"}
 # Pictures drawn at a size of their own: frames that stretch by their borders, flat fills.
 NATIVE = {"window_frame": (128, 128), "fade": (16, 16), "fillter": (16, 16)}
 DEFAULTS = [  # (leading pattern, width, height) for names no scene sizes

@@ -132,6 +132,63 @@ TEST_F(ParticleTest, StartDelayAndPlayOnActivateOff) {
     EXPECT_TRUE(q->isStopped());
 }
 
+// Plays a system from within the media pass, as a finished clip's receiver would.
+class PlaysInPass : public engine::media::MediaBehaviour {
+    ENGINE_COMPONENT(PlaysInPass)
+public:
+    ParticleSystem* target = nullptr;
+    void Advance(float, float) override {
+        if (target) target->Play();
+        target = nullptr;
+    }
+};
+
+// Idle systems leave the frame's pass; played again they are advanced in their place by creation
+// order: in the same pass when made after the one that plays them, from the next frame otherwise.
+TEST_F(ParticleTest, IdleSystemsSleepAndWakeInCreationOrder) {
+    auto& media = engine::media::MediaService::Get();
+    // Made (and so ordered) as each becomes active.
+    ParticleSystem* before = Burst();
+    before->gameObject()->SetActive(true);
+    PlaysInPass* player = nullptr;
+    {
+        engine::BuildScope build;
+        player = engine::GameObject::Create("player")->AddComponent<PlaysInPass>();
+    }
+    ParticleSystem* after = Burst();
+    after->gameObject()->SetActive(true);
+    before->Stop(true);
+    after->Stop(true);
+    Step(1);
+    EXPECT_EQ(media.awakeCount(), 1u);  // only the player
+
+    player->target = after;
+    Step(1);
+    EXPECT_TRUE(after->isPlaying());
+    EXPECT_NEAR(after->time(), 0.25f, 1e-5);  // advanced in the pass that woke it
+    player->target = before;
+    Step(1);
+    EXPECT_TRUE(before->isPlaying());
+    EXPECT_EQ(before->time(), 0);  // passed already: it moves from the next frame
+    Step(1);
+    EXPECT_NEAR(before->time(), 0.25f, 1e-5);
+    EXPECT_NEAR(after->time(), 0.75f, 1e-5);
+    EXPECT_EQ(media.awakeCount(), 3u);
+
+    // Stopped with particles out it stays in the pass until they die, then leaves it.
+    after->Stop();
+    Step(1);
+    EXPECT_TRUE(after->IsAlive());
+    Step(1);
+    EXPECT_FALSE(after->IsAlive());
+    EXPECT_EQ(media.awakeCount(), 2u);
+    // Destroyed while asleep or awake, nothing of it is advanced after.
+    engine::DestroyImmediate(after->gameObject());
+    engine::DestroyImmediate(before->gameObject());
+    Step(2);
+    EXPECT_EQ(media.awakeCount(), 1u);
+}
+
 using MaterialTest = testsupport::EngineTest;
 
 TEST_F(MaterialTest, MaterialsAreHandlesComparedByIdentity) {
