@@ -10,15 +10,17 @@
 namespace {
 
 scenarios::Scenario NewUserToTheMap() {
-    return {.name = "analytics_new_user_map",
-            .script = "title_start.play",
-            .frames = 260,
-            .replies = {{"/user/loadUserStatusJoin", R"({"status":false,"eof":true})"},
-                        {"/user/updateUserStatus",
-                         R"({"user_id":7,"deviceId":"dev-7","user_name":"","resistered_id":"R-7","isFirst":1,"status":true,"eof":true})"},
-                        {"/InstallReferrer/Register", R"({"eof":true,"error":""})"},
-                        {"/collect", "{}"}},
-            .settings = {{"analytics_host", scenarios::Scenario::kServer}}};
+    return {
+        .name = "analytics_new_user_map",
+        .script = "title_start.play",
+        .frames = 260,
+        .replies =
+            {{"/user/loadUserStatusJoin", R"({"status":false,"eof":true})"},
+             {"/user/updateUserStatus",
+              R"({"user_id":7,"deviceId":"dev-7","user_name":"","resistered_id":"R-7","isFirst":1,"status":true,"eof":true})"},
+             {"/InstallReferrer/Register", R"({"eof":true,"error":""})"},
+             {"/collect", "{}"}},
+        .settings = {{"analytics_host", scenarios::Scenario::kServer}}};
 }
 
 TEST(ScenarioTest, ANewUsersReferrerIsRegisteredAndTheMapSendsItsScreenView) {
