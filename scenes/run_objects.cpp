@@ -7,10 +7,14 @@
 #include "scenes/video_ads.h"
 
 #include "engine/core/scene.h"
+#include "engine/sdk/sdk_settings.h"
 #include "foundation/core/DontDestroySceneObject.h"
 #include "foundation/ui/LoadingManager.h"
 #include "services/ads/AdmobManager.h"
 #include "services/ads/BannerAdCheck.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/FirebaseManager.h"
+#include "services/analytics/MatInit.h"
 #include "services/notify/LocalNotification.h"
 #include "storage/DBManagerBasic.h"
 #include "storage/DBManagerBasicMst.h"
@@ -88,6 +92,20 @@ RunObjects BuildRunObjects(const RunObjectsOptions& options) {
         r.save->oRMAccess = r.orm;
         r.save->oRMAccessMst = r.mst;
     }
+
+    // The reporting channels, after the save state so the analytics start finds its device id.
+    auto* analyticsObject = engine::GameObject::Create("AnalyticsManager");
+    analyticsObject->AddComponent<Brivo::DontDestroySceneObject>();
+    r.analytics = analyticsObject->AddComponent<Brivo::Android::Analytics::AnalyticsManager>();
+    auto* firebaseObject = engine::GameObject::Create("FirebaseManager");
+    firebaseObject->AddComponent<Brivo::DontDestroySceneObject>();
+    r.firebase = firebaseObject->AddComponent<FirebaseManager>();
+    auto* matObject = engine::GameObject::Create("MatInit");
+    matObject->AddComponent<Brivo::DontDestroySceneObject>();
+    r.mat = matObject->AddComponent<MatInit>();
+    const auto& sdk = engine::sdk::SdkSettings::Current();
+    r.mat->advertiserId = sdk.trackingAdvertiserId;
+    r.mat->conversionKey = sdk.trackingConversionKey;
     return r;
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // The run-long objects that the start scene sets up: the two database managers and their access
 // components, the main manager with its display filter and the dogs' atlases, the save state, the
-// web client's host, the ad owner and the loading overlay, the video-ad offer, and the
-// local-notification scheduler, referencing one another. The first scene of a run builds them; the storage tests build the same.
+// web client's host, the ad owner and the loading overlay, the video-ad offer, the
+// local-notification scheduler and the analytics and install-tracking starters, referencing one another. The first scene of a run builds them; the storage tests build the same.
 #include <string>
 
 #include "app/MainManager.h"
 #include "engine/core/engine.h"
 #include "foundation/net/JsonManager.h"
 #include "services/ads/AdmobManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/FirebaseManager.h"
+#include "services/analytics/MatInit.h"
 #include "services/notify/LocalNotification.h"
 #include "storage/DBManager.h"
 #include "storage/ORMAccess.h"
@@ -37,6 +40,9 @@ struct RunObjects {
     engine::Ref<Brightvale::Runtime::Web::Json::JsonManager> json;
     engine::Ref<AdmobManager> ads;
     engine::Ref<Rookwell::LocalNotification::LocalNotificationController> notifications;
+    engine::Ref<Brivo::Android::Analytics::AnalyticsManager> analytics;
+    engine::Ref<FirebaseManager> firebase;
+    engine::Ref<MatInit> mat;
 };
 
 // Builds them inside one build scope, so their creation moments run after every reference is set,

@@ -182,8 +182,8 @@ void StageSelectManager::StartDragCamera() {
 }
 
 void StageSelectManager::InitNextStageMotion() {
-    if (engine::GameObject* filter = animeFilter.get(); StageMapManager::autoNextStageOpen && filter &&
-                                                        !filter->activeSelf())
+    if (engine::GameObject* filter = animeFilter.get();
+        StageMapManager::autoNextStageOpen && filter && !filter->activeSelf())
         filter->SetActive(true);
 }
 
@@ -191,7 +191,9 @@ void StageSelectManager::InitStageStarNum() {
     if (Label* label = stageStarNum.get()) label->SetText(std::to_string(WorldManager::getStageStarsNum()));
 }
 
-void StageSelectManager::SetScoreSuccess(bool result) { Debug::Log("AAAAAAA5_" + std::string(result ? "True" : "False")); }
+void StageSelectManager::SetScoreSuccess(bool result) {
+    Debug::Log("AAAAAAA5_" + std::string(result ? "True" : "False"));
+}
 
 // ---- Mode and page switches ----
 
@@ -200,7 +202,8 @@ void StageSelectManager::HideWorldButtons() {
     // No second tap reaches them while the scene reloads.
     for (engine::GameObject* button : {nextWorldButton.get(), prevWorldButton.get()})
         if (button)
-            while (auto* collider = button->GetComponent<engine::input::BoxCollider>()) engine::DestroyImmediate(collider);
+            while (auto* collider = button->GetComponent<engine::input::BoxCollider>())
+                engine::DestroyImmediate(collider);
 }
 
 void StageSelectManager::SetNextWorld() {
@@ -278,8 +281,7 @@ void StageSelectManager::Play() {
         return;
     }
 
-    if (Heart* hearts = heart.get())
-        hearts->PlayAnimation(gameObject(), "PlayStage", playButton.get(), free);
+    if (Heart* hearts = heart.get()) hearts->PlayAnimation(gameObject(), "PlayStage", playButton.get(), free);
     if (MessageWindow* window = readyWindow.get()) Show(window->endMyFillter.get(), true);
     Show(animeFilter.get(), true);
 
@@ -310,12 +312,15 @@ void StageSelectManager::PlayEndlessEvent() {
         if (auto* button = playAnalyticsButton.get()) button->label = label;
         SetEventMap();
     } else {
-        label = StageModeManager::AccumulationEventFlag ? "StageSelect_TimeAttackEvent2" : "StageSelect_TimeAttackEvent";
+        label =
+            StageModeManager::AccumulationEventFlag ? "StageSelect_TimeAttackEvent2" : "StageSelect_TimeAttackEvent";
         if (auto* button = playAnalyticsButton.get()) button->label = label;
         StageData::SetEndlessEventFlag(true);
         OpenReadyWindow(nullptr);
     }
-    Brivo::Android::Analytics::AnalyticsManager::SendEvent("", "", label);
+    const auto* button = playAnalyticsButton.get();
+    Brivo::Android::Analytics::AnalyticsManager::SendEvent(button ? button->category : std::string(),
+                                                           button ? button->action : std::string(), label);
 }
 
 void StageSelectManager::SetNextStageReadyWindow() {

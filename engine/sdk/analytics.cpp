@@ -18,6 +18,10 @@ void Analytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> th
         std::lock_guard lock(mutex_);
         ++checks_;
         if (!script_.answerDependencyCheck) return;
+        if (script_.holdDependencyChecks) {
+            held_.push_back(std::move(then));
+            return;
+        }
         status = script_.dependencyStatus;
     }
     if (then) worker_->Post([then = std::move(then), status] { then(status); });
@@ -26,20 +30,24 @@ void Analytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> th
 void Analytics::SetAnalyticsCollectionEnabled(bool enabled) {
     std::lock_guard lock(mutex_);
     collection_ = enabled;
+    AppendRecord(calls_, std::string("collection=") + (enabled ? "1" : "0"));
 }
 
 void Analytics::SetUserProperty(const std::string& name, const std::string& value) {
     std::lock_guard lock(mutex_);
     properties_[name] = value;
+    AppendRecord(calls_, "property:" + name + "=" + value);
 }
 
 void Analytics::SetUserId(const std::string& userId) {
     std::lock_guard lock(mutex_);
     userId_ = userId;
+    AppendRecord(calls_, "userId=" + userId);
 }
 
 void Analytics::LogEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> parameters) {
     std::lock_guard lock(mutex_);
+    AppendRecord(calls_, "event:" + name);
     AppendRecord(events_, {name, std::move(parameters), userId_, collection_});
 }
 
@@ -70,9 +78,31 @@ std::vector<AnalyticsEvent> Analytics::events() const {
     return events_;
 }
 
+std::vector<std::string> Analytics::calls() const {
+    std::lock_guard lock(mutex_);
+    return calls_;
+}
+
 int Analytics::dependencyChecks() const {
     std::lock_guard lock(mutex_);
     return checks_;
+}
+
+int Analytics::heldDependencyChecks() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(held_.size());
+}
+
+bool Analytics::AnswerHeldCheck(size_t index, DependencyStatus status) {
+    std::function<void(DependencyStatus)> then;
+    {
+        std::lock_guard lock(mutex_);
+        if (index >= held_.size()) return false;
+        then = std::move(held_[index]);
+        held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    if (then) worker_->Post([then = std::move(then), status] { then(status); });
+    return true;
 }
 
 int Analytics::resets() const {

@@ -2,6 +2,7 @@
 // The analytics SDK stand-in: a dependency check answered later on the SDK's thread, the
 // collection switch, user id, user properties, events and reset. It records everything; nothing is sent.
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +38,8 @@ struct AnalyticsEvent {
 struct AnalyticsScript {
     DependencyStatus dependencyStatus = DependencyStatus::Available;
     bool answerDependencyCheck = true;
+    // Checks wait until a test answers them (AnswerHeldCheck), in the order it chooses.
+    bool holdDependencyChecks = false;
 };
 
 // Safe from any thread: the check's continuation runs on the SDK thread and calls straight back in.
@@ -64,7 +67,14 @@ public:
     std::string userId() const;
     std::map<std::string, std::string> userProperties() const;
     std::vector<AnalyticsEvent> events() const;
+    // Every configuring call in order: "collection=1", "property:name=value", "userId=...", "event:name".
+    std::vector<std::string> calls() const;
     int dependencyChecks() const;
+    // Checks held by the script, oldest first.
+    int heldDependencyChecks() const;
+    // Answers the held check at `index` (0: the oldest still held) with `status`; its continuation
+    // runs on the SDK thread at the start of the next frame. False when there is no such check.
+    bool AnswerHeldCheck(size_t index, DependencyStatus status = DependencyStatus::Available);
     int resets() const;
     bool WaitForCallbacks(std::chrono::milliseconds bound = std::chrono::milliseconds(5000));
     bool OnSdkThread() const;
@@ -80,7 +90,9 @@ private:
     std::string userId_;
     std::map<std::string, std::string> properties_;
     std::vector<AnalyticsEvent> events_;
+    std::vector<std::string> calls_;
     int checks_ = 0;
+    std::vector<std::function<void(DependencyStatus)>> held_;
     int resets_ = 0;
     std::unique_ptr<CallbackWorker> worker_;
 };

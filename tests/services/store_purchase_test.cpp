@@ -1,5 +1,9 @@
 // Store purchases through the main manager: each delivered transaction granted exactly once and
 // confirmed to the store only once its grant is stored, on a real save and the scripted store.
+#include "engine/sdk/install_tracking.h"
+#include "engine/sdk/sdk_settings.h"
+#include "services/analytics/GoogleAnalyticsManager.h"
+#include "services/analytics/MatInit.h"
 #include "tests/services/purchase_fixture.h"
 
 namespace purchasetest {
@@ -234,6 +238,39 @@ TEST_F(StorePurchaseTest, WithoutADeviceIdTheStoreIsNotSetUp) {
     EXPECT_FALSE(ran);
     EXPECT_EQ(PurchaseManager::IsInitialized, Status::Idle);
     EXPECT_TRUE(server->requests().empty() || Posts("/Purchase/GetProductList").empty());
+}
+
+// The grant reports the purchase: one transaction hit and one tracked purchase under the player's id.
+TEST_F(StorePurchaseTest, AGrantedPurchaseIsReportedToAnalyticsAndTheTracker) {
+    eng().app().config[BV::GoogleAnalytics::GoogleAnalyticsManager::HostConfigKey] = server->baseUrl();
+    test_support::ServerReply gif;
+    gif.contentType = "image/gif";
+    server->On("/collect", gif);
+    {
+        engine::BuildScope scope;
+        auto* mat = engine::GameObject::Create("MatInit")->AddComponent<MatInit>();
+        mat->advertiserId = "adv";
+        mat->conversionKey = "key";
+    }
+    ASSERT_TRUE(MatInit::init);
+    data().user_id = 31;
+    ASSERT_TRUE(InitStore());
+    main().Purchase("lifepoint", true, [] {});
+    ASSERT_TRUE(Settle());
+    std::string hit;
+    ASSERT_TRUE(FramesUntil([&] {
+        for (const auto& r : server->requests())
+            if (r.path == "/collect") hit = r.query;
+        return !hit.empty();
+    }));
+    const std::string tail = "&ti=lifepoint&ta=lifepoint&tr=99&tt=0&ts=0&cu=JPY";
+    ASSERT_GE(hit.size(), tail.size());
+    EXPECT_EQ(hit.substr(hit.size() - tail.size()), tail) << hit;
+    const auto& tracked = engine::sdk::InstallTracking::Current().events();
+    ASSERT_EQ(tracked.size(), 1u);
+    EXPECT_EQ(tracked[0].referenceId, "lifepoint");
+    EXPECT_EQ(tracked[0].revenue, 99);
+    EXPECT_EQ(tracked[0].userId, "31");
 }
 
 }  // namespace

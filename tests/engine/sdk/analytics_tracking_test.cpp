@@ -1,4 +1,5 @@
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,29 @@ TEST_F(AnalyticsTest, UnavailableOrSilentChecks) {
     Frames(3);
     EXPECT_FALSE(answered);
     EXPECT_EQ(analytics.dependencyChecks(), 2);
+}
+
+// Held checks wait for the test, which answers them in the order and with the status it chooses.
+TEST_F(AnalyticsTest, HeldChecksAreAnsweredInTheChosenOrder) {
+    auto& analytics = Analytics::Current();
+    analytics.script().holdDependencyChecks = true;
+    std::vector<std::string> answered;
+    std::mutex mutex;
+    for (const char* name : {"first", "second", "third"})
+        analytics.CheckAndFixDependencies([&, name = std::string(name)](DependencyStatus s) {
+            std::lock_guard lock(mutex);
+            answered.push_back(name + (s == DependencyStatus::Available ? "" : "!"));
+        });
+    Frames(2);
+    EXPECT_TRUE(answered.empty());
+    ASSERT_EQ(analytics.heldDependencyChecks(), 3);
+    EXPECT_TRUE(analytics.AnswerHeldCheck(2));
+    EXPECT_TRUE(analytics.AnswerHeldCheck(0, DependencyStatus::UnavailableOther));
+    EXPECT_FALSE(analytics.AnswerHeldCheck(1)) << "only one is left";
+    Frames(1);
+    EXPECT_EQ(answered, (std::vector<std::string>{"third", "first!"}));
+    EXPECT_EQ(analytics.heldDependencyChecks(), 1);
+    EXPECT_EQ(analytics.dependencyChecks(), 3);
 }
 
 TEST_F(AnalyticsTest, CollectionSwitchAndReset) {
