@@ -36,9 +36,10 @@ inline const std::optional<test_support::TestCertificates>& Certificates() {
 }
 
 // Frames until `done` holds. A frame moves no clock time, so real network time never adds up to a
-// time-out; the bounds (frames and real time) turn a hang into a failure.
-inline bool FramesUntil(engine::Engine& eng, const std::function<bool()>& done, int maxFrames = 5000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+// time-out; the bounds (frames and real time) turn a hang into a failure. They are wide: on a
+// machine running the whole suite under the sanitizers a local TLS exchange can take seconds.
+inline bool FramesUntil(engine::Engine& eng, const std::function<bool()>& done, int maxFrames = 60000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
         if (std::chrono::steady_clock::now() > end) return false;
