@@ -140,6 +140,11 @@ namespace {
 constexpr float kAscent = 0.88f;
 }  // namespace
 
+namespace {
+// The dark brown of the pictures' outlines.
+constexpr float kEdgeInk[3] = {0.29f, 0.2f, 0.15f};
+}  // namespace
+
 TextPicture DrawText(OutlineFont& font, const TextLayout& layout, Label::Alignment alignment, float left, float right,
                      float top, Color tint, float pixelsPerUnit) {
     TextPicture pic;
@@ -189,41 +194,63 @@ TextPicture DrawText(OutlineFont& font, const TextLayout& layout, Label::Alignme
     uint8_t* data = cairo_image_surface_get_data(pic.surface);
     const int stride = cairo_image_surface_get_stride(pic.surface);
 
-    for (size_t i = 0; i < layout.lines.size(); ++i) {
-        const PrintedLine& line = layout.lines[i];
-        const Placed& p = placed[i];
-        const int baseline = pad + static_cast<int>(std::lround(static_cast<float>(i) * lineStep + kAscent * fs * k));
-        const float startX = static_cast<float>(pad) + (p.x0 - minX) * k;
-        for (size_t j = 0; j < line.glyphs.size(); ++j) {
-            const PrintedGlyph& pg = line.glyphs[j];
-            if (pg.ch == ' ') continue;
-            const OutlineFont::Glyph& g = font.GlyphOf(pg.ch, em);
-            const float r = pg.color.r * tint.r, gr = pg.color.g * tint.g, b = pg.color.b * tint.b;
-            const float a = std::clamp(pg.color.a, 0.0f, 1.0f);
-            const int ox = static_cast<int>(std::lround(startX + p.pen[j])) + g.left, oy = baseline - g.top;
-            for (int y = 0; y < g.height; ++y) {
-                const int py = oy + y;
-                if (py < 0 || py >= pic.height) continue;
-                uint8_t* row = data + static_cast<ptrdiff_t>(py) * stride;
-                for (int x = 0; x < g.width; ++x) {
-                    const int px = ox + x;
-                    const uint8_t cov = g.coverage[static_cast<size_t>(y) * g.width + x];
-                    if (cov == 0 || px < 0 || px >= pic.width) continue;
-                    // Over what the glyphs before left, premultiplied.
-                    const float sa = a * cov / 255.0f;
-                    uint32_t d;
-                    std::memcpy(&d, row + px * 4, 4);
-                    auto over = [sa](float s, uint32_t dst) {
-                        return static_cast<uint32_t>(
-                            std::lround(std::clamp(s * sa * 255.0f + dst * (1 - sa), 0.0f, 255.0f)));
-                    };
-                    const uint32_t out = (over(1, d >> 24) << 24) | (over(r, (d >> 16) & 0xFF) << 16) |
-                                         (over(gr, (d >> 8) & 0xFF) << 8) | over(b, d & 0xFF);
-                    std::memcpy(row + px * 4, &out, 4);
+    // Light text gets a dark edge first, so it reads on the light paper of the windows as well as on
+    // dark pictures; the glyphs go over it.
+    const int edge = std::max(1, em / 14);
+    auto paint = [&](bool edgePass) {
+        for (size_t i = 0; i < layout.lines.size(); ++i) {
+            const PrintedLine& line = layout.lines[i];
+            const Placed& p = placed[i];
+            const int baseline =
+                pad + static_cast<int>(std::lround(static_cast<float>(i) * lineStep + kAscent * fs * k));
+            const float startX = static_cast<float>(pad) + (p.x0 - minX) * k;
+            for (size_t j = 0; j < line.glyphs.size(); ++j) {
+                const PrintedGlyph& pg = line.glyphs[j];
+                if (pg.ch == ' ') continue;
+                const OutlineFont::Glyph& g = font.GlyphOf(pg.ch, em);
+                float r = pg.color.r * tint.r, gr = pg.color.g * tint.g, b = pg.color.b * tint.b;
+                float a = std::clamp(pg.color.a, 0.0f, 1.0f);
+                const int reach = edgePass ? edge : 0;
+                if (edgePass) {
+                    if (0.299f * r + 0.587f * gr + 0.114f * b < 0.6f) continue;
+                    r = kEdgeInk[0], gr = kEdgeInk[1], b = kEdgeInk[2];
+                    a *= 0.85f;
+                }
+                const int ox = static_cast<int>(std::lround(startX + p.pen[j])) + g.left, oy = baseline - g.top;
+                for (int y = -reach; y < g.height + reach; ++y) {
+                    const int py = oy + y;
+                    if (py < 0 || py >= pic.height) continue;
+                    uint8_t* row = data + static_cast<ptrdiff_t>(py) * stride;
+                    for (int x = -reach; x < g.width + reach; ++x) {
+                        const int px = ox + x;
+                        if (px < 0 || px >= pic.width) continue;
+                        // The edge takes the strongest coverage within its reach.
+                        uint8_t cov = 0;
+                        for (int dy = -reach; dy <= reach; ++dy)
+                            for (int dx = -reach; dx <= reach; ++dx) {
+                                const int gx = x + dx, gy = y + dy;
+                                if (gx < 0 || gy < 0 || gx >= g.width || gy >= g.height) continue;
+                                cov = std::max(cov, g.coverage[static_cast<size_t>(gy) * g.width + gx]);
+                            }
+                        if (cov == 0) continue;
+                        // Over what the glyphs before left, premultiplied.
+                        const float sa = a * cov / 255.0f;
+                        uint32_t d;
+                        std::memcpy(&d, row + px * 4, 4);
+                        auto over = [sa](float s, uint32_t dst) {
+                            return static_cast<uint32_t>(
+                                std::lround(std::clamp(s * sa * 255.0f + dst * (1 - sa), 0.0f, 255.0f)));
+                        };
+                        const uint32_t out = (over(1, d >> 24) << 24) | (over(r, (d >> 16) & 0xFF) << 16) |
+                                             (over(gr, (d >> 8) & 0xFF) << 8) | over(b, d & 0xFF);
+                        std::memcpy(row + px * 4, &out, 4);
+                    }
                 }
             }
         }
-    }
+    };
+    paint(true);
+    paint(false);
     cairo_surface_mark_dirty(pic.surface);
     return pic;
 }

@@ -1,5 +1,6 @@
 // The game's pictures and text on the screen: sprites drawn from their sheets in each of the
 // sprite types, the sheets the build draws, and labels in the outline font.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -318,7 +319,8 @@ protected:
         for (int y = yTop; y < yBottom; ++y)
             for (int x = 0; x < img.width; ++x) {
                 Color32 c = img.At(x, y);
-                if (c.r == 0 && c.g == 0 && c.b == 0) continue;
+                // The dark edge light text gets is not its ink.
+                if (std::max({c.r, c.g, c.b}) < 128) continue;
                 ++ink.lit;
                 if (c.r != 255) ++ink.partial;
                 ink.x0 = std::min(ink.x0, x);
@@ -361,7 +363,7 @@ TEST_P(OutlineLabelSizes, DrawnAtTheirSizeAntialiased) {
     label->SetColor({1, 0, 0, 1});
     img = ScreenCapture::Render();
     Ink red = InkOf(img, 400 - c.size * 2, 400 + c.size * 2);
-    EXPECT_EQ(red.width(), ink.width());
+    EXPECT_NEAR(red.width(), ink.width(), 2) << "the same glyphs, without the edge";
     for (int y = red.y0; y <= red.y1; ++y)
         for (int x = red.x0; x <= red.x1; ++x) ASSERT_EQ(img.At(x, y).g, 0);
 }
@@ -375,6 +377,23 @@ const TextCase kTextCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Text, OutlineLabelSizes, ::testing::ValuesIn(kTextCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OutlineLabelTest, LightTextHasADarkEdgeAndDarkTextNone) {
+    // Pixels of the edge's brown (red over green over blue, well below full), around the glyphs.
+    auto edgePixels = [](const cap::Image& img) {
+        int n = 0;
+        for (int y = 360; y < 440; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                const Color32 c = img.At(x, y);
+                if (c.r > 30 && c.r < 110 && c.r > c.g && c.g > c.b) ++n;
+            }
+        return n;
+    };
+    ui::Label* label = MakeLabel("HELLO", 32, 0);
+    EXPECT_GT(edgePixels(ScreenCapture::Render()), 50) << "white text reads on light paper too";
+    label->SetColor({0.1f, 0.1f, 0.4f, 1});
+    EXPECT_EQ(edgePixels(ScreenCapture::Render()), 0) << "dark text needs no edge";
+}
 
 TEST_F(OutlineLabelTest, TheTextIsDrawnAgainOnlyWhenItChanges) {
     ui::Label* label = MakeLabel("SCORE 100", 24, 0);
