@@ -213,6 +213,13 @@ public:
     engine::Ref<engine::ui::Sprite> flowerSprite;
     engine::Ref<engine::GameObject> restScoreRoot;
     engine::Ref<engine::ui::Label> restScoreLabel, restScoreLabelMax, restScoreLabelBig;
+    // The numbers each objective label was last written from, by its place in UpdateMission: an
+    // unchanged count builds no text.
+    struct ShownCount {
+        const engine::ui::Label* label = nullptr;
+        long long a = 0, b = 0;
+    };
+    std::vector<ShownCount> shownCounts;
     engine::Ref<engine::GameObject> starGauge;
     engine::Ref<engine::ui::Sprite> starGaugeSprite;
     engine::Ref<engine::GameObject> star1, star2, star3;

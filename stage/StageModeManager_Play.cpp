@@ -153,8 +153,18 @@ void StageModeManager::UpdateMission() {
             Remove(list, icon);
         UpdateMissionLayout(list);
     };
+    // Writes the label from a and b through make, only when they differ from the ones it last showed.
+    size_t slot = 0;
+    auto show = [&](const engine::Ref<engine::ui::Label>& label, long long a, long long b, auto make) {
+        if (slot >= shownCounts.size()) shownCounts.resize(slot + 1);
+        ShownCount& shown = shownCounts[slot++];
+        const engine::ui::Label* l = label.get();
+        if (!l || (shown.label == l && shown.a == a && shown.b == b)) return;
+        SetText(label, make());
+        shown = {l, a, b};
+    };
     auto count = [&](const engine::Ref<GameObject>& icon, const engine::Ref<engine::ui::Label>& label, int n) {
-        SetText(label, "x" + std::to_string(n));
+        show(label, n, 0, [n] { return "x" + std::to_string(n); });
         toggle(icon.get(), n > 0, missionList);
     };
     count(clearBlockA, clearBlockARestLabel, board->clearBlockATotal);
@@ -162,7 +172,8 @@ void StageModeManager::UpdateMission() {
     count(clearBlockC, clearBlockCRestLabel, board->clearBlockCTotal);
     count(plateIcon, plateRestLabel, board->plateTotal);
     count(enemyIcon, enemyRestLabel, board->enemyTotal);
-    SetText(flowerRestLabel, std::to_string(board->flowerCurrent) + "/" + std::to_string(board->flowerNeed));
+    show(flowerRestLabel, board->flowerCurrent, board->flowerNeed,
+         [board] { return std::to_string(board->flowerCurrent) + "/" + std::to_string(board->flowerNeed); });
     toggle(flowerIcon.get(), board->flowerCurrent < board->flowerNeed, missionList);
     count(ribbonIcon, ribbonRestLabel, board->ribbonTotal);
     count(loopPlateIcon, loopPlateRestLabel, board->loopPlateTotal);
@@ -173,13 +184,15 @@ void StageModeManager::UpdateMission() {
     const size_t colours = board->spriteNames().size();
     for (size_t k = 0; k < colours; ++k) {
         const int rest = At(colorRestTotals, k) - At(board->colorReleaseCountsValue, k);
-        if (k < colorRestLabels.size()) SetText(colorRestLabels[k], "x" + std::to_string(rest));
+        if (k < colorRestLabels.size())
+            show(colorRestLabels[k], rest, 0, [rest] { return "x" + std::to_string(rest); });
         if (k < colorIcons.size()) toggle(colorIcons[k].get(), rest > 0, colorMissionList);
     }
 
     const int current = score ? score->currentValue : 0;
     if (scoreStar1 > 0) {
-        SetText(restScoreLabel, std::to_string(current) + "/" + std::to_string(scoreStar1));
+        show(restScoreLabel, current, scoreStar1,
+             [&] { return std::to_string(current) + "/" + std::to_string(scoreStar1); });
         if (current < scoreStar1) {
             // Listed only: the score objective is not laid out with the icons.
             if (GameObject* root = restScoreRoot.get(); root && !Contains(missionList, root))
@@ -192,7 +205,7 @@ void StageModeManager::UpdateMission() {
     if (engine::ui::Label* l = restScoreLabelMax.get()) SetShown(l->gameObject(), false);
     if (engine::ui::Label* l = restScoreLabelBig.get()) {
         SetShown(l->gameObject(), true);
-        SetText(restScoreLabelBig, std::to_string(current));
+        show(restScoreLabelBig, current, 0, [current] { return std::to_string(current); });
     }
 }
 
