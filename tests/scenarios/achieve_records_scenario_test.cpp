@@ -17,7 +17,7 @@ scenarios::Scenario CageAchieveRecords() {
             // A placed dog (breed 1, room 0) stroked 12 times, and stage 1 with its star.
             .sqlBefore = {"INSERT INTO Tbl_User_Item (category_id, item_id, use_flag, state01) VALUES (1, 1, 0, 12)",
                           "INSERT INTO Tbl_Stage (Game_Mode, Stage_Id, Stage_Data) VALUES (0, 1, 1)"},
-            .storedBefore = {{"CatHelpFlagKey", 1}, {"CatTutorialFlagKey", 1}, {"AlreadyNameInputFlag", 1}}};
+            .storedBefore = scenarios::RoomKnown()};
 }
 
 TEST(ScenarioTest, TheRoomsAchievementsButtonAndMenuOpenTheAchievementsAndTheRecords) {

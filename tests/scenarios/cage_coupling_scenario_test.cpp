@@ -20,7 +20,7 @@ scenarios::Scenario CageCoupling() {
                           "INSERT INTO Tbl_User_Item (category_id, item_id, use_flag, name, state01, state02, state03, "
                           "state04) VALUES (1, 3, -1, 'Coco', 51, 25, 0, 100)",
                           "UPDATE Tbl_Data_Int SET Data = 0 WHERE Id = 48"},
-            .storedBefore = {{"CatHelpFlagKey", 1}, {"CatTutorialFlagKey", 1}, {"AlreadyNameInputFlag", 1}}};
+            .storedBefore = scenarios::RoomKnown()};
 }
 
 TEST(ScenarioTest, TwoFullLoveDogsChosenInTheDogListOpenTheBreedingWindow) {

@@ -15,7 +15,7 @@ scenarios::Scenario CageDogProfile() {
             .listingFrames = {620, 760},
             .sqlBefore = {"INSERT INTO Tbl_User_Item (category_id, item_id, use_flag, name, state01, state02, state03, "
                           "state04) VALUES (1, 3, -1, '', 4, 2, 0, 60)"},
-            .storedBefore = {{"CatHelpFlagKey", 1}, {"CatTutorialFlagKey", 1}, {"AlreadyNameInputFlag", 1}}};
+            .storedBefore = scenarios::RoomKnown()};
 }
 
 TEST(ScenarioTest, ALongPressOnAPuppysIconInTheDogListOpensItsProfile) {

@@ -25,7 +25,7 @@ scenarios::Scenario CageRouletteScreenshot() {
     s.replies = {
         scenarios::NewDayCheckReply(),
     };
-    s.storedBefore = {{"CatHelpFlagKey", 1}, {"CatTutorialFlagKey", 1}, {"AlreadyNameInputFlag", 1}};
+    s.storedBefore = scenarios::RoomKnown();
     return s;
 }
 

@@ -25,16 +25,13 @@ TEST(ScenarioTest, TheRoomsFurnitureButtonOpensTheShopOnTheDogsAndItsBedTab) {
     scenarios::Runner runner;
     auto first = runner.Run({.name = "", .frames = 60});
     ASSERT_EQ(first.exitStatus, 0) << first.log;
-    auto result = runner.Run({.name = "furniture_shop",
-                              .script = "furniture_shop.play",
-                              .frames = 720,
-                              .listingFrames = {640, 720},
-                              .sqlBefore = {"INSERT INTO Tbl_Stage(Game_Mode, Stage_Id, Stage_Data) VALUES(0, 1, 3)"},
-                              .storedBefore = {{"CatHelpFlagKey", 1},
-                                               {"CatTutorialFlagKey", 1},
-                                               {"AlreadyNameInputFlag", 1},
-                                               {"Setting_Language_Key", 1},
-                                               {"Setting_Language_Button_Key", 1}}});
+    auto result = runner.Run(
+        {.name = "furniture_shop",
+         .script = "furniture_shop.play",
+         .frames = 720,
+         .listingFrames = {640, 720},
+         .sqlBefore = {"INSERT INTO Tbl_Stage(Game_Mode, Stage_Id, Stage_Data) VALUES(0, 1, 3)"},
+         .storedBefore = scenarios::RoomKnown({{"Setting_Language_Key", 1}, {"Setting_Language_Button_Key", 1}})});
     scenarios::Runner::ExpectRecorded(result);
     ASSERT_EQ(result.exitStatus, 0) << result.log;
     const std::string& dogs = result.listings[640];

@@ -173,24 +173,6 @@ bool Runner::SeedDataFolder(const Scenario& scenario) {
     return true;
 }
 
-namespace {
-template <class V>
-bool StoreRow(const std::string& dataDir, std::string_view sql, int id, const V& value) {
-    const fs::path path = fs::path(dataDir) / "DB" / "UserDB.bytes";
-    if (!fs::exists(path)) return false;
-    engine::db::DatabaseManager db(path);
-    return db.Open() && db.Execute(sql, id, value).ok();
-}
-}  // namespace
-
-bool StoreIntRow(const std::string& dataDir, int id, int value) {
-    return StoreRow(dataDir, "INSERT OR REPLACE INTO Tbl_Data_Int (Id, Data) VALUES (?, ?)", id, value);
-}
-
-bool StoreStrRow(const std::string& dataDir, int id, const std::string& value) {
-    return StoreRow(dataDir, "INSERT OR REPLACE INTO Tbl_Data_Str (Id, Data) VALUES (?, ?)", id, value);
-}
-
 Runner::Runner() : dir_(testsupport::MakeTempDir("bbscenario")), dataDir_(dir_ + "/data") {
     fs::create_directories(dataDir_);
 }

@@ -102,12 +102,14 @@ private:
     int runs_ = 0;
 };
 
+// The settings a player who knows the dog room has: its help book read, its tutorial done and their
+// name given (so neither opens over the room), with any further values.
+inline std::map<std::string, int> RoomKnown(std::map<std::string, int> more = {}) {
+    more.insert({{"CatHelpFlagKey", 1}, {"CatTutorialFlagKey", 1}, {"AlreadyNameInputFlag", 1}});
+    return more;
+}
+
 // The stored rows of the user database in a data folder, one per line, by table and key.
 std::string StoredRecord(const std::string& dataDir);
-
-// Writes one row of the stored record (Tbl_Data_Int, Tbl_Data_Str) between two runs, as a record
-// the player brought there would hold it; false when the user database is not there or not written.
-bool StoreIntRow(const std::string& dataDir, int id, int value);
-bool StoreStrRow(const std::string& dataDir, int id, const std::string& value);
 
 }  // namespace scenarios

@@ -28,13 +28,17 @@ TEST(ScenarioTest, TheVideoButtonOnTheStageSelectGivesTheFifthLife) {
     // A first start leaves the record that the player then plays down to four lives.
     const auto first = runner.Run(Start());
     ASSERT_EQ(first.exitStatus, 0) << first.log;
-    const std::string dir = runner.dataDir();
-    ASSERT_TRUE(scenarios::StoreIntRow(dir, static_cast<int>(SaveData::tbl_data_int_index::chancePoint), 4));
     // Left just now with the next life half an hour away, so none comes back while the run lasts.
-    const scenarios::Scenario run = VideoAds();
-    ASSERT_TRUE(scenarios::StoreStrRow(dir, static_cast<int>(SaveData::tbl_data_str_index::logoutTime),
-                                       std::to_string(run.clock.ticks)));
-    ASSERT_TRUE(scenarios::StoreStrRow(dir, static_cast<int>(SaveData::tbl_data_str_index::addChanceTimer), "1800"));
+    scenarios::Scenario run = VideoAds();
+    const auto row = [](auto index) { return std::to_string(static_cast<int>(index)); };
+    run.sqlBefore = {
+        "INSERT OR REPLACE INTO Tbl_Data_Int (Id, Data) VALUES (" + row(SaveData::tbl_data_int_index::chancePoint) +
+            ", 4)",
+        "INSERT OR REPLACE INTO Tbl_Data_Str (Id, Data) VALUES (" + row(SaveData::tbl_data_str_index::logoutTime) +
+            ", '" + std::to_string(run.clock.ticks) + "')",
+        "INSERT OR REPLACE INTO Tbl_Data_Str (Id, Data) VALUES (" + row(SaveData::tbl_data_str_index::addChanceTimer) +
+            ", '1800')",
+    };
 
     auto result = runner.Run(run);
     scenarios::Runner::ExpectRecorded(result);

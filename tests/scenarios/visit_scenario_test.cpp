@@ -24,8 +24,7 @@ scenarios::Scenario CageVisit() {
                      R"("food":{"id":2,"x":0,"y":0},"trimmer":{"id":9,"x":0,"y":0},"wall":{"id":2,"x":0,"y":0},)"
                      R"("window":{"id":3,"x":0,"y":0},"mat":{"id":1,"x":60,"y":-200},"dangle":{"id":1,"x":0,"y":0}})"},
                     {"/history/insertUserAction", "{}"}},
-        .storedBefore = {
-            {"CatHelpFlagKey", 1}, {"CatTutorialFlagKey", 1}, {"AlreadyNameInputFlag", 1}, {"VisitFirstFlagKey", 1}}};
+        .storedBefore = scenarios::RoomKnown({{"VisitFirstFlagKey", 1}})};
 }
 
 TEST(ScenarioTest, TheHeadersVisitButtonLeadsToAFriendsRoomInTheDogRoom) {
