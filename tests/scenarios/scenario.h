@@ -52,7 +52,11 @@ struct Scenario {
     std::uint64_t seed = 1;
     // The wall clock at the first frame (UTC; the run's time zone is UTC); it moves with the frames.
     engine::DateTime clock = engine::DateTime::Make(2026, 6, 1, 9, 0, 0);
-    // The game server's replies by path; every other path gets 404 (its failure path).
+    // The game server's world: a folder of tests/scenarios/server whose reply files answer every
+    // request (see scenario_server.h); empty: only `replies` answer, every other request gets 404
+    // (its failure path, as from a server that is down).
+    std::string world = {};
+    // Replies by path, before the world's.
     std::vector<std::pair<std::string, std::string>> replies = {};
     // Paths answered with a small PNG picture.
     std::vector<std::string> pictures = {};
@@ -75,6 +79,7 @@ struct Result {
     std::map<long, std::string> listings;  // by frame
     std::map<long, std::string> pictures;  // by frame: "<screen> <hash of the PNG>"
     std::string log;                       // what the run wrote to stderr
+    bool killed = false;                   // RunKilled stopped it after its frame
 };
 
 class Runner {
@@ -86,8 +91,16 @@ public:
     Runner& operator=(const Runner&) = delete;
 
     const std::string& dataDir() const { return dataDir_; }
-    // One run of the app on the runner's data folder.
+    // One run of the app on the runner's data folder. A request the server's catalogue does not
+    // know or whose fields do not fit it, and in a world one no file answers, fails the test.
     Result Run(const Scenario& scenario);
+    // The same run, killed (SIGKILL) at a random moment of 0 to 5 ms after it finished `killFrame`,
+    // as a phone's battery ends a game; the data folder stays as the kill left it. `killed` is false
+    // when the run ended before that frame.
+    template <class Rng>
+    Result RunKilled(const Scenario& scenario, long killFrame, Rng& rng) {
+        return RunUntil(scenario, killFrame, static_cast<int>(rng() % 5001));
+    }
     // Compares the result with its recorded values, or records them when asked to (see above).
     static void ExpectRecorded(const Result& result);
 
@@ -96,6 +109,8 @@ public:
 
 private:
     bool SeedDataFolder(const Scenario& scenario);
+    // killFrame 0: to the end.
+    Result RunUntil(const Scenario& scenario, long killFrame, int killAfterMicros);
 
     std::string dir_;
     std::string dataDir_;
