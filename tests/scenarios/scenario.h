@@ -54,7 +54,10 @@ struct Scenario {
     engine::DateTime clock = engine::DateTime::Make(2026, 6, 1, 9, 0, 0);
     // The game server's world: a folder of tests/scenarios/server whose reply files answer every
     // request (see scenario_server.h); empty: only `replies` answer, every other request gets 404
-    // (its failure path, as from a server that is down).
+    // (its failure path, as from a server that is down). "living" is a day of a running game: the
+    // log-in bonus and the roulette, a sale on offer, presents waiting, an event running, two friends'
+    // rooms to visit, rankings, coin packs and store products, the remote settings that show the
+    // event, visit and video-ad buttons, the more-apps icons and the reward wall.
     std::string world = {};
     // Replies by path, before the world's.
     std::vector<std::pair<std::string, std::string>> replies = {};
@@ -122,6 +125,12 @@ private:
 inline std::map<std::string, int> RoomKnown(std::map<std::string, int> more = {}) {
     more.insert({{"CatHelpFlagKey", 1}, {"CatTutorialFlagKey", 1}, {"AlreadyNameInputFlag", 1}});
     return more;
+}
+
+// The living world's check gives the day's log-in bonus at every start, as a server does at a day's
+// first; later runs of the same day answer the check with this reply instead (in `replies`).
+inline std::pair<std::string, std::string> NoBonusToday() {
+    return {"/user/checkUtil", R"({"bonus_flg":0,"is_renzoku":0,"roulette_list":[],"eof":true})"};
 }
 
 // The stored rows of the user database in a data folder, one per line, by table and key.
