@@ -86,6 +86,7 @@ void CouplingCheckWindow::Open(int catNoLeft, int identityNoLeft, float scaleLef
     Show(afterRightCatObject.get(), false);
     Show(finishButtonObject.get(), false);
     Show(bornLabel.get(), false);
+    Show(flutteringParticle.get(), false);
     ShowDog(iconLeftSprite.get(), catNoLeft, identityNoLeft, scaleLeft);
     ShowDog(iconRightSprite.get(), catNoRight, identityNoRight, scaleRight);
     const SaveData* save = SaveData::instance.get();
@@ -231,6 +232,8 @@ void CouplingCheckWindow::BabyScaleTween() {
     }
     const Vector3 own = baby->transform().localScale;
     baby->SetActive(true);
+    // The newborn appears under fluttering petals, which stay until it leaves for its name.
+    Show(flutteringParticle.get(), true);
     baby->transform().localScale = Vector3(0, 0, own.z);
     engine::tween::ScaleTo(baby, {.x = own.x,
                                   .y = own.y,
