@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Header.h"
 #include "economy/BuyDiamondButton.h"
 #include "economy/BuyDiamondWindow.h"
 #include "engine/core/random.h"
@@ -198,6 +199,10 @@ TEST_F(CouplingTest, ANewPlayerBelowLevelFiveGetsTheLevelMessageAndNoBreedingMod
     EXPECT_EQ(List()->openCouplingReserve, 0);
     List()->OpenCoupling();
     EXPECT_FALSE(List()->couplingFlag);
+    MessageWindow* message = List()->header->levelShortageWindow.get();
+    ASSERT_TRUE(message) << "the room has the header's level message";
+    EXPECT_TRUE(message->openFlag());
+    EXPECT_EQ(message->textMesh->text(), "Please level 5 to unlock.");
 }
 
 TEST_F(CouplingTest, OnlyFullLoveAdultsAreChosenAndAThirdOneIsRefused) {
