@@ -201,6 +201,9 @@ void AddRoomWindows(CageRoot& root) {
     AddCatSelectWindow(root);
 
     cage.catOverWindow = MakeTextWindow(root, "CatOverWindow", 50, 260);
+    // It opens over the dog list, whose icons lie at z -70 and nearer: in front of them it takes the
+    // touches (its cover and close button) instead of the icons behind.
+    cage.catOverWindow->transform().localPosition.z = -40;
     cage.menuWindow = MakeTextWindow(root, "MenuWindow", 50, 400);
     cage.userTiredWindow = MakeTextWindow(root, "UserTiredWindow", 52, 260);
     cage.userTiredMaxWindow = MakeTextWindow(root, "UserTiredMaxWindow", 52, 320);
