@@ -193,6 +193,9 @@ void CouplingCheckWindow::SideWalk(CatManager* figure, engine::GameObject* side,
     const CatManager* from = parent ? parent->catManager.get() : nullptr;
     if (!figure || !side || !from) return;
     ShowDog(figure, from->catNo, from->identityNo, from->Scale);
+    // A walking figure, not an icon (an icon only turns its frames), and free of the room's box.
+    figure->iconFlag = false;
+    figure->nonWall = true;
     const Vector3 place = side->transform().localPosition;
     side->transform().localPosition.x = place.x + direction * distanceAfterCatX;
     std::vector<CatManager::Motion>& motions = figure->CatMotion();

@@ -449,8 +449,16 @@ TEST_P(CouplingBirthTest, TheNextControlGrantsOnePuppyAndPlaysItsBirth) {
     engine::GameObject* petals = Check()->flutteringParticle.get();
     ASSERT_TRUE(petals);
     EXPECT_FALSE(petals->activeSelf()) << "no petals while the heart pulses";
+    const float leftPlace = Check()->afterLeftCatObject->transform().localPosition.x;
+    const float rightPlace = Check()->afterRightCatObject->transform().localPosition.x;
+    EXPECT_FLOAT_EQ(leftPlace, -100 - CouplingCheckWindow::distanceAfterCatX) << "the parents start outward";
+    EXPECT_FLOAT_EQ(rightPlace, 100 + CouplingCheckWindow::distanceAfterCatX);
     ASSERT_TRUE(StepUntil([&] { return Check()->finishButtonObject->activeSelf(); }));
     EXPECT_EQ(Check()->bornLabel->text(), c.text);
+    Steps(4);
+    EXPECT_NEAR(Check()->afterLeftCatObject->transform().localPosition.x, -100, 0.5f) << "walked back beside it";
+    EXPECT_NEAR(Check()->afterRightCatObject->transform().localPosition.x, 100, 0.5f);
+    EXPECT_NEAR(Check()->afterLeftNameLabel->transform().localPosition.x, -100, 0.5f) << "its name follows";
     EXPECT_TRUE(Check()->babyCatObject->activeSelf());
     EXPECT_TRUE(petals->activeInHierarchy());
     EXPECT_TRUE(petals->GetComponent<engine::media::ParticleSystem>()->isPlaying()) << "petals over the newborn";
