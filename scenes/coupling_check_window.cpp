@@ -213,7 +213,7 @@ void AddIndicator(CageRoot& root, CouplingCheckWindow& check, CatSelectWindow& l
     Sprite* frame = MakeSprite(root.ui, "BabyFooter", "description_frame", 200, 50, 7, {0, -250, -10});
     GameObject* footer = frame->gameObject();
     footer->AddComponent<engine::input::BoxCollider>()->size = Vector3(200, 50, 0);
-    Bind(footer, list.gameObject(), "OpenCoupling");
+    Bind(footer, list.gameObject(), "OpenCouplingStatus");
     check.restTimeLabelFooter = MakeLabel(footer, "RestTime", "", 22, 8, {20, 0, 0}, 150);
     check.babyIconSpriteFooter = MakeSprite(footer, "BabyIcon", "cat_face", 36, 36, 8, {-70, 0, 0})->gameObject();
     check.babyIconSpriteFooter->SetActive(false);

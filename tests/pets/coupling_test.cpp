@@ -483,6 +483,7 @@ struct IndicatorCase {
     ORMAccess::UseFlagType parents;
     int rest;
     bool countdown;  // the countdown with its shortening; else the control that collects the puppy
+    bool newPlayer;  // below the breeding level: a pair that breeds is shown all the same
 };
 
 class CouplingIndicatorTest : public CouplingTest, public ::testing::WithParamInterface<IndicatorCase> {};
@@ -491,6 +492,10 @@ TEST_P(CouplingIndicatorTest, ATapOnTheIndicatorOpensThePairsBreedingWindow) {
     const IndicatorCase c = GetParam();
     Adult(2, 0, c.parents, c.rest);
     Adult(3, 0, c.parents, c.rest);
+    if (c.newPlayer) {
+        run.save->data.newUser = 1;
+        run.save->data.level = 1;
+    }
     ASSERT_TRUE(EnterRoom());
     ASSERT_TRUE(StepUntil([&] { return Check()->babyFooterObject->activeInHierarchy(); })) << c.name;
     EXPECT_EQ(Check()->babyIconSpriteFooter->activeSelf(), !c.countdown) << "the puppy icon once ended";
@@ -507,11 +512,14 @@ TEST_P(CouplingIndicatorTest, ATapOnTheIndicatorOpensThePairsBreedingWindow) {
     EXPECT_EQ(Check()->nextObject->activeSelf(), !c.countdown);
     EXPECT_FALSE(List()->catSelectWindow->openFlag()) << "the list itself stays closed";
     EXPECT_EQ(Row(Category::Cat, 2)->use_flag, static_cast<int>(c.parents)) << "a tap changes no row";
+    EXPECT_FALSE(List()->header->levelShortageWindow->openFlag()) << "no level message";
 }
 
-INSTANTIATE_TEST_SUITE_P(States, CouplingIndicatorTest,
-                         ::testing::Values(IndicatorCase{"running", ORMAccess::UseFlagType::Coupling, 43200, true},
-                                           IndicatorCase{"ended", ORMAccess::UseFlagType::CouplingEnd, 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    States, CouplingIndicatorTest,
+    ::testing::Values(IndicatorCase{"running", ORMAccess::UseFlagType::Coupling, 43200, true, false},
+                      IndicatorCase{"ended", ORMAccess::UseFlagType::CouplingEnd, 0, false, false},
+                      IndicatorCase{"new player", ORMAccess::UseFlagType::Coupling, 600, true, true}));
 
 TEST_F(CouplingTest, NothingIsCollectedWhileTheBreedingRuns) {
     Adult(2, 0, UseFlag::Coupling, 100);

@@ -14,13 +14,14 @@ scenarios::Scenario CageBirth() {
             .script = "cage_birth.play",
             .frames = 800,
             .listingFrames = {440, 480, 680, 800},
-            .replies = {{"/history/insertUserAction2", "{}"}},
-            // A Toy Poodle and a Chihuahua whose breeding has ended (-4); the player is no longer new.
+            // A later start of the living world's day.
+            .world = "living",
+            .replies = {scenarios::NoBonusToday()},
+            // A Toy Poodle and a Chihuahua whose breeding has ended (-4).
             .sqlBefore = {"INSERT INTO Tbl_User_Item (category_id, item_id, use_flag, name, state01, state02, state03, "
                           "state04) VALUES (1, 2, -4, 'Momo', 44, 20, 0, 100)",
                           "INSERT INTO Tbl_User_Item (category_id, item_id, use_flag, name, state01, state02, state03, "
-                          "state04) VALUES (1, 3, -4, 'Coco', 51, 25, 0, 100)",
-                          "UPDATE Tbl_Data_Int SET Data = 0 WHERE Id = 48"},
+                          "state04) VALUES (1, 3, -4, 'Coco', 51, 25, 0, 100)"},
             .storedBefore = scenarios::RoomKnown()};
 }
 
