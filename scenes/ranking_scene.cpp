@@ -80,8 +80,9 @@ MessageWindow* BuildWindow(GameObject* root, RankingManager& m, GameObject* mana
 
     GameObject* periods = Child(window, "Period", {0, 215, 0});
     MakeCall(periods, "TodayTab", "btn_tab_period", "TODAY", 130, 40, {-140, 0, 0}, managerGo, "StartTab");
-    MakeLabel(periods, "YesterdayTab", "YESTERDAY", 18, 6, {0, 0, 0}, 130);
-    MakeLabel(periods, "AllTab", "ALL", 18, 6, {140, 0, 0}, 130);
+    MakeCall(periods, "YesterdayTab", "btn_tab_period", "YESTERDAY", 130, 40, {0, 0, 0}, managerGo, "SetPeriod",
+             "Yesterday");
+    MakeCall(periods, "AllTab", "btn_tab_period", "ALL", 130, 40, {140, 0, 0}, managerGo, "SetPeriod", "All");
     m.todayFilter = MakeFilter(periods, "TodayFilter", 130, 40, {-140, 0, -1});
     m.yesterdayFilter = MakeFilter(periods, "YesterdayFilter", 130, 40, {0, 0, -1});
     m.allFillter = MakeFilter(periods, "AllFillter", 130, 40, {140, 0, -1});
