@@ -124,7 +124,8 @@ void BuildColumn(GameObject* root, RankingManager& m) {
     engine::ui::Panel* panel = MakePanel(offset, "ScrollPanel", 21);
     panel->transform().localPosition = Vector3(0, 0, 0);
     panel->clipping = engine::ui::Panel::Clipping::SoftClip;
-    panel->SetBaseClipRegion(engine::Vector4(0, -20, 440, 400));
+    // The view ends below the period tabs, so a tap on a tab never lands on a row.
+    panel->SetBaseClipRegion(engine::Vector4(0, -30, 440, 380));
     auto* scroll = panel->gameObject()->AddComponent<engine::ui::ScrollView>();
     scroll->movement = engine::ui::ScrollView::Movement::Vertical;
     m.panel = panel;
@@ -132,6 +133,7 @@ void BuildColumn(GameObject* root, RankingManager& m) {
     m.indexListObject = list;
     auto* flags = engine::Assets::LoadPrefab("Atlas/FlagAtlas");
     m.indexOriginal = MakeTemplateRow(list, flags ? flags->GetComponent<engine::ui::Atlas>() : nullptr);
+    m.indexOriginal->transform().localPosition.y = 115;
     // The top marker is a row above the view; the bottom one twenty rows below it, so a row leaving
     // one end is the row the other end needs.
     m.limitTop = Child(offset, "LimitTop", {0, 270, 0});
