@@ -49,7 +49,40 @@ Tour RoomTour() {
             }};
 }
 
-std::vector<Tour> Tours() { return {RoomTour()}; }
+// The room's windows for a player who knows the room: a placed dog and two at full love, on a new day.
+Tour RoomWindowsTour() {
+    scenarios::Scenario s{.name = "tour_room_windows", .script = "scripts/tour_room_windows.play", .frames = 3100};
+    s.replies = {scenarios::NewDayCheckReply()};
+    s.sqlBefore = {"INSERT INTO Tbl_User_Item (category_id, item_id, use_flag, state01) VALUES (1, 1, 0, 12)",
+                   "INSERT INTO Tbl_User_Item (category_id, item_id, use_flag, name, state01, state02, state03, "
+                   "state04) VALUES (1, 2, -1, 'Momo', 44, 20, 0, 100)",
+                   "INSERT INTO Tbl_User_Item (category_id, item_id, use_flag, name, state01, state02, state03, "
+                   "state04) VALUES (1, 3, -1, 'Coco', 51, 25, 0, 100)",
+                   "UPDATE Tbl_Data_Int SET Data = 0 WHERE Id = 48"};
+    s.storedBefore = scenarios::RoomKnown();
+    return {"room_windows",
+            s,
+            {
+                {"the log-in bonus", 400, "UI Root/LoginBonus/LoginBonusWindow/Window/OkButton\""},
+                {"the dog room", 640, "UI Root/RoomButtons/MenuButton\""},
+                {"the dog bonus", 640, "UI Root/CatLoginBonus/LoginBonusWindow/Window/OkButton\""},
+                {"the roulette", 860, "UI Root/Roulette/RoulettePanel/Board\""},
+                {"the roulette's prize", 1290, "UI Root/Roulette/GetItemWindow/Window/ItemNum\""},
+                {"the achievements", 1400, "UI Root/AchieveWindow/Window/ScrollPanel/Achieve1/GetButton\""},
+                {"the room's menu", 1540, "UI Root/MenuWindow/Window/RecordButton\""},
+                {"the records", 1600, "UI Root/RecordWindow/Window/RecordTab\""},
+                {"the help book by the room's help button", 1760, "texture \"UI Root/CatHelp/Paper/Picture\""},
+                {"the dog list", 2040, "UI Root/CatSelectWindow/List/Window/BabyButton\""},
+                {"the dog profile", 2140, "UI Root/CatStatusWindow/Profile/Window/Title\""},
+                {"the dog's name input", 2200, "UI Root/CatStatusWindow/CatNameInputWindow/Window/OkButton\""},
+                {"the dog list's breeding mode", 2420, "UI Root/CatSelectWindow/List/Window/BabyBackButton\""},
+                {"the breeding window", 2520, "UI Root/CouplingCheckWindow/Window/Text/YesButton\""},
+                {"the furniture shop", 2760, "UI Root/FurnitureShopWindow/Shop/Window/Tabs/Cat\""},
+                {"the stage select again", 3100, "UI Root/SceneMoveButton\" at 250,690 \"go_home"},
+            }};
+}
+
+std::vector<Tour> Tours() { return {RoomTour(), RoomWindowsTour()}; }
 
 class TourTest : public testing::TestWithParam<Tour> {};
 
