@@ -30,6 +30,28 @@ struct Tour {
     std::vector<Stop> stops;
 };
 
+// The game server's world until the committed one stands: a new day, a sale on offer, presents
+// waiting, store products, an event running, friends to visit, rankings and the account's windows.
+std::vector<std::pair<std::string, std::string>> LivingWorld() {
+    return {
+        scenarios::NewDayCheckReply(),
+        {"/user/loadMstSale2",
+         R"({"insertTime":"2026-05-20T00:00:00","nowTime":"2026-06-01T09:00:00","mstSaleList":[)"
+         R"({"id":32,"scene":2,"product_id":"","item_info":"21_1_100,11_1_3","before":200,"after":120,)"
+         R"("conditions_1":6,"need_ver":105,"sale_time":7200,"title_jp":"","title_en":"",)"
+         R"("start_time":"2026-05-20T00:00:00","end_time":"2026-07-01T00:00:00"}]})"},
+        {"/user/requestPresentList",
+         R"({"present_list":[{"id":1,"userId":1,"senderId":0,"presentType":21,"elementId":1,"elementVolume":5,)"
+         R"("isPending":0,"insertDatetime":"2026-05-30 12:00","presentGetTime":"","userMessage":"Thank you"}],)"
+         R"("page_max":1})"},
+        {"/Purchase/GetProductList",
+         R"({"eof":true,"error":"","serverDateTime":"","productList":[{"id":1,"productId":"diamond1","productType":0}]})"},
+        {"/Purchase/GetMstProduct",
+         R"({"nowTime":"2026-06-01T09:00:00","mstProduct":[{"id":21,"productId":"diamond1","needVer":100,)"
+         R"("spriteName":"diamond_s","volume":10,"priceJp":120,"price":"0.99","deleteFlg":0}]})"},
+    };
+}
+
 scenarios::Scenario Stage1Clear() {
     return {.name = "tour_stage1_clear", .script = "scripts/stage1.play", .frames = 2400};
 }
@@ -82,7 +104,32 @@ Tour RoomWindowsTour() {
             }};
 }
 
-std::vector<Tour> Tours() { return {RoomTour(), RoomWindowsTour()}; }
+// The shops of the stage select, with nine more stages starred so that the skill chooser shows.
+Tour ShopsTour() {
+    scenarios::Scenario s{.name = "tour_shops", .script = "scripts/tour_shops.play", .frames = 1800};
+    s.replies = LivingWorld();
+    s.sqlBefore = {"INSERT OR REPLACE INTO Tbl_Data_Str VALUES(0, 'tour-device')",
+                   "INSERT INTO Tbl_User_Item (category_id, item_id, use_flag) VALUES (1, 1, 0)"};
+    for (int stage = 2; stage <= 10; ++stage)
+        s.sqlBefore.push_back("INSERT INTO Tbl_Stage (Game_Mode, Stage_Id, Stage_Data) VALUES (0, " +
+                              std::to_string(stage) + ", 1)");
+    return {
+        "shops",
+        s,
+        {
+            {"the log-in bonus", 400, "UI Root/LoginBonus/LoginBonusWindow/Window/OkButton\""},
+            {"the item shop", 600, "UI Root/ShopWindow/Shop/Window/HaveItem\""},
+            {"the diamond shop", 760, "UI Root/DiamondShopWindow/Window/DiamondShopItem_1/BuyButton\""},
+            {"the coin shop", 900, "UI Root/CoinShopWindow/Window/CoinShopItem_1/BuyButton\""},
+            {"the sale", 1100, "UI Root/TimeSaleWindow/Window/BuyButton\""},
+            {"the presents", 1320, "UI Root/GiftWindow/Window/Window/List/GiftIndex0/GetButton\""},
+            {"the skill chooser", 1520, "UI Root/CatSkill/CatSkillSelectWindow/Window/Icons/ScrollView/CatIcon1_0/"},
+            {"the skill unlock", 1600, "UI Root/CatSkill/CatSkillUnlockWindow/Window/YesButton\""},
+            {"the stage select again", 1800, "UI Root/CatSkill/CatSkillObject/Frame\""},
+        }};
+}
+
+std::vector<Tour> Tours() { return {RoomTour(), RoomWindowsTour(), ShopsTour()}; }
 
 class TourTest : public testing::TestWithParam<Tour> {};
 
