@@ -112,7 +112,8 @@ void AddVisitWindows(CageRoot& root) {
     AddVisitMessages(root, *visits);
     if (!root.header) return;
     // Shown by the header when the remote switch is on and no visit runs; locked for new players.
-    GameObject* button = MakeButton(root.ui, "VisitButton", "bt_visit", "", 120, 56, 6, {-160, 290, -10})->gameObject();
+    // On the left below the roulette, clear of the furniture button above it.
+    GameObject* button = MakeButton(root.ui, "VisitButton", "bt_visit", "", 120, 56, 6, {-160, 150, -10})->gameObject();
     Bind(button, visits->gameObject(), "OpenVisitWindow");
     visits->levelLockSprite = MakeSprite(button, "Lock", "item_lock", 36, 36, 8, {44, 14, 0})->gameObject();
     button->SetActive(false);
