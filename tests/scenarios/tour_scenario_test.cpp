@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct Tour {
     std::vector<Stop> stops;
 };
 
+void PrintTo(const Tour& tour, std::ostream* os) { *os << tour.name << " tour"; }
+
 // The game server's world until the committed one stands: a new day, a sale on offer, presents
 // waiting, store products, an event running, friends to visit, rankings and the account's windows.
 std::vector<std::pair<std::string, std::string>> LivingWorld() {
@@ -49,6 +52,38 @@ std::vector<std::pair<std::string, std::string>> LivingWorld() {
         {"/Purchase/GetMstProduct",
          R"({"nowTime":"2026-06-01T09:00:00","mstProduct":[{"id":21,"productId":"diamond1","needVer":100,)"
          R"("spriteName":"diamond_s","volume":10,"priceJp":120,"price":"0.99","deleteFlg":0}]})"},
+        {"/user/loadProductInfo",
+         R"({"othersList":[{"id":109},{"id":112,"volume":0},{"id":122,"descriptionJp":"help@burrowbay.example"}]})"},
+        {"/battle/LoadCurrentEvent",
+         "{\"EventInfoBean\":{\"eventId\":7,\"eventName\":\"春のタイムアタック\",\"eventNameEn\":\"Spring time attack\","
+         "\"rankingType02\":0,\"activeFlag\":1,\"eventState01\":8,\"eventState02\":7,\"eventState03\":45,"
+         "\"eventState04\":4,\"ttlStartDatetime\":\"2026/06/01\",\"ttlEndDatetime\":\"2026/06/07\","
+         "\"description01En\":\"Clear as many blocks as you can.\"},"
+         "\"eventUserValue01\":0,\"isTtlStart\":1,\"marketURL\":\"market://details?id=burrowbay\"}"},
+        {"/battle/LoadEventRewards",
+         R"({"EventRewardBeanList":[{"id":1,"ptNeededStart":1,"ptNeededEnd":10,"presentCatId":1,"presentId":1,)"
+         R"("presentVolume":50,"description":"コイン50枚","descriptionEn":"50 coins"}]})"},
+        {"/battle/LoadEventUserRank",
+         R"({"SelfUserRankDto":{"deviceId":"tour-device","userRank":2,"userName":"me","userValue":310},)"
+         R"("EventUserRankDtoList":[{"deviceId":"d1","userRank":1,"userName":"Hana","countryCode":"jp",)"
+         R"("updateDatetime":"6/1","userValue":420}]})"},
+        {"/battle/loadUserRank2",
+         R"({"rankList":[{"rankNo":1,"point":120,"point2":40,"userName":"Momo","countryCode":"jp",)"
+         R"("insertTime":"2026/05/30 08:00"}],"selfRank":0,"selfScore":0,"selfScore2":0})"},
+        {"/battle/updateUserScore2", "{}"},
+        {"/friend/loadOuchiUserList", R"({"userList":[{"userId":21,"userName":"Hana","catId":5,"bedId":2}]})"},
+        {"/friend/loadUserOuchiInfo",
+         R"({"cats":[{"id":5,"s":100}],"house":{"id":2,"x":-120,"y":30},"bowl":{"id":3,"x":-20,"y":-90},)"
+         R"("floor":{"id":2,"x":-9999,"y":-9999},"food":{"id":2,"x":0,"y":0},"trimmer":{"id":9,"x":0,"y":0},)"
+         R"("wall":{"id":2,"x":0,"y":0},"window":{"id":3,"x":0,"y":0},"mat":{"id":1,"x":60,"y":-200},)"
+         R"("dangle":{"id":1,"x":0,"y":0}})"},
+        {"/history/insertUserAction", "{}"},
+        {"/user/loadUserStatusJoin", R"({"status":false,"eof":true})"},
+        {"/user/updateUserStatus",
+         R"({"user_id":7,"deviceId":"dev-7","resistered_id":"R-7","isFirst":0,"status":true,"eof":true})"},
+        {"/device/loadChangeCode",
+         R"({"newDeviceChangeCode":"123456789","expirationDatetime":"2026/06/08 09:00","eof":true})"},
+        {"/user/RemoveAccount", "{}"},
     };
 }
 
@@ -74,7 +109,7 @@ Tour RoomTour() {
 // The room's windows for a player who knows the room: a placed dog and two at full love, on a new day.
 Tour RoomWindowsTour() {
     scenarios::Scenario s{.name = "tour_room_windows", .script = "scripts/tour_room_windows.play", .frames = 3100};
-    s.replies = {scenarios::NewDayCheckReply()};
+    s.replies = LivingWorld();
     s.sqlBefore = {"INSERT INTO Tbl_User_Item (category_id, item_id, use_flag, state01) VALUES (1, 1, 0, 12)",
                    "INSERT INTO Tbl_User_Item (category_id, item_id, use_flag, name, state01, state02, state03, "
                    "state04) VALUES (1, 2, -1, 'Momo', 44, 20, 0, 100)",
@@ -129,7 +164,39 @@ Tour ShopsTour() {
         }};
 }
 
-std::vector<Tour> Tours() { return {RoomTour(), RoomWindowsTour(), ShopsTour()}; }
+// The online screens: rankings, the event, a friend's room and the settings window's account windows.
+Tour OnlineTour() {
+    scenarios::Scenario s{.name = "tour_online", .script = "scripts/tour_online.play", .frames = 2700};
+    s.replies = LivingWorld();
+    s.sqlBefore = {"INSERT INTO Tbl_User_Item (category_id, item_id, use_flag) VALUES (1, 1, 0)"};
+    s.storedBefore = scenarios::RoomKnown({{"VisitFirstFlagKey", 1}});
+    return {"online",
+            s,
+            {
+                {"the log-in bonus", 400, "UI Root/LoginBonus/LoginBonusWindow/Window/OkButton\""},
+                {"the rankings", 560, "UI Root/StrokeButton\""},
+                {"the star ranking", 700, "UI Root/OffsetObject/ScrollPanel/IndexList/Index(Clone)/PlayerName\""},
+                {"the stage select's event button", 960, "UI Root/EventButton\""},
+                {"the event's how-to", 1100, "UI Root/EventWindow/Window/InformationWindow/InformationLabel\""},
+                {"the event's ranking", 1200,
+                 "UI Root/EventWindow/Window/RankingWindow/Window/ScrollPanel/IndexList/Index_0/PlayerName\""},
+                {"the event's rewards", 1300, "UI Root/EventWindow/Window/RewardWindow/Reward_0/RankLabel\""},
+                {"the dog bonus in the room", 1500, "UI Root/CatLoginBonus/LoginBonusWindow/Window/OkButton\""},
+                {"the house list", 1780, "UI Root/VisitWindow/Window/VisitUserButton 0/Name\""},
+                {"a friend's room", 2000, "UI Root/FriendHeader/ReturnButton\""},
+                {"the own room again", 2180, "UI Root/VisitButton\""},
+                {"the settings window", 2220, "UI Root/SettingWindow/Window/DeviceChange/CodeButton\""},
+                {"the takeover code", 2280, "UI Root/SettingWindow/DeviceChangeCodeWindow/Window/ChangeCode\""},
+                {"the code entry", 2360, "UI Root/SettingWindow/DeviceChangeWindow/Window/ChangeCodeInput\""},
+                {"the contact form", 2440, "UI Root/SettingWindow/ContactWindow/Window/GmailInput\""},
+                {"the account removal", 2520, "UI Root/SettingWindow/AccountRemovalApplyWindow/Window/NextButton\""},
+                {"the removal's confirmation", 2580,
+                 "UI Root/SettingWindow/AccountRemovalConfirmWindow/Window/RemoveButton\""},
+                {"the removal done", 2700, "UI Root/SettingWindow/AccountRemovalDoneWindow/Window/QuitButton\""},
+            }};
+}
+
+std::vector<Tour> Tours() { return {RoomTour(), RoomWindowsTour(), ShopsTour(), OnlineTour()}; }
 
 class TourTest : public testing::TestWithParam<Tour> {};
 
