@@ -4,16 +4,17 @@
 //
 // BURROWBAY_TOUR_LISTINGS=DIR writes every listing a tour takes into DIR (tour_FRAME.txt), to find
 // tap points when a script moves.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "tests/scenarios/daily_check_reply.h"
 #include "tests/scenarios/scenario.h"
 
 namespace {
@@ -33,58 +34,43 @@ struct Tour {
 
 void PrintTo(const Tour& tour, std::ostream* os) { *os << tour.name << " tour"; }
 
-// The game server's world until the committed one stands: a new day, a sale on offer, presents
-// waiting, store products, an event running, friends to visit, rankings and the account's windows.
-std::vector<std::pair<std::string, std::string>> LivingWorld() {
-    return {
-        scenarios::NewDayCheckReply(),
-        {"/user/loadMstSale2",
-         R"({"insertTime":"2026-05-20T00:00:00","nowTime":"2026-06-01T09:00:00","mstSaleList":[)"
-         R"({"id":32,"scene":2,"product_id":"","item_info":"21_1_100,11_1_3","before":200,"after":120,)"
-         R"("conditions_1":6,"need_ver":105,"sale_time":7200,"title_jp":"","title_en":"",)"
-         R"("start_time":"2026-05-20T00:00:00","end_time":"2026-07-01T00:00:00"}]})"},
-        {"/user/requestPresentList",
-         R"({"present_list":[{"id":1,"userId":1,"senderId":0,"presentType":21,"elementId":1,"elementVolume":5,)"
-         R"("isPending":0,"insertDatetime":"2026-05-30 12:00","presentGetTime":"","userMessage":"Thank you"}],)"
-         R"("page_max":1})"},
-        {"/Purchase/GetProductList",
-         R"({"eof":true,"error":"","serverDateTime":"","productList":[{"id":1,"productId":"diamond1","productType":0}]})"},
-        {"/Purchase/GetMstProduct",
-         R"({"nowTime":"2026-06-01T09:00:00","mstProduct":[{"id":21,"productId":"diamond1","needVer":100,)"
-         R"("spriteName":"diamond_s","volume":10,"priceJp":120,"price":"0.99","deleteFlg":0}]})"},
-        {"/user/loadProductInfo",
-         R"({"othersList":[{"id":109},{"id":112,"volume":0},{"id":122,"descriptionJp":"help@burrowbay.example"}]})"},
-        {"/battle/LoadCurrentEvent",
-         "{\"EventInfoBean\":{\"eventId\":7,\"eventName\":\"春のタイムアタック\",\"eventNameEn\":\"Spring time attack\","
-         "\"rankingType02\":0,\"activeFlag\":1,\"eventState01\":8,\"eventState02\":7,\"eventState03\":45,"
-         "\"eventState04\":4,\"ttlStartDatetime\":\"2026/06/01\",\"ttlEndDatetime\":\"2026/06/07\","
-         "\"description01En\":\"Clear as many blocks as you can.\"},"
-         "\"eventUserValue01\":0,\"isTtlStart\":1,\"marketURL\":\"market://details?id=burrowbay\"}"},
-        {"/battle/LoadEventRewards",
-         R"({"EventRewardBeanList":[{"id":1,"ptNeededStart":1,"ptNeededEnd":10,"presentCatId":1,"presentId":1,)"
-         R"("presentVolume":50,"description":"コイン50枚","descriptionEn":"50 coins"}]})"},
-        {"/battle/LoadEventUserRank",
-         R"({"SelfUserRankDto":{"deviceId":"tour-device","userRank":2,"userName":"me","userValue":310},)"
-         R"("EventUserRankDtoList":[{"deviceId":"d1","userRank":1,"userName":"Hana","countryCode":"jp",)"
-         R"("updateDatetime":"6/1","userValue":420}]})"},
-        {"/battle/loadUserRank2",
-         R"({"rankList":[{"rankNo":1,"point":120,"point2":40,"userName":"Momo","countryCode":"jp",)"
-         R"("insertTime":"2026/05/30 08:00"}],"selfRank":0,"selfScore":0,"selfScore2":0})"},
-        {"/battle/updateUserScore2", "{}"},
-        {"/friend/loadOuchiUserList", R"({"userList":[{"userId":21,"userName":"Hana","catId":5,"bedId":2}]})"},
-        {"/friend/loadUserOuchiInfo",
-         R"({"cats":[{"id":5,"s":100}],"house":{"id":2,"x":-120,"y":30},"bowl":{"id":3,"x":-20,"y":-90},)"
-         R"("floor":{"id":2,"x":-9999,"y":-9999},"food":{"id":2,"x":0,"y":0},"trimmer":{"id":9,"x":0,"y":0},)"
-         R"("wall":{"id":2,"x":0,"y":0},"window":{"id":3,"x":0,"y":0},"mat":{"id":1,"x":60,"y":-200},)"
-         R"("dangle":{"id":1,"x":0,"y":0}})"},
-        {"/history/insertUserAction", "{}"},
-        {"/user/loadUserStatusJoin", R"({"status":false,"eof":true})"},
-        {"/user/updateUserStatus",
-         R"({"user_id":7,"deviceId":"dev-7","resistered_id":"R-7","isFirst":0,"status":true,"eof":true})"},
-        {"/device/loadChangeCode",
-         R"({"newDeviceChangeCode":"123456789","expirationDatetime":"2026/06/08 09:00","eof":true})"},
-        {"/user/RemoveAccount", "{}"},
-    };
+// The living world's status upload answers as to a player's first: a returning player's says not.
+std::pair<std::string, std::string> ReturningPlayersStatus() {
+    return {"/user/updateUserStatus",
+            R"({"user_id":7,"deviceId":"dev-7","user_name":"","resistered_id":"R-7","isFirst":0,"status":true,)"
+            R"("eof":true})"};
+}
+
+// The world's replies that end in a line break, without it: the game takes a reply only when its
+// text starts with "{" and ends with "}", so from the folder they would all read as failures (no
+// remote settings, no event ranking). Variants are left to the world.
+std::vector<std::pair<std::string, std::string>> WorldRepliesTrimmed(const std::string& world) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(BB_SCENARIOS_DIR) / "server" / world;
+    std::vector<std::pair<std::string, std::string>> replies;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        const fs::path& file = entry.path();
+        if (!entry.is_regular_file() || file.extension() != ".json" ||
+            file.filename().string().find('@') != std::string::npos)
+            continue;
+        std::ifstream in(file, std::ios::binary);
+        std::string body(std::istreambuf_iterator<char>(in), {});
+        const std::size_t end = body.find_last_not_of(" \t\r\n");
+        if (end == std::string::npos || end + 1 == body.size()) continue;
+        body.erase(end + 1);
+        std::string path = "/" + fs::relative(file, root).generic_string();
+        path.erase(path.size() - 5);
+        replies.emplace_back(path, body);
+    }
+    std::sort(replies.begin(), replies.end());
+    return replies;
+}
+
+// The living world, as a returning player's later days see it.
+std::vector<std::pair<std::string, std::string>> LivingReplies() {
+    std::vector<std::pair<std::string, std::string>> replies = WorldRepliesTrimmed("living");
+    replies.push_back(ReturningPlayersStatus());  // after the world's: the last reply of a path answers
+    return replies;
 }
 
 scenarios::Scenario Stage1Clear() {
@@ -109,7 +95,8 @@ Tour RoomTour() {
 // The room's windows for a player who knows the room: a placed dog and two at full love, on a new day.
 Tour RoomWindowsTour() {
     scenarios::Scenario s{.name = "tour_room_windows", .script = "scripts/tour_room_windows.play", .frames = 3100};
-    s.replies = LivingWorld();
+    s.world = "living";
+    s.replies = LivingReplies();
     s.sqlBefore = {"INSERT INTO Tbl_User_Item (category_id, item_id, use_flag, state01) VALUES (1, 1, 0, 12)",
                    "INSERT INTO Tbl_User_Item (category_id, item_id, use_flag, name, state01, state02, state03, "
                    "state04) VALUES (1, 2, -1, 'Momo', 44, 20, 0, 100)",
@@ -142,7 +129,8 @@ Tour RoomWindowsTour() {
 // The shops of the stage select, with nine more stages starred so that the skill chooser shows.
 Tour ShopsTour() {
     scenarios::Scenario s{.name = "tour_shops", .script = "scripts/tour_shops.play", .frames = 1800};
-    s.replies = LivingWorld();
+    s.world = "living";
+    s.replies = LivingReplies();
     s.sqlBefore = {"INSERT OR REPLACE INTO Tbl_Data_Str VALUES(0, 'tour-device')",
                    "INSERT INTO Tbl_User_Item (category_id, item_id, use_flag) VALUES (1, 1, 0)"};
     for (int stage = 2; stage <= 10; ++stage)
@@ -167,7 +155,8 @@ Tour ShopsTour() {
 // The online screens: rankings, the event, a friend's room and the settings window's account windows.
 Tour OnlineTour() {
     scenarios::Scenario s{.name = "tour_online", .script = "scripts/tour_online.play", .frames = 2700};
-    s.replies = LivingWorld();
+    s.world = "living";
+    s.replies = LivingReplies();
     s.sqlBefore = {"INSERT INTO Tbl_User_Item (category_id, item_id, use_flag) VALUES (1, 1, 0)"};
     s.storedBefore = scenarios::RoomKnown({{"VisitFirstFlagKey", 1}});
     return {"online",
@@ -216,6 +205,8 @@ TEST_P(TourTest, ReachesEveryScreenOfItsFamilyFromTheTitle) {
         for (const auto& [frame, listing] : result.listings)
             std::ofstream(std::filesystem::path(dir) / (std::string(tour.name) + "_" + std::to_string(frame) + ".txt"))
                 << listing;
+        std::ofstream(std::filesystem::path(dir) / (std::string(tour.name) + "_requests.txt")) << result.requests;
+        std::ofstream(std::filesystem::path(dir) / (std::string(tour.name) + "_log.txt")) << result.log;
     }
     for (const Stop& stop : tour.stops)
         EXPECT_NE(result.listings[stop.frame].find(stop.path), std::string::npos)
