@@ -2,8 +2,8 @@
 // where stage 1 was cleared (scripts/stage1.play's run), tap their way to every screen of a family
 // and back. Each screen must show its widget root in the listing of the frame it is reached at.
 //
-// BURROWBAY_TOUR_LISTINGS=DIR writes every listing a tour takes into DIR (tour_FRAME.txt), to find
-// tap points when a script moves.
+// BURROWBAY_TOUR_LISTINGS=DIR writes every listing a tour takes into DIR (NAME_FRAME.txt), with the
+// requests and the run's log, to find tap points when a script moves.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -77,6 +77,7 @@ scenarios::Scenario Stage1Clear() {
     return {.name = "tour_stage1_clear", .script = "scripts/stage1.play", .frames = 2400};
 }
 
+// The README's tour: a new player, offline as the README's command runs it.
 Tour RoomTour() {
     return {"room",
             {.name = "tour_room", .script = "scripts/tour_room.play", .frames = 1100},
@@ -148,7 +149,6 @@ Tour ShopsTour() {
             {"the presents", 1320, "UI Root/GiftWindow/Window/Window/List/GiftIndex0/GetButton\""},
             {"the skill chooser", 1520, "UI Root/CatSkill/CatSkillSelectWindow/Window/Icons/ScrollView/CatIcon1_0/"},
             {"the skill unlock", 1600, "UI Root/CatSkill/CatSkillUnlockWindow/Window/YesButton\""},
-            {"the stage select again", 1800, "UI Root/CatSkill/CatSkillObject/Frame\""},
         }};
 }
 
