@@ -157,7 +157,9 @@ Tour OnlineTour() {
     scenarios::Scenario s{.name = "tour_online", .script = "scripts/tour_online.play", .frames = 2700};
     s.world = "living";
     s.replies = LivingReplies();
-    s.sqlBefore = {"INSERT INTO Tbl_User_Item (category_id, item_id, use_flag) VALUES (1, 1, 0)"};
+    // No longer a new player, so past the visit button's level lock.
+    s.sqlBefore = {"INSERT INTO Tbl_User_Item (category_id, item_id, use_flag) VALUES (1, 1, 0)",
+                   "UPDATE Tbl_Data_Int SET Data = 0 WHERE Id = 48"};
     s.storedBefore = scenarios::RoomKnown({{"VisitFirstFlagKey", 1}});
     return {"online",
             s,
