@@ -40,7 +40,7 @@ void BuildStageTutorial(GameObject* root, StageModeManager& stage, BlockManager&
     GameObject* body = parts::Child(go, "Window", {0, 0, -36});
     message->window = body;
     // The dimming cover has no collider: the lessons' swaps reach the board through it.
-    parts::MakeSprite(body, "Fillter", "fillter", 1200, 1200, kCoverDepth)->SetColor(engine::Color(0, 0, 0, 0.45f));
+    parts::MakeSprite(body, "Fillter", "fillter", 1200, 1200, kCoverDepth)->SetColor(engine::Color(0, 0, 0, 0.8f));
 
     GameObject* placement = parts::Child(body, "Message", kMessagePlace);
     parts::MakeSprite(placement, "Frame", "window_frame", 440, 120, kFrameDepth);
