@@ -7,7 +7,13 @@
 namespace {
 
 scenarios::Scenario WeekdayWorld() {
-    return {.name = "weekday_world", .script = "weekday_world.play", .frames = 600, .listingFrames = {390, 600}};
+    return {.name = "weekday_world",
+            .script = "weekday_world.play",
+            .frames = 600,
+            .listingFrames = {390, 600},
+            // A later start of the living world's day: no log-in bonus over the screen.
+            .world = "living",
+            .replies = {scenarios::NoBonusToday()}};
 }
 
 TEST(ScenarioTest, TheStageSelectsWeekdayButtonOpensTheDaysWorldOnTheOldMap) {
