@@ -39,8 +39,35 @@ int VideoAdsButton::HeartMaxNum() {
 }
 
 void VideoAdsButton::Show() {
+    if (showing) return;
+    showing = true;
+    OpenLoadWindow();
     getMediationReward.Arm();
-    AdmobManager::ShowAdReward([state = getMediationReward.state()] { RewardFlag::Raise(*state); });
+    engine::Ref<VideoAdsButton> self(this);
+    AdmobManager::ShowAdReward([state = getMediationReward.state()] { RewardFlag::Raise(*state); },
+                               [self](bool playing) {
+                                   if (VideoAdsButton* button = self.get()) button->OnPlayed(playing);
+                               });
+}
+
+void VideoAdsButton::OnPlayed(bool playing) {
+    HideLoadWindow();
+    if (!playing) showing = false;
+    // The video's own finish needs no call of OnVideoFinished: its reward gave the point already.
+    if (playing || VideoPlaying) VideoPlay(playing);
+}
+
+void VideoAdsButton::OpenLoadWindow() {
+    MessageWindow* window = loadWindow.get();
+    if (!window) return;
+    loadCount = 0;
+    loadWindowTime = static_cast<float>(AdmobReward::ShowAnswerTimeout);
+    window->SetText("Loading.");
+    window->gameObject()->SetActive(true);
+}
+
+void VideoAdsButton::HideLoadWindow() {
+    if (MessageWindow* window = loadWindow.get()) window->gameObject()->SetActive(false);
 }
 
 void VideoAdsButton::OnFrame() {

@@ -60,7 +60,7 @@ public:
     engine::Ref<engine::GameObject> animationFilter;
     // The screen that shows the button while the offer is on.
     static constexpr const char* OfferScene = "StageSelect000";
-    // Seconds the "Loading" window stays up.
+    // Seconds the "Loading" window stays up; a show sets it to the bound of the wait for its video.
     float loadWindowTime = 3.0f;
 
     // ---- State ----
@@ -72,6 +72,7 @@ public:
     int loadCount = 0;
     RewardFlag getMediationReward;
     bool adColonyShow = false;
+    bool showing = false;
     static inline bool videoAds = false;
     // The gauge is moving toward a full heart: the back key waits.
     static inline bool AnimationFlag = false;
@@ -90,8 +91,12 @@ public:
     void OnFrame() override;
 
     void OnClick() { Show(); }
-    // The rewarded video; its reward raises the flag for the next frame.
+    // The rewarded video, with "Loading" up until it plays; its reward raises the flag for the next
+    // frame. A tap while a show is under way does nothing.
     void Show();
+    // The show's video opened (true) or the show has ended (false).
+    void OnPlayed(bool playing);
+    bool ShowUnderWay() const { return showing; }
     // Only raises the flag: it may run on the SDK's thread.
     void GetMediationReward() { getMediationReward.Raise(); }
     // A raised flag: today's count + 700 is logged with the new point.
@@ -110,6 +115,8 @@ public:
     static void RegisterMessages(engine::MessageTable& t);
 
 private:
+    void OpenLoadWindow();
+    void HideLoadWindow();
     void UpdateButton();
     void UpdateLoadWindow();
     void UpdateHeart();
