@@ -35,16 +35,16 @@
 #include "scenes/coupling_check_window.h"
 #include "scenes/header_parts.h"
 #include "scenes/item_shop_windows.h"
-#include "scenes/name_input_window.h"
 #include "scenes/login_bonus_window.h"
+#include "scenes/name_input_window.h"
 #include "scenes/record_window.h"
 #include "scenes/roulette_panel.h"
 #include "scenes/sale_windows.h"
 #include "scenes/screenshot_window.h"
 #include "scenes/shop_windows.h"
 #include "scenes/ui_parts.h"
-#include "scenes/visit_windows.h"
 #include "scenes/unlock_window.h"
+#include "scenes/visit_windows.h"
 #include "scenes/window_parts.h"
 #include "services/ads/BannerAdBalance.h"
 
@@ -224,6 +224,8 @@ void AddRoomWindows(CageRoot& root) {
          root.manager, "OpenCatSelectWindow");
     Bind(MakeButton(buttons, "MenuButton", "btn_menu", "MENU", 140, 56, 6, {150, 0, 0})->gameObject(), root.manager,
          "OpenMenuWindow");
+    // The room's ad placement between the two buttons; the ad table decides it.
+    AddAdPlacement(buttons, "CatAdIcon", Brivo::AdSetting::CageCatInterstitialIcon, {0, 0, 0}, 6);
     // Without a banner the bottom buttons move down, and the room's floor margin follows.
     cage.bannerAdBalance = AddBannerAdBalance(buttons);
 }

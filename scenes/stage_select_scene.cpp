@@ -16,14 +16,15 @@
 #include "foundation/core/ResourcesManager.h"
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/TouchMessage.h"
+#include "scenes/ad_objects.h"
 #include "scenes/buy_window.h"
 #include "scenes/cat_skill_select.h"
 #include "scenes/event_window.h"
 #include "scenes/header_parts.h"
 #include "scenes/item_shop_windows.h"
+#include "scenes/login_bonus_window.h"
 #include "scenes/present_box.h"
 #include "scenes/reward_wall.h"
-#include "scenes/login_bonus_window.h"
 #include "scenes/sale_windows.h"
 #include "scenes/share_windows.h"
 #include "scenes/shop_windows.h"
@@ -225,6 +226,8 @@ void BuildStageSelect(engine::Scene&) {
     engine::ui::Button* noLifeClose = MakeButton(noLifeBody, "CloseButton", "btn_close", "×", 50, 50, 6, {190, 160, 0});
     noLifeClose->onClick.Add(engine::ui::EventCall(noLifeMessage->gameObject(), "Close"));
     AddNoLifeShareButtons(root, noLifeBody);
+    noLife->adIcon =
+        AddAdPlacement(noLifeBody, "AdIcon", Brivo::AdSetting::NoLifeIconCenter, {0, 45, 0}, 3)->gameObject();
     m->noLifeWindow = noLife;
     header->noLifeWindow = noLife;
     m->readyWindowList.emplace_back(noLifeBody);

@@ -190,6 +190,8 @@ struct ClaimAllCase {
     int errorLines;
     const char* thanks;  // the last thank-you text; "" when none opened
 };
+// The main manager's offer-wall message says the claim-all's diamonds in all ("" when it stays shut).
+std::string OfferWallMessage(const ClaimAllCase& c) { return c.diamonds > 0 ? "x" + std::to_string(c.diamonds) : ""; }
 
 class RewardWallClaimAllTest : public RewardWallTest, public ::testing::WithParamInterface<ClaimAllCase> {};
 
@@ -214,6 +216,13 @@ TEST_P(RewardWallClaimAllTest, GrantsEachApprovedRewardOnceAndStoresIt) {
     RewardBox* grantor = wall->rewardBox.get();
     EXPECT_EQ(grantor->massageWindowLabel->text(), c.thanks);
     EXPECT_EQ(grantor->massageWindow->openFlag(), std::string(c.thanks) != "");
+    const std::string message = OfferWallMessage(c);
+    EXPECT_EQ(run.main->tapJoyMessageObject->activeSelf(), !message.empty());
+    EXPECT_EQ(run.main->tapJoyMessageWindow->openFlag(), !message.empty());
+    if (!message.empty()) {
+        EXPECT_EQ(run.main->tapJoyMessageWindow->text(), message);
+        EXPECT_EQ(run.main->tapJoyMessageWindowTitle->text(), "ダイヤをゲットしました！");
+    }
     // The marks follow the status.
     EXPECT_TRUE(wall->newLogoList.at(0)->activeSelf());
 }
