@@ -136,9 +136,9 @@ void RewardWindow::RewardSuccess2(Request* request) {
             diamonds += RewardBox::RewardDiamonds[static_cast<std::size_t>(reward.push_type - 1)];
         }
     }
-    // The rewards approved while the player was away came from the offer wall: the main manager's
-    // message says how many diamonds they made in all.
-    if (diamonds > 0)
+    // The thank-you window tells only the last of several rewards approved while the player was away:
+    // the main manager's offer-wall message tells the diamonds they made in all.
+    if (granted.size() > 1)
         if (MainManager* main = MainManager::instance.get()) main->OpenTapJoyMessage(diamonds);
 }
 

@@ -190,8 +190,11 @@ struct ClaimAllCase {
     int errorLines;
     const char* thanks;  // the last thank-you text; "" when none opened
 };
-// The main manager's offer-wall message says the claim-all's diamonds in all ("" when it stays shut).
-std::string OfferWallMessage(const ClaimAllCase& c) { return c.diamonds > 0 ? "x" + std::to_string(c.diamonds) : ""; }
+// With more than one reward granted, the main manager's offer-wall message says their diamonds in
+// all ("" when it stays shut: the thank-you window tells a single one).
+std::string OfferWallMessage(const ClaimAllCase& c) {
+    return c.logged.size() > 1 ? "x" + std::to_string(c.diamonds) : "";
+}
 
 class RewardWallClaimAllTest : public RewardWallTest, public ::testing::WithParamInterface<ClaimAllCase> {};
 
