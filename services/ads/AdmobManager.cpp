@@ -51,6 +51,11 @@ void AdmobManager::ShowAdReward(std::function<void()> reward, std::function<void
     if (played) played(false);
 }
 
+bool AdmobManager::RewardReady() {
+    const AdmobManager* m = Instance.get();
+    return m && m->adMobReward.Ready();
+}
+
 void AdmobManager::OpenBanner() {
     if (AdmobManager* m = Instance.get()) m->admobBanner.LoadAd();
 }

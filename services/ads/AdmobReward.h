@@ -37,6 +37,7 @@ public:
     void OnAdFailedToLoad(const engine::sdk::AdError& error);
 
     bool Showing() const { return shownAd != nullptr; }
+    bool Ready() const { return !shownAd && rewardedAd && rewardedAd->CanShowAd(); }
     const AdLoadRetry& retry() const { return retry_; }
 
 private:

@@ -41,7 +41,33 @@ int VideoAdsButton::HeartMaxNum() {
 void VideoAdsButton::Show() {
     if (showing) return;
     showing = true;
-    OpenLoadWindow();
+    OpenLoadWindow(loadWaitTime);
+    if (AdmobManager::RewardReady()) {
+        StartShow();
+        return;
+    }
+    waitingForVideo = true;
+    waitLeft = loadWaitTime;
+}
+
+void VideoAdsButton::UpdateWaitForVideo() {
+    if (!waitingForVideo) return;
+    if (AdmobManager::RewardReady()) {
+        StartShow();
+        return;
+    }
+    waitLeft -= engine::Time::deltaTime();
+    if (waitLeft > 0) return;
+    // No video came: the tap ends as one with nothing to show.
+    Debug::Log("VideoAdsButton: no video loaded in time; nothing is shown.");
+    waitingForVideo = false;
+    OnPlayed(false);
+}
+
+void VideoAdsButton::StartShow() {
+    waitingForVideo = false;
+    // From here the show's own bound holds "Loading" up.
+    loadWindowTime = static_cast<float>(AdmobReward::ShowAnswerTimeout);
     getMediationReward.Arm();
     engine::Ref<VideoAdsButton> self(this);
     AdmobManager::ShowAdReward([state = getMediationReward.state()] { RewardFlag::Raise(*state); },
@@ -57,11 +83,11 @@ void VideoAdsButton::OnPlayed(bool playing) {
     if (playing || VideoPlaying) VideoPlay(playing);
 }
 
-void VideoAdsButton::OpenLoadWindow() {
+void VideoAdsButton::OpenLoadWindow(float seconds) {
     MessageWindow* window = loadWindow.get();
     if (!window) return;
     loadCount = 0;
-    loadWindowTime = static_cast<float>(AdmobReward::ShowAnswerTimeout);
+    loadWindowTime = seconds;
     window->SetText("Loading.");
     window->gameObject()->SetActive(true);
 }
@@ -71,6 +97,7 @@ void VideoAdsButton::HideLoadWindow() {
 }
 
 void VideoAdsButton::OnFrame() {
+    UpdateWaitForVideo();
     UpdateGetMediationReward();
     UpdateButton();
     UpdateLoadWindow();

@@ -62,6 +62,8 @@ public:
     static constexpr const char* OfferScene = "StageSelect000";
     // Seconds the "Loading" window stays up; a show sets it to the bound of the wait for its video.
     float loadWindowTime = 3.0f;
+    // Seconds a tap waits for a video still loading before it gives up (scene).
+    float loadWaitTime = 10.0f;
 
     // ---- State ----
     float heartPercent = 0;                            // where the gauge is going
@@ -73,6 +75,8 @@ public:
     RewardFlag getMediationReward;
     bool adColonyShow = false;
     bool showing = false;
+    bool waitingForVideo = false;
+    float waitLeft = 0;
     static inline bool videoAds = false;
     // The gauge is moving toward a full heart: the back key waits.
     static inline bool AnimationFlag = false;
@@ -91,8 +95,9 @@ public:
     void OnFrame() override;
 
     void OnClick() { Show(); }
-    // The rewarded video, with "Loading" up until it plays; its reward raises the flag for the next
-    // frame. A tap while a show is under way does nothing.
+    // The rewarded video, with "Loading" up until it plays (a video still loading is waited for, at
+    // most loadWaitTime); its reward raises the flag for the next frame. A tap while a show is under
+    // way does nothing.
     void Show();
     // The show's video opened (true) or the show has ended (false).
     void OnPlayed(bool playing);
@@ -115,7 +120,9 @@ public:
     static void RegisterMessages(engine::MessageTable& t);
 
 private:
-    void OpenLoadWindow();
+    void StartShow();
+    void UpdateWaitForVideo();
+    void OpenLoadWindow(float seconds);
     void HideLoadWindow();
     void UpdateButton();
     void UpdateLoadWindow();

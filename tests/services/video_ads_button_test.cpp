@@ -262,14 +262,33 @@ TEST_F(VideoShowTest, TheWatchButtonShowsLoadingPlaysTheVideoAndItsRewardFillsTh
     EXPECT_EQ(Posts(kAction).size(), 1u) << "one video, one log";
 }
 
-TEST_F(VideoShowTest, NoVideoToShowTakesTheLoadingDownAndGivesNothing) {
+TEST_F(VideoShowTest, NoVideoLoadedInTimeTakesTheLoadingDownAndGivesNothing) {
     StartShows([](engine::sdk::AdScript& s) { s.rewarded.fill = false; });
     button->OnClick();
+    Frames(2);
+    EXPECT_TRUE(Loading()) << "waiting for a video";
+    EXPECT_TRUE(button->ShowUnderWay());
+    StepTo(eng().time().realtimeSinceStartup + button->loadWaitTime + 0.5);
+    Frames(1);
     EXPECT_FALSE(Loading());
     EXPECT_FALSE(button->ShowUnderWay()) << "the button can be tapped again";
+    EXPECT_EQ(Shows(), 0);
     Frames(130);
     EXPECT_EQ(save().data.videoAdsHeartNum, 0);
     EXPECT_EQ(save().data.chancePoint, 4);
+}
+
+TEST_F(VideoShowTest, AVideoStillLoadingIsWaitedForWithLoadingUpThenPlays) {
+    StartShows([](engine::sdk::AdScript& s) { s.rewarded.answerLoads = false; });
+    button->OnClick();
+    Frames(3);
+    EXPECT_TRUE(Loading());
+    EXPECT_EQ(Shows(), 0);
+    engine::sdk::AdService::Current().AnswerHeldLoads();
+    Frames(3);
+    EXPECT_EQ(Shows(), 1);
+    EXPECT_FALSE(Loading());
+    EXPECT_EQ(save().data.videoAdsHeartNum, 1);
 }
 
 TEST_F(VideoShowTest, AShowNeverAnsweredKeepsLoadingUpToThirtySecondsThenTheButtonWorksAgain) {
