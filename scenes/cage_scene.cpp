@@ -326,6 +326,10 @@ void BuildCage(engine::Scene&) {
     AddScreenShot(root.ui);
     AddRoulettePanel(root.ui);
     AddLoginBonus(root.ui, true);
+    // In a friend's room the player's own dog list and menu stay shut: they would act on the
+    // player's own dogs behind the friend's (the header hides the rest of the room's own buttons).
+    if (VisitManager::VisitMode)
+        if (engine::Transform* own = root.ui->transform().Find("RoomButtons")) own->gameObject()->SetActive(false);
 }
 }  // namespace
 
