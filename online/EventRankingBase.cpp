@@ -144,6 +144,10 @@ void EventRankingBase::SwitchTab(const std::string& tabName) {
             SetActive(informationWindow, true);
         }
     } else if (tabName == "Star" && tabMode != TabMode::Star) {
+        // The ranking takes the window: the how-to and reward pages go, and a later tap on either
+        // tab brings its page back.
+        tabMode = TabMode::Star;
+        highlight(TabMode::Star);
         InitPanel();
         LoadWebDataStar();
     } else if (tabName == "Gift" && tabMode != TabMode::Gift) {

@@ -407,6 +407,28 @@ TEST_F(EventWindowTest, RankingRowsSkipEntriesWithoutAScoreAndStopAtTwenty) {
     EXPECT_EQ(Sent(kRank).size(), 2u);
 }
 
+// The ranking tab takes the window from the how-to and reward pages, and either tab takes it back.
+TEST_F(EventWindowTest, TheRankingTabHidesThePagesAndTheOtherTabsBringThemBack) {
+    server->On(kRank, ServerReply::Json(RankReply(3, true)));
+    server->On(kRewards, ServerReply::Json(Rewards(Reward(1, 10, 1, 1, 5))));
+    OpenWith(ServerReply::Json(Check(Dto(12, 0))));
+    event->SwitchTab("HowTo");
+    ASSERT_TRUE(event->informationWindow->activeSelf());
+    event->SwitchTab("Star");
+    ASSERT_TRUE(webtest::FramesUntil(
+        eng(), [&] { return !event->touchFlag; }, 3000));
+    EXPECT_EQ(event->tabMode, EventRankingBase::TabMode::Star);
+    EXPECT_FALSE(event->informationWindow->activeSelf()) << "the how-to page under the ranking";
+    EXPECT_FALSE(event->rewardWindow->activeSelf());
+    event->SwitchTab("HowTo");
+    EXPECT_TRUE(event->informationWindow->activeSelf());
+    event->SwitchTab("Star");
+    event->SwitchTab("Gift");
+    ASSERT_TRUE(webtest::FramesUntil(
+        eng(), [&] { return event->rewardWindow->activeSelf(); }, 3000));
+    EXPECT_FALSE(event->informationWindow->activeSelf());
+}
+
 TEST_F(EventWindowTest, PlayHandsTheTimeAttackBoardToStagePlay) {
     OpenWith(ServerReply::Json(
         Check(Dto(12, 2, ",\"eventState01\":8,\"eventState02\":7,\"eventState03\":45,\"eventState04\":4"))));
