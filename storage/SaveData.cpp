@@ -138,6 +138,8 @@ void SaveData::OnCreate() {
         InitGlobal();
         Load();
         initFlag = false;
+        // The waiting reports LoadCat found before the record named the device go now.
+        if (MainManager* main = mainManager.get(); main && main->catFlag && !mst_catList.empty()) CheckSendGetCatData();
     }
 }
 

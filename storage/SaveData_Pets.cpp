@@ -134,6 +134,8 @@ void SaveData::SendGetCatData(int catNo, int identityNo, int scale, ORMAccess::C
     using Brightvale::Runtime::Web::Json::JsonManager;
     using Brightvale::Runtime::Web::Json::JsonOperation;
     using Brightvale::Runtime::Web::Json::URL;
+    // Without the device's id the server cannot file the report: the row stays waiting until one is known.
+    if (Global::deviceId.empty()) return;
     const auto n = [](int v) { return std::to_string(v); };
     engine::Ref<SaveData> self = this;
     // Each report remembers what it named: a reply is applied only to that row.

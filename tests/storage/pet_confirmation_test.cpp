@@ -20,11 +20,14 @@ constexpr const char* kEcho = R"({"action_state01":1,"action_state02":5,"action_
 
 class PetConfirmationTest : public MainManagerTest {
 protected:
-    // A run whose dog 5/2 is stored with the given use flag.
-    scenes::RunObjects WithDog(UseFlag flag) {
+    // A run whose dog 5/2 is stored with the given use flag, on a device the server knows (or not).
+    scenes::RunObjects WithDog(UseFlag flag, const std::string& deviceId = "dev-1") {
         auto run = Build({.startMainManager = false});
         run.orm->InsertDataItem(Category::Cat, 5, 0, 0, 2, 50, 0, 0, 0, 0, 0, 0, flag);
         run.save->LoadUserCat();
+        Global::deviceId = deviceId;
+        run.save->data.deviceId = deviceId;
+        EXPECT_TRUE(run.save->Save());
         return run;
     }
     int Flag(scenes::RunObjects& run) {
@@ -42,7 +45,6 @@ protected:
 TEST_F(PetConfirmationTest, TheReportCarriesSevenFieldsInOrder) {
     server->On(kPath, ServerReply::Json(kEcho));
     auto run = WithDog(UseFlag::Waiting);
-    Global::deviceId = "dev-1";
     run.save->SendGetCatData(5, 2, 50, Category::Cat);
     ASSERT_TRUE(WaitForPosts(kPath, 1));
     const Form form = Posts(kPath)[0];
@@ -109,6 +111,26 @@ TEST_F(PetConfirmationTest, ATimedOutReportStaysWaitingAndIsSentAgainAtTheNextSt
     auto run = Build({.startMainManager = false});
     ASSERT_TRUE(WaitForPosts(kPath, 2)) << "the start sends the waiting row again";
     EXPECT_EQ(Field(Posts(kPath)[1], "action_state02"), "5");
+    ASSERT_TRUE(FramesUntil([&] { return Flag(run) == -1; }));
+}
+
+// A report the server could not file (no device id yet) is not sent: the row waits for a start
+// that knows the device.
+TEST_F(PetConfirmationTest, WithoutADeviceIdTheReportWaitsForAStartThatHasOne) {
+    server->On(kPath, ServerReply::Json(kEcho));
+    {
+        auto run = WithDog(UseFlag::Waiting, "");
+        run.save->SendGetCatData(5, 2, 50, Category::Cat);
+        for (int i = 0; i < 60; ++i) eng().Step(0.1f);
+        EXPECT_TRUE(Posts(kPath).empty());
+        EXPECT_EQ(Flag(run), -2);
+        run.save->data.deviceId = "dev-1";
+        ASSERT_TRUE(run.save->Save());
+    }
+    Restart();
+    auto run = Build({.startMainManager = false});
+    ASSERT_TRUE(WaitForPosts(kPath, 1)) << "the start that knows the device sends it";
+    EXPECT_EQ(Field(Posts(kPath)[0], "device_id"), "dev-1");
     ASSERT_TRUE(FramesUntil([&] { return Flag(run) == -1; }));
 }
 
