@@ -21,9 +21,9 @@
 #include "scenes/event_window.h"
 #include "scenes/header_parts.h"
 #include "scenes/item_shop_windows.h"
+#include "scenes/login_bonus_window.h"
 #include "scenes/present_box.h"
 #include "scenes/reward_wall.h"
-#include "scenes/login_bonus_window.h"
 #include "scenes/sale_windows.h"
 #include "scenes/share_windows.h"
 #include "scenes/shop_windows.h"
@@ -155,8 +155,8 @@ void BuildStageSelect(engine::Scene&) {
     animeFilter->SetActive(false);
     m->animeFilter = animeFilter;
 
-    engine::ui::Panel* buyPanel = MakePanel(root, "BuyDiamondWindow", 60);
-    buyPanel->transform().localPosition.z = -60;
+    engine::ui::Panel* buyPanel = MakePanel(root, "BuyDiamondWindow", kBuyWindowDepth);
+    buyPanel->transform().localPosition.z = kBuyWindowZ;
     BuildBuyWindow(*buyPanel->gameObject());
     auto* buyWindow = buyPanel->gameObject()->GetComponent<BuyDiamondWindow>();
     if (auto* message = buyPanel->gameObject()->GetComponent<MessageWindow>())
