@@ -1,0 +1,161 @@
+// The user status in whole runs: a download still pending after local play merges the server's
+// copy (the larger counters kept), the upload that follows sends the merged record and the next
+// start only uploads; and the account removal from the settings window wipes the data folder, so
+// the next start is a fresh install's.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/scenarios/scenario.h"
+#include "tests/scenarios/shop_rows.h"
+
+namespace {
+
+using scenarios::Result;
+using scenarios::Runner;
+using scenarios::Scenario;
+
+const std::string kDevice = "INSERT OR REPLACE INTO Tbl_Data_Str VALUES(0, 'dev-7')";
+
+// The server's copy of this player: stages 1 to 3 with 3, 3 and 2 stars; 4 hammers (item 1), 80
+// diamonds (item 4), 500 coins (item 53).
+std::string ServerCopy() {
+    std::vector<std::string> items(60, "0");
+    items[1] = "4";
+    items[4] = "80";
+    items[8] = "35";
+    items[53] = "500";
+    std::string joined;
+    for (std::size_t i = 0; i < items.size(); ++i) joined += (i ? "_" : "") + items[i];
+    return R"({"status":true,"eof":true,"userAchieve":"332","userEvent":"","userDifficult":"","userItems":")" + joined +
+           R"("})";
+}
+
+std::vector<std::pair<std::string, std::string>> Server() {
+    return {{"/user/loadUserStatusJoin", ServerCopy()},
+            {"/user/updateUserStatus",
+             R"({"user_id":7,"deviceId":"dev-7","user_name":"","resistered_id":"R-7","isFirst":0,"status":true,)"
+             R"("eof":true})"}};
+}
+
+std::vector<Result> DownloadThenUpload(Runner& runner) {
+    std::vector<Result> out;
+    out.push_back(runner.Run({.name = "", .frames = 60}));
+    // Played here before the download came through: 120 diamonds and a hammer of its own.
+    out.push_back(runner.Run({.name = "status_download_merge",
+                              .frames = 120,
+                              .replies = Server(),
+                              .sqlBefore = {kDevice, "INSERT OR REPLACE INTO Tbl_Data_Int VALUES(12, 120)",
+                                            "INSERT OR REPLACE INTO Tbl_Data_Int VALUES(5, 1)"}}));
+    out.push_back(runner.Run({.name = "status_upload_next", .frames = 120, .replies = Server()}));
+    return out;
+}
+
+TEST(StatusScenarioTest, APendingDownloadMergesTheServersCopyAndTheUploadSendsTheMergedRecord) {
+    Runner runner;
+    const std::vector<Result> runs = DownloadThenUpload(runner);
+    ASSERT_EQ(runs[0].exitStatus, 0) << runs[0].log;
+    const Result& merged = runs[1];
+    Runner::ExpectRecorded(merged);
+    for (const char* row : {"  0 1 3\n  0 2 3\n  0 3 2\n",  // the server's stars
+                            "  5 4\n",                      // hammers: the server's, larger
+                            "  12 120\n",                   // diamonds: the local, larger
+                            "  58 500\n"})                  // coins
+        EXPECT_NE(merged.record.find(row), std::string::npos) << row << "\n" << merged.record;
+    EXPECT_NE(merged.requests.find("POST /user/loadUserStatusJoin\n  device_id=dev-7\n"), std::string::npos)
+        << merged.requests;
+    // The upload after the merge carries it.
+    EXPECT_NE(merged.requests.find("  user_achieve=332\n"), std::string::npos) << merged.requests;
+    EXPECT_NE(merged.requests.find("  user_items=0_4_0_0_120_"), std::string::npos) << merged.requests;
+
+    const Result& next = runs[2];
+    Runner::ExpectRecorded(next);
+    EXPECT_EQ(next.requests.find("/user/loadUserStatusJoin"), std::string::npos) << "the download is done";
+    EXPECT_NE(next.requests.find("POST /user/updateUserStatus\n  app_ver=1\n  device_id=dev-7\n"), std::string::npos)
+        << next.requests;
+    EXPECT_NE(next.record.find("  12 120\n"), std::string::npos) << "nothing merged twice\n" << next.record;
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The settings store each run left, beside its result.
+std::vector<std::string> settingsAfter;
+
+std::vector<Result> RemoveThenStartAfresh(Runner& runner) {
+    std::vector<Result> out;
+    settingsAfter.clear();
+    const auto keep = [&] {
+        settingsAfter.push_back(ReadText(std::filesystem::path(runner.dataDir()) / "settings.json"));
+    };
+    out.push_back(runner.Run({.name = "", .frames = 60}));
+    keep();
+    out.push_back(runner.Run(
+        {.name = "account_removal",
+         .script = "settings_online_windows.play",
+         .frames = 800,
+         .listingFrames = {800},
+         .replies = {{"/user/loadUserStatusJoin", R"({"status":false,"eof":true})"},
+                     {"/user/updateUserStatus", R"({"user_id":7,"deviceId":"dev-7","resistered_id":"R-7","isFirst":0,)"
+                                                R"("status":true,"eof":true})"},
+                     {"/device/loadChangeCode", R"({"newDeviceChangeCode":"123456789",)"
+                                                R"("expirationDatetime":"2026/06/08 09:00","eof":true})"},
+                     {"/user/RemoveAccount", "{}"}},
+         .sqlBefore = {kDevice, "INSERT OR REPLACE INTO Tbl_Data_Int VALUES(12, 120)",
+                       "INSERT INTO Tbl_Stage(Game_Mode, Stage_Id, Stage_Data) VALUES(0, 1, 3)"},
+         .storedBefore = {{"LoadUserStatusOrvel12Key", 1}}}));
+    keep();
+    out.push_back(runner.Run({.name = "account_removal_next_start",
+                              .frames = 120,
+                              .replies = {{"/user/loadUserStatusJoin", R"({"status":false,"eof":true})"}}}));
+    keep();
+    return out;
+}
+
+TEST(StatusScenarioTest, TheAccountRemovalWipesTheFolderAndTheNextStartIsAFreshInstalls) {
+    Runner runner;
+    const std::vector<Result> runs = RemoveThenStartAfresh(runner);
+    ASSERT_EQ(runs[0].exitStatus, 0) << runs[0].log;
+    const Result& removed = runs[1];
+    Runner::ExpectRecorded(removed);
+    EXPECT_NE(removed.requests.find("POST /user/RemoveAccount\n  device_id=dev-7\n"), std::string::npos)
+        << removed.requests;
+    EXPECT_NE(removed.listings.at(800).find("AccountRemovalDoneWindow/Window/QuitButton"), std::string::npos)
+        << removed.listings.at(800);
+    // The shipped database and no settings: the id, the diamonds, the stars and the keys are gone.
+    EXPECT_EQ(removed.record, "Tbl_Data_Int\nTbl_Data_Str\nTbl_Stage\n");
+    // The keys went with it (the download is asked for again), the removal's own flag too.
+    const std::string& settings = settingsAfter.at(1);
+    EXPECT_EQ(settings.find("LoadUserStatusOrvel12Key"), std::string::npos) << settings;
+    EXPECT_EQ(settings.find("lS1Xf0qt0xMXxBKs"), std::string::npos) << settings;
+
+    const Result& fresh = runs[2];
+    Runner::ExpectRecorded(fresh);
+    EXPECT_NE(fresh.requests.find("POST /user/loadUserStatusJoin\n  device_id=\n"), std::string::npos)
+        << "the download of a fresh install\n"
+        << fresh.requests;
+    EXPECT_EQ(fresh.requests.find("dev-7"), std::string::npos) << fresh.requests;
+}
+
+TEST(StatusScenarioTest, TheSameSeedAndScriptGiveTheSameStatusRunsTwice) {
+    for (const auto& runs :
+         {std::function<std::vector<Result>(Runner&)>(DownloadThenUpload), {RemoveThenStartAfresh}}) {
+        Runner a, b;
+        const std::vector<Result> first = runs(a), second = runs(b);
+        ASSERT_EQ(first.size(), second.size());
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            EXPECT_EQ(first[i].record, second[i].record) << first[i].name;
+            EXPECT_EQ(first[i].requests, second[i].requests) << first[i].name;
+            EXPECT_EQ(first[i].listings, second[i].listings) << first[i].name;
+        }
+    }
+}
+
+}  // namespace
