@@ -22,17 +22,13 @@ using scenarios::Scenario;
 
 const std::string kDevice = "INSERT OR REPLACE INTO Tbl_Data_Str VALUES(0, 'dev-7')";
 
-// The server's copy of this player: stages 1 to 3 with 3, 3 and 2 stars; 4 hammers (item 1), 80
-// diamonds (item 4), 500 coins (item 53).
+// The server's copy of this player: a fresh record's items (as a first upload sends them) but 4
+// hammers (item 1), 80 diamonds (item 4) and 500 coins (item 53); stages 1 to 3 with 3, 3 and 2 stars.
 std::string ServerCopy() {
-    std::vector<std::string> items(60, "0");
-    items[1] = "4";
-    items[4] = "80";
-    items[8] = "35";
-    items[53] = "500";
-    std::string joined;
-    for (std::size_t i = 0; i < items.size(); ++i) joined += (i ? "_" : "") + items[i];
-    return R"({"status":true,"eof":true,"userAchieve":"332","userEvent":"","userDifficult":"","userItems":")" + joined +
+    std::string items =
+        "0_4_0_0_80_0_0_0_35_1_0_0_5_0_0_0_0_0_0_0_0_0_0_0_0_0_0_0_0_0_0_5_0_0_-1_0_0_0_0_0_1_0_0_1_1_1_1_1_0_0_0_0_0_"
+        "500_0_0_0_0_0_0";
+    return R"({"status":true,"eof":true,"userAchieve":"332","userEvent":"","userDifficult":"","userItems":")" + items +
            R"("})";
 }
 
