@@ -1,6 +1,7 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/core/utf8.h"
+#include "engine/input/input.h"
 #include "engine/ui/text_layout.h"
 
 namespace engine::ui {
@@ -77,6 +78,11 @@ void InputField::Insert(std::string_view typed) {
         ++count;
     }
     SetValue(std::move(v));
+}
+
+void InputField::OnFrame() {
+    if (!selected_) return;
+    if (const std::string& typed = input::Input::inputString(); !typed.empty()) Insert(typed);
 }
 
 void InputField::DeleteBackward() {
