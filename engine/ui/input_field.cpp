@@ -28,6 +28,10 @@ void InputField::SetCharacterLimit(int n) {
 }
 
 void InputField::SetIsSelected(bool on) {
+    // One field takes the typing: selecting one lets go of the one selected before.
+    if (on)
+        for (InputField* other : FindObjectsOfType<InputField>(true))
+            if (other != this && other->selected_) other->SetIsSelected(false);
     selected_ = on;
     UpdateLabel();
 }

@@ -34,6 +34,7 @@ public:
     void SetCharacterLimit(int n);
 
     bool isSelected() const { return selected_; }
+    // At most one field is selected: selecting one lets go of the others.
     void SetIsSelected(bool on);
 
     // Typing: each character passes the validation and the limit.

@@ -85,25 +85,26 @@ std::optional<Catalogue> Catalogue::Load(const std::string& file, std::string* e
 }
 
 std::string Catalogue::Check(const test_support::RecordedRequest& request) const {
-    const Entry* found = nullptr;
+    const std::string what = request.method + " " + request.path;
+    const std::vector<std::string> fields = RequestFields(request);
+    // A request may have several lines (one path sent with different forms): one that fits is
+    // enough; otherwise the first line's faults are told.
+    std::optional<std::string> first;
     for (const Entry& e : entries_) {
         if (e.method != request.method) continue;
-        if (e.prefix ? request.path.rfind(e.path, 0) == 0 : request.path == e.path) {
-            found = &e;
-            break;
-        }
+        if (!(e.prefix ? request.path.rfind(e.path, 0) == 0 : request.path == e.path)) continue;
+        std::string faults;
+        for (const std::string& name : e.required)
+            if (!Contains(fields, name)) faults += " without \"" + name + "\";";
+        if (!e.anyMore)
+            for (const std::string& name : fields)
+                if (!Contains(e.required, name) && !Contains(e.optional, name))
+                    faults += " with the unknown field \"" + name + "\";";
+        if (faults.empty()) return {};
+        if (!first) first = what + ":" + faults;
     }
-    const std::string what = request.method + " " + request.path;
-    if (!found) return what + ": the server does not know this request (tests/scenarios/server/requests.txt)";
-    const std::vector<std::string> fields = RequestFields(request);
-    std::string faults;
-    for (const std::string& name : found->required)
-        if (!Contains(fields, name)) faults += " without \"" + name + "\";";
-    if (!found->anyMore)
-        for (const std::string& name : fields)
-            if (!Contains(found->required, name) && !Contains(found->optional, name))
-                faults += " with the unknown field \"" + name + "\";";
-    return faults.empty() ? std::string() : what + ":" + faults;
+    if (!first) return what + ": the server does not know this request (tests/scenarios/server/requests.txt)";
+    return *first;
 }
 
 std::optional<World> World::Load(const std::string& serverDir, const std::string& name, std::string* error) {

@@ -3,7 +3,8 @@
 //
 // - requests.txt, the catalogue of every request the game may send: one line per request,
 //   `METHOD PATH FIELD...`, where a field ending in "?" may be absent and "..." allows fields not
-//   listed; a PATH ending in "*" stands for every path that begins so. The fields are the form
+//   listed; a PATH ending in "*" stands for every path that begins so. A path sent with different
+//   forms has a line for each; a request that fits one of them fits. The fields are the form
 //   fields of a form body, else the query's names. A request the catalogue does not know, one
 //   without a required field or with one it does not list, is a fault of the run.
 // - <world>/, a world's reply files, by request path: `<world>/user/checkUtil.json` is the reply

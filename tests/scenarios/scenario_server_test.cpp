@@ -46,6 +46,7 @@ TEST(ScenarioServerTest, TheCatalogueNamesWhatIsWrongWithARequest) {
     Write(fs::path(folder.dir) / "requests.txt",
           "# comment\n"
           "POST /user/checkUtil device_id app_ver country_code?  # a trailing comment\n"
+          "POST /user/checkUtil device_id reset\n"
           "GET /collect v t ...\n"
           "GET /icons/*\n");
     std::string error;
@@ -61,6 +62,7 @@ TEST(ScenarioServerTest, TheCatalogueNamesWhatIsWrongWithARequest) {
         {"required absent", Post("/user/checkUtil", {{"device_id", "d"}}), "without \"app_ver\""},
         {"unlisted field", Post("/user/checkUtil", {{"device_id", "d"}, {"app_ver", "1"}, {"x", "1"}}),
          "unknown field \"x\""},
+        {"another line of the path", Post("/user/checkUtil", {{"device_id", "d"}, {"reset", "0"}}), ""},
         {"unknown path", Post("/user/nothing", {}), "does not know"},
         {"other method", Get("/user/checkUtil"), "does not know"},
         {"query fields and more", Get("/collect", "v=1&t=appview&cd=Map"), ""},

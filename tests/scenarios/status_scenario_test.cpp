@@ -140,9 +140,54 @@ TEST(StatusScenarioTest, TheAccountRemovalWipesTheFolderAndTheNextStartIsAFreshI
     EXPECT_EQ(fresh.requests.find("dev-7"), std::string::npos) << fresh.requests;
 }
 
+// A new device with a little play of its own ("dev-new", 5 diamonds, stage 1) takes over the account
+// of the server's copy.
+std::vector<Result> ChangeDevice(Runner& runner) {
+    std::vector<Result> out;
+    out.push_back(runner.Run({.name = "", .frames = 60}));
+    out.push_back(
+        runner.Run({.name = "device_change",
+                    .script = "device_change.play",
+                    .frames = 720,
+                    .listingFrames = {460, 720},
+                    .replies = {{"/user/loadUserStatusJoin", ServerCopy()},
+                                {"/user/updateUserStatus",
+                                 R"({"user_id":7,"deviceId":"dev-7","user_name":"","resistered_id":"R-7","isFirst":0,)"
+                                 R"("status":true,"eof":true})"},
+                                {"/device/executeDeviceChange", R"({"isComplete":true,"errorCode":0,"eof":true})"}},
+                    .sqlBefore = {"INSERT OR REPLACE INTO Tbl_Data_Str VALUES(0, 'dev-new')",
+                                  "INSERT OR REPLACE INTO Tbl_Data_Int VALUES(12, 5)",
+                                  "INSERT INTO Tbl_Stage(Game_Mode, Stage_Id, Stage_Data) VALUES(0, 1, 1)"},
+                    .storedBefore = {{"LoadUserStatusOrvel12Key", 1}}}));
+    return out;
+}
+
+TEST(StatusScenarioTest, ADeviceChangeWithTheTypedCodesTakesOverTheServersCopyAndReturnsToTheTitle) {
+    Runner runner;
+    const std::vector<Result> runs = ChangeDevice(runner);
+    ASSERT_EQ(runs[0].exitStatus, 0) << runs[0].log;
+    const Result& changed = runs[1];
+    Runner::ExpectRecorded(changed);
+    EXPECT_NE(changed.listings.at(460).find("ChangeCodeInput/Label\" at 240,510 \"123456789\""), std::string::npos)
+        << "the typed code shows\n"
+        << changed.listings.at(460);
+    EXPECT_NE(changed.requests.find("POST /device/executeDeviceChange\n  device_id=dev-new\n  invitation_code=R-7\n"
+                                    "  change_code=123456789\n"),
+              std::string::npos)
+        << changed.requests;
+    // The server's copy replaces the device's: its stars and its diamonds, and its id.
+    EXPECT_NE(changed.record.find("Tbl_Stage\n  0 1 3\n  0 2 3\n  0 3 2\n"), std::string::npos) << changed.record;
+    EXPECT_NE(changed.record.find("  12 80\n"), std::string::npos) << changed.record;
+    EXPECT_NE(changed.record.find("  0 \"dev-7\"\n"), std::string::npos) << changed.record;
+    EXPECT_NE(changed.requests.find("POST /user/updateUserStatus\n  device_id=dev-new\n  delete_flg=0\n"),
+              std::string::npos)
+        << changed.requests;
+    EXPECT_NE(changed.log.find("ended on the scene \"Title\""), std::string::npos) << changed.log;
+}
+
 TEST(StatusScenarioTest, TheSameSeedAndScriptGiveTheSameStatusRunsTwice) {
     for (const auto& runs :
-         {std::function<std::vector<Result>(Runner&)>(DownloadThenUpload), {RemoveThenStartAfresh}}) {
+         {std::function<std::vector<Result>(Runner&)>(DownloadThenUpload), {RemoveThenStartAfresh}, {ChangeDevice}}) {
         Runner a, b;
         const std::vector<Result> first = runs(a), second = runs(b);
         ASSERT_EQ(first.size(), second.size());

@@ -215,6 +215,13 @@ TEST_F(ControlsTest, TypedTextGoesToTheSelectedFieldOnly) {
     Frames(2);
     EXPECT_EQ(code->value(), "345678901");
     EXPECT_EQ(other->value(), "");
+    // Selecting another field lets go of the first: the typing goes there alone.
+    engine::SendMessage(other->gameObject(), "OnClick");
+    EXPECT_FALSE(code->isSelected());
+    ASSERT_TRUE(engine::input::InstallScript("1 text R-7\n").ok);
+    Frames(1);
+    EXPECT_EQ(other->value(), "R-7");
+    EXPECT_EQ(code->value(), "345678901");
 }
 
 TEST_F(ControlsTest, ProgressBarShowsItsValueOnTheForeground) {
