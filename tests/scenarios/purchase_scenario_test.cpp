@@ -2,8 +2,6 @@
 // second one after a restart, and one paid but not stored (the disk full at the grant), which the
 // store delivers again at the next start and the game grants once, on the stage select, without
 // the shop being opened.
-#include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,12 +12,12 @@
 
 namespace {
 
+using scenarios::ExpectPurchasesWhole;
+using scenarios::ExpectSameTwice;
 using scenarios::Result;
 using scenarios::Runner;
 using scenarios::Scenario;
-
-constexpr int kDiamonds = 12;  // Tbl_Data_Int rows of the record
-constexpr int kIsPurchase = 63;
+using scenarios::Step;
 
 std::vector<std::pair<std::string, std::string>> Store() {
     return {{"/Purchase/GetProductList",
@@ -39,75 +37,45 @@ const std::string kDiskFull =
     "CREATE TRIGGER disk_full BEFORE INSERT ON Tbl_Purchase WHEN NEW.state = 1 "
     "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END";
 
-// Each diamond the device holds was paid for once: the diamonds are the granted transactions'
-// (10 for diamond1, 60 for diamond3), and every transaction the store holds as finished is granted.
-void ExpectPurchasesWhole(const std::string& dataDir, int diamondsBefore) {
-    ASSERT_NO_FATAL_FAILURE(scenarios::ExpectDatabaseIntact(dataDir));
-    const std::string rows = scenarios::PurchaseRows(dataDir);
-    int granted = 0, paid = 0;
-    std::istringstream lines(rows);
-    for (std::string transaction, product, state; lines >> transaction >> product >> state;) {
-        if (state != "granted") continue;
-        paid += product == "diamond3" ? 60 : 10;
-        ++granted;
-    }
-    EXPECT_EQ(scenarios::StoredInt(dataDir, kDiamonds).value_or(0), diamondsBefore + paid) << rows;
-    if (granted > 0) {
-        EXPECT_EQ(scenarios::StoredInt(dataDir, kIsPurchase).value_or(0), granted) << rows;
-    }
-    const std::string account = scenarios::StoreAccount(dataDir);
-    for (std::size_t at = account.find("\"finished\":true"); at != std::string::npos;
-         at = account.find("\"finished\":true", at + 1)) {
-        const std::string id = account.substr(account.find("TXN-", at), 10);
-        EXPECT_NE(rows.find(id + " "), std::string::npos) << id << " is confirmed to the store but not granted\n"
-                                                          << rows << account;
-    }
+// What the store and the purchase table held after a run.
+Step RunAndRead(Runner& runner, const Scenario& scenario) {
+    return scenarios::RunStep(runner, scenario, {scenarios::PurchaseRows, scenarios::StoreAccount});
 }
-
-// A run with what the store and the purchase table held after it.
-struct Step {
-    Result result;
-    std::string purchases;
-    std::string account;
-};
-
-Step RunStep(Runner& runner, const Scenario& scenario) {
-    Result result = runner.Run(scenario);
-    return {std::move(result), scenarios::PurchaseRows(runner.dataDir()), scenarios::StoreAccount(runner.dataDir())};
-}
+const std::string& Purchases(const Step& step) { return step.read.at(0); }
+const std::string& Account(const Step& step) { return step.read.at(1); }
 
 std::vector<Step> BuyAndBuyAgain(Runner& runner) {
     std::vector<Step> out;
-    out.push_back(RunStep(runner, {.name = "", .frames = 60}));
-    out.push_back(RunStep(runner, {.name = "diamond_buy",
-                                   .script = "diamond_buy.play",
-                                   .frames = 520,
-                                   .listingFrames = {520},
-                                   .replies = Store(),
-                                   .sqlBefore = {kDevice}}));
-    out.push_back(RunStep(runner, {.name = "diamond_buy_again",
-                                   .script = "diamond_buy_second_row.play",
-                                   .frames = 520,
-                                   .listingFrames = {520},
-                                   .replies = Store()}));
+    out.push_back(RunAndRead(runner, {.name = "", .frames = 60}));
+    out.push_back(RunAndRead(runner, {.name = "diamond_buy",
+                                      .script = "diamond_buy.play",
+                                      .frames = 520,
+                                      .listingFrames = {520},
+                                      .replies = Store(),
+                                      .sqlBefore = {kDevice}}));
+    out.push_back(RunAndRead(runner, {.name = "diamond_buy_again",
+                                      .script = "diamond_buy_second_row.play",
+                                      .frames = 520,
+                                      .listingFrames = {520},
+                                      .replies = Store()}));
     return out;
 }
 
 std::vector<Step> PaidNotStored(Runner& runner) {
     std::vector<Step> out;
-    out.push_back(RunStep(runner, {.name = "", .frames = 60}));
-    out.push_back(RunStep(runner, {.name = "diamond_buy_not_stored",
-                                   .script = "diamond_buy.play",
-                                   .frames = 520,
-                                   .replies = Store(),
-                                   .sqlBefore = {kDevice, kDiskFull}}));
-    out.push_back(RunStep(runner, {.name = "diamond_buy_granted_next_start",
-                                   .script = "title_start.play",
-                                   .frames = 400,
-                                   .listingFrames = {400},
-                                   .replies = Store(),
-                                   .sqlBefore = {"DROP TRIGGER disk_full"}}));
-    out.push_back(RunStep(runner, {.name = "", .script = "title_start.play", .frames = 400, .replies = Store()}));
+    out.push_back(RunAndRead(runner, {.name = "", .frames = 60}));
+    out.push_back(RunAndRead(runner, {.name = "diamond_buy_not_stored",
+                                      .script = "diamond_buy.play",
+                                      .frames = 520,
+                                      .replies = Store(),
+                                      .sqlBefore = {kDevice, kDiskFull}}));
+    out.push_back(RunAndRead(runner, {.name = "diamond_buy_granted_next_start",
+                                      .script = "title_start.play",
+                                      .frames = 400,
+                                      .listingFrames = {400},
+                                      .replies = Store(),
+                                      .sqlBefore = {"DROP TRIGGER disk_full"}}));
+    out.push_back(RunAndRead(runner, {.name = "", .script = "title_start.play", .frames = 400, .replies = Store()}));
     return out;
 }
 
@@ -122,18 +90,18 @@ TEST(PurchaseScenarioTest, TheDiamondShopBuysThroughTheStoreAndAgainAfterARestar
         << "the header shows them\n"
         << first.listings.at(520);
 
-    EXPECT_EQ(runs[1].purchases, "TXN-000001 diamond1 granted\n");
-    EXPECT_EQ(runs[1].account,
+    EXPECT_EQ(Purchases(runs[1]), "TXN-000001 diamond1 granted\n");
+    EXPECT_EQ(Account(runs[1]),
               R"({"next":2,"transactions":[{"finished":true,"id":"TXN-000001","productId":"diamond1"}]})");
 
     const Result& again = runs[2].result;
     Runner::ExpectRecorded(again);
     EXPECT_NE(again.record.find("  12 70\n"), std::string::npos) << "sixty more\n" << again.record;
     EXPECT_NE(again.record.find("  63 2\n"), std::string::npos) << "two purchases\n" << again.record;
-    EXPECT_EQ(runs[2].purchases,
+    EXPECT_EQ(Purchases(runs[2]),
               "TXN-000001 diamond1 granted\n"
               "TXN-000002 diamond3 granted\n");
-    EXPECT_EQ(runs[2].account,
+    EXPECT_EQ(Account(runs[2]),
               R"({"next":3,"transactions":[{"finished":true,"id":"TXN-000001","productId":"diamond1"},)"
               R"({"finished":true,"id":"TXN-000002","productId":"diamond3"}]})");
     ExpectPurchasesWhole(runner.dataDir(), 0);
@@ -147,9 +115,9 @@ TEST(PurchaseScenarioTest, APurchasePaidButNotStoredIsGrantedOnceAtTheNextStart)
     Runner::ExpectRecorded(refused);
     EXPECT_EQ(refused.record.find("  12 10\n"), std::string::npos) << "nothing granted\n" << refused.record;
     // Paid and kept open in the store, and the started purchase still on record.
-    EXPECT_EQ(runs[1].account,
+    EXPECT_EQ(Account(runs[1]),
               R"({"next":2,"transactions":[{"finished":false,"id":"TXN-000001","productId":"diamond1"}]})");
-    EXPECT_EQ(runs[1].purchases, "- diamond1 started\n");
+    EXPECT_EQ(Purchases(runs[1]), "- diamond1 started\n");
 
     const Result& next = runs[2].result;
     Runner::ExpectRecorded(next);
@@ -161,29 +129,13 @@ TEST(PurchaseScenarioTest, APurchasePaidButNotStoredIsGrantedOnceAtTheNextStart)
         << next.listings.at(400);
 
     // Once: the store holds it as finished and the next start grants nothing more.
-    EXPECT_EQ(runs[2].purchases, "TXN-000001 diamond1 granted\n");
+    EXPECT_EQ(Purchases(runs[2]), "TXN-000001 diamond1 granted\n");
     ASSERT_EQ(runs[3].result.exitStatus, 0) << runs[3].result.log;
     EXPECT_NE(runs[3].result.record.find("  12 10\n"), std::string::npos) << runs[3].result.record;
-    EXPECT_EQ(runs[3].purchases, "TXN-000001 diamond1 granted\n");
-    EXPECT_EQ(runs[3].account,
+    EXPECT_EQ(Purchases(runs[3]), "TXN-000001 diamond1 granted\n");
+    EXPECT_EQ(Account(runs[3]),
               R"({"next":2,"transactions":[{"finished":true,"id":"TXN-000001","productId":"diamond1"}]})");
     ExpectPurchasesWhole(runner.dataDir(), 0);
-}
-
-// The same seed and script give the same runs: the stored rows, the requests, the listings and
-// what the store and the purchase table hold.
-void ExpectSameTwice(const std::function<std::vector<Step>(Runner&)>& runs) {
-    Runner a, b;
-    const std::vector<Step> first = runs(a), second = runs(b);
-    ASSERT_EQ(first.size(), second.size());
-    for (std::size_t i = 0; i < first.size(); ++i) {
-        const Result &x = first[i].result, &y = second[i].result;
-        EXPECT_EQ(x.record, y.record) << x.name;
-        EXPECT_EQ(x.requests, y.requests) << x.name;
-        EXPECT_EQ(x.listings, y.listings) << x.name;
-        EXPECT_EQ(first[i].purchases, second[i].purchases) << x.name;
-        EXPECT_EQ(first[i].account, second[i].account) << x.name;
-    }
 }
 
 TEST(PurchaseScenarioTest, TheSameSeedAndScriptBuyTheSameTwice) {

@@ -4,7 +4,6 @@
 // handed over, once.
 #include <cstdio>
 #include <random>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,10 +22,9 @@ constexpr int kRounds = 4;
 // A headless frame takes well under a millisecond, so the kill (0 to 5 ms after its frame) lands
 // some frames later: the killed runs go on long enough for it to land in the run.
 constexpr long kKilledRunFrames = 1500;
-constexpr int kHammers = 5;  // Tbl_Data_Int rows of the record
-constexpr int kDiamonds = 12;
-constexpr int kCoins = 58;
-constexpr int kSaleCategory = 11;
+using scenarios::kDiamondRow;
+using scenarios::kHammerRow;
+using scenarios::kSaleCategory;
 
 const std::string kDevice = "INSERT OR REPLACE INTO Tbl_Data_Str VALUES(0, 'scenario-device')";
 std::string Diamonds(int n) { return "INSERT OR REPLACE INTO Tbl_Data_Int VALUES(12, " + std::to_string(n) + ")"; }
@@ -68,20 +66,7 @@ void KillRounds(std::uint32_t seed, const Scenario& scenario, long from, long to
 
 // ---- The store purchase ----
 
-// The diamonds are the granted transactions' 10 each, and the store confirmed only granted ones.
-void ExpectPurchaseWhole(const std::string& dataDir) {
-    const std::string rows = scenarios::PurchaseRows(dataDir);
-    int granted = 0;
-    std::istringstream lines(rows);
-    for (std::string transaction, product, state; lines >> transaction >> product >> state;)
-        if (state == "granted") ++granted;
-    EXPECT_EQ(scenarios::StoredInt(dataDir, kDiamonds).value_or(0), 10 * granted) << rows;
-    const std::string account = scenarios::StoreAccount(dataDir);
-    if (account.find("\"finished\":true") != std::string::npos) {
-        EXPECT_NE(rows.find("TXN-000001 diamond1 granted"), std::string::npos) << "confirmed but not granted\n"
-                                                                               << rows << account;
-    }
-}
+void ExpectPurchaseWhole(const std::string& dataDir) { scenarios::ExpectPurchasesWhole(dataDir, 0); }
 
 TEST(ShopKillScenarioTest, AStorePurchaseKilledAnywhereIsGrantedOnceOrNotPaid) {
     const Scenario buy{.name = "diamond_buy_killed",
@@ -102,25 +87,12 @@ TEST(ShopKillScenarioTest, AStorePurchaseKilledAnywhereIsGrantedOnceOrNotPaid) {
             const std::string account = scenarios::StoreAccount(dataDir);
             EXPECT_EQ(account.find("\"finished\":false"), std::string::npos) << account;
             const bool paid = account.find("TXN-000001") != std::string::npos;
-            EXPECT_EQ(scenarios::StoredInt(dataDir, kDiamonds).value_or(0), paid ? 10 : 0) << account;
+            EXPECT_EQ(scenarios::StoredInt(dataDir, kDiamondRow).value_or(0), paid ? 10 : 0) << account;
         },
-        [](const std::string& dataDir) { return scenarios::StoredInt(dataDir, kDiamonds).value_or(0) > 0; });
+        [](const std::string& dataDir) { return scenarios::StoredInt(dataDir, kDiamondRow).value_or(0) > 0; });
 }
 
 // ---- Diamonds spent: the item shop and the sale ----
-
-// Hammers bought and diamonds spent go together: 21 diamonds for three from the shop, the sale's
-// 120 less its own 100 for three from the sale, whose mark goes with its bundle.
-void ExpectSpendWhole(const std::string& dataDir, int diamondsBefore) {
-    const int hammers = scenarios::StoredInt(dataDir, kHammers).value_or(0);
-    const int diamonds = scenarios::StoredInt(dataDir, kDiamonds).value_or(diamondsBefore);
-    const std::string sale = scenarios::UserItemRows(dataDir, kSaleCategory);
-    const bool saleBought = sale.find("32 use 1 ") != std::string::npos;
-    const int shopHammers = hammers - (saleBought ? 3 : 0);
-    ASSERT_GE(shopHammers, 0) << sale;
-    EXPECT_EQ(shopHammers % 3, 0) << hammers;
-    EXPECT_EQ(diamonds, diamondsBefore - 21 * (shopHammers / 3) - (saleBought ? 20 : 0)) << sale;
-}
 
 TEST(ShopKillScenarioTest, AnItemShopSpendKilledAnywhereIsWholeOrAbsent) {
     const Scenario buy{.name = "item_shop_buy_killed",
@@ -134,10 +106,10 @@ TEST(ShopKillScenarioTest, AnItemShopSpendKilledAnywhereIsWholeOrAbsent) {
                         .frames = 300,
                         .world = "living",
                         .replies = {scenarios::NoBonusToday()}};
-    const auto whole = [](const std::string& dataDir) { ExpectSpendWhole(dataDir, 50); };
+    const auto whole = [](const std::string& dataDir) { scenarios::ExpectSpendsWhole(dataDir, 50); };
     KillRounds(
         55, buy, 478, 486, next, whole, [](const std::string&) {},
-        [](const std::string& dataDir) { return scenarios::StoredInt(dataDir, kHammers).value_or(0) > 0; });
+        [](const std::string& dataDir) { return scenarios::StoredInt(dataDir, kHammerRow).value_or(0) > 0; });
 }
 
 TEST(ShopKillScenarioTest, ASaleBoughtWithDiamondsKilledAnywhereIsWholeOrAbsent) {
@@ -152,7 +124,7 @@ TEST(ShopKillScenarioTest, ASaleBoughtWithDiamondsKilledAnywhereIsWholeOrAbsent)
                         .frames = 300,
                         .world = "living",
                         .replies = {scenarios::NoBonusToday()}};
-    const auto whole = [](const std::string& dataDir) { ExpectSpendWhole(dataDir, 150); };
+    const auto whole = [](const std::string& dataDir) { scenarios::ExpectSpendsWhole(dataDir, 150); };
     KillRounds(
         59, buy, 488, 496, next, whole, [](const std::string&) {},
         [](const std::string& dataDir) {
@@ -161,14 +133,6 @@ TEST(ShopKillScenarioTest, ASaleBoughtWithDiamondsKilledAnywhereIsWholeOrAbsent)
 }
 
 // ---- A present's take ----
-
-// The diamonds are there exactly when present 1's row says it was granted.
-void ExpectPresentWhole(const std::string& dataDir) {
-    const std::string rows = scenarios::PresentRows(dataDir);
-    const bool granted = rows.find("1 21 1 5 granted") != std::string::npos;
-    EXPECT_EQ(scenarios::StoredInt(dataDir, kDiamonds).value_or(0), granted ? 5 : 0) << rows;
-    EXPECT_EQ(scenarios::StoredInt(dataDir, kCoins).value_or(0), 0) << rows;
-}
 
 TEST(ShopKillScenarioTest, APresentsTakeKilledAnywhereIsGrantedOnceOrLeftToTake) {
     const Scenario take{.name = "present_take_killed",
@@ -194,13 +158,13 @@ TEST(ShopKillScenarioTest, APresentsTakeKilledAnywhereIsGrantedOnceOrLeftToTake)
                      R"("elementVolume":5,"isPending":0,"insertDatetime":"2026-05-30 12:00",)"
                      R"("presentGetTime":"2026-06-01 09:00","userMessage":"Thank you for playing"}],"page_max":1})"}}};
     KillRounds(
-        60, take, 608, 616, next, ExpectPresentWhole,
+        60, take, 608, 616, next, scenarios::ExpectPresentsWhole,
         [](const std::string& dataDir) {
             // A take on record before the kill is granted from the history; none left pending.
             const std::string rows = scenarios::PresentRows(dataDir);
             EXPECT_EQ(rows.find("pending"), std::string::npos) << rows;
         },
-        [](const std::string& dataDir) { return scenarios::StoredInt(dataDir, kDiamonds).value_or(0) > 0; });
+        [](const std::string& dataDir) { return scenarios::StoredInt(dataDir, kDiamondRow).value_or(0) > 0; });
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Diamonds spent in whole runs: three hammers from the item shop's row and its confirmation, and
 // the stage select's timed sale bought from its window. Each payment and what it buys are stored
 // together, and the item report leaves after them.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,15 @@
 
 namespace {
 
+using scenarios::ExpectSpendsWhole;
+using scenarios::kSaleCategory;
 using scenarios::Result;
 using scenarios::Runner;
+using scenarios::RunStep;
 using scenarios::Scenario;
+using scenarios::Step;
 
-constexpr int kHammers = 5;  // Tbl_Data_Int rows of the record
-constexpr int kDiamonds = 12;
-constexpr int kSaleCategory = 11;
+std::string SaleRows(const std::string& dataDir) { return scenarios::UserItemRows(dataDir, kSaleCategory); }
 
 const std::string kDevice = "INSERT OR REPLACE INTO Tbl_Data_Str VALUES(0, 'scenario-device')";
 
@@ -31,42 +32,38 @@ constexpr const char* kSaleList =
     R"("conditions_1":6,"need_ver":105,"sale_time":7200,"title_jp":"","title_en":"",)"
     R"("start_time":"2026-05-20T00:00:00","end_time":"2026-07-01T00:00:00"}]})";
 
-// A spend is whole: the hammers bought are paid for (21 diamonds for three from the shop, the
-// sale's 120 less its own 100 for three from the sale), and a sale's bundle goes with its mark.
-void ExpectSpendsWhole(const std::string& dataDir, int diamondsBefore) {
-    ASSERT_NO_FATAL_FAILURE(scenarios::ExpectDatabaseIntact(dataDir));
-    const int hammers = scenarios::StoredInt(dataDir, kHammers).value_or(0);
-    const int diamonds = scenarios::StoredInt(dataDir, kDiamonds).value_or(diamondsBefore);
-    const std::string sale = scenarios::UserItemRows(dataDir, kSaleCategory);
-    const bool saleBought = sale.find("32 use 1 ") != std::string::npos;
-    const int shopHammers = hammers - (saleBought ? 3 : 0);
-    ASSERT_GE(shopHammers, 0) << sale;
-    EXPECT_EQ(shopHammers % 3, 0);
-    EXPECT_EQ(diamonds, diamondsBefore - 21 * (shopHammers / 3) - (saleBought ? 20 : 0)) << sale;
+std::vector<Step> ItemShopBuy(Runner& runner) {
+    std::vector<Step> out;
+    out.push_back(RunStep(runner, {.name = "", .frames = 60}));
+    out.push_back(RunStep(runner,
+                          {.name = "item_shop_buy",
+                           .script = "item_shop_buy.play",
+                           .frames = 500,
+                           .listingFrames = {500},
+                           .sqlBefore = {kDevice, Diamonds(50)}},
+                          {SaleRows}));
+    return out;
 }
 
-std::vector<Result> ItemShopBuy(Runner& runner) {
-    return {runner.Run({.name = "", .frames = 60}), runner.Run({.name = "item_shop_buy",
-                                                                .script = "item_shop_buy.play",
-                                                                .frames = 500,
-                                                                .listingFrames = {500},
-                                                                .sqlBefore = {kDevice, Diamonds(50)}})};
-}
-
-std::vector<Result> SaleBuy(Runner& runner) {
-    return {runner.Run({.name = "", .frames = 60}), runner.Run({.name = "sale_buy",
-                                                                .script = "sale_buy.play",
-                                                                .frames = 540,
-                                                                .listingFrames = {540},
-                                                                .replies = {{"/user/loadMstSale2", kSaleList}},
-                                                                .sqlBefore = {kDevice, Diamonds(150)}})};
+std::vector<Step> SaleBuy(Runner& runner) {
+    std::vector<Step> out;
+    out.push_back(RunStep(runner, {.name = "", .frames = 60}));
+    out.push_back(RunStep(runner,
+                          {.name = "sale_buy",
+                           .script = "sale_buy.play",
+                           .frames = 540,
+                           .listingFrames = {540},
+                           .replies = {{"/user/loadMstSale2", kSaleList}},
+                           .sqlBefore = {kDevice, Diamonds(150)}},
+                          {SaleRows}));
+    return out;
 }
 
 TEST(SpendScenarioTest, TheItemShopsHammerRowPaysDiamondsForThreeHammers) {
     Runner runner;
-    const std::vector<Result> runs = ItemShopBuy(runner);
-    ASSERT_EQ(runs[0].exitStatus, 0) << runs[0].log;
-    const Result& result = runs[1];
+    const std::vector<Step> runs = ItemShopBuy(runner);
+    ASSERT_EQ(runs[0].result.exitStatus, 0) << runs[0].result.log;
+    const Result& result = runs[1].result;
     Runner::ExpectRecorded(result);
     EXPECT_NE(result.record.find("  5 3\n"), std::string::npos) << "three hammers\n" << result.record;
     EXPECT_NE(result.record.find("  12 29\n"), std::string::npos) << "for 21 diamonds\n" << result.record;
@@ -81,14 +78,14 @@ TEST(SpendScenarioTest, TheItemShopsHammerRowPaysDiamondsForThreeHammers) {
 
 TEST(SpendScenarioTest, TheStageSelectsSaleIsBoughtWithDiamondsAndMarkedBought) {
     Runner runner;
-    const std::vector<Result> runs = SaleBuy(runner);
-    ASSERT_EQ(runs[0].exitStatus, 0) << runs[0].log;
-    const Result& result = runs[1];
+    const std::vector<Step> runs = SaleBuy(runner);
+    ASSERT_EQ(runs[0].result.exitStatus, 0) << runs[0].result.log;
+    const Result& result = runs[1].result;
     Runner::ExpectRecorded(result);
     // 150 - 120 + 100 diamonds, three hammers, the sale's row marked bought (use 1).
     EXPECT_NE(result.record.find("  12 130\n"), std::string::npos) << result.record;
     EXPECT_NE(result.record.find("  5 3\n"), std::string::npos) << result.record;
-    EXPECT_EQ(scenarios::UserItemRows(runner.dataDir(), kSaleCategory).substr(0, 9), "32 use 1 ");
+    EXPECT_EQ(runs[1].read.at(0).substr(0, 9), "32 use 1 ");
     EXPECT_NE(result.requests.find("POST /history/insertUserItems\n  device_id=scenario-device\n  item_category=85\n"),
               std::string::npos)
         << result.requests;
@@ -100,18 +97,8 @@ TEST(SpendScenarioTest, TheStageSelectsSaleIsBoughtWithDiamondsAndMarkedBought) 
 }
 
 TEST(SpendScenarioTest, TheSameSeedAndScriptSpendTheSameTwice) {
-    for (const auto& runs : {std::function<std::vector<Result>(Runner&)>(ItemShopBuy), {SaleBuy}}) {
-        Runner a, b;
-        const std::vector<Result> first = runs(a), second = runs(b);
-        ASSERT_EQ(first.size(), second.size());
-        for (std::size_t i = 0; i < first.size(); ++i) {
-            EXPECT_EQ(first[i].record, second[i].record) << first[i].name;
-            EXPECT_EQ(first[i].requests, second[i].requests) << first[i].name;
-            EXPECT_EQ(first[i].listings, second[i].listings) << first[i].name;
-        }
-        EXPECT_EQ(scenarios::UserItemRows(a.dataDir(), kSaleCategory),
-                  scenarios::UserItemRows(b.dataDir(), kSaleCategory));
-    }
+    scenarios::ExpectSameTwice(ItemShopBuy);
+    scenarios::ExpectSameTwice(SaleBuy);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // the next start is a fresh install's.
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -18,7 +17,9 @@ namespace {
 
 using scenarios::Result;
 using scenarios::Runner;
+using scenarios::RunStep;
 using scenarios::Scenario;
+using scenarios::Step;
 
 const std::string kDevice = "INSERT OR REPLACE INTO Tbl_Data_Str VALUES(0, 'dev-7')";
 
@@ -39,24 +40,24 @@ std::vector<std::pair<std::string, std::string>> Server() {
              R"("eof":true})"}};
 }
 
-std::vector<Result> DownloadThenUpload(Runner& runner) {
-    std::vector<Result> out;
-    out.push_back(runner.Run({.name = "", .frames = 60}));
+std::vector<Step> DownloadThenUpload(Runner& runner) {
+    std::vector<Step> out;
+    out.push_back(RunStep(runner, {.name = "", .frames = 60}));
     // Played here before the download came through: 120 diamonds and a hammer of its own.
-    out.push_back(runner.Run({.name = "status_download_merge",
-                              .frames = 120,
-                              .replies = Server(),
-                              .sqlBefore = {kDevice, "INSERT OR REPLACE INTO Tbl_Data_Int VALUES(12, 120)",
-                                            "INSERT OR REPLACE INTO Tbl_Data_Int VALUES(5, 1)"}}));
-    out.push_back(runner.Run({.name = "status_upload_next", .frames = 120, .replies = Server()}));
+    out.push_back(RunStep(runner, {.name = "status_download_merge",
+                                   .frames = 120,
+                                   .replies = Server(),
+                                   .sqlBefore = {kDevice, "INSERT OR REPLACE INTO Tbl_Data_Int VALUES(12, 120)",
+                                                 "INSERT OR REPLACE INTO Tbl_Data_Int VALUES(5, 1)"}}));
+    out.push_back(RunStep(runner, {.name = "status_upload_next", .frames = 120, .replies = Server()}));
     return out;
 }
 
 TEST(StatusScenarioTest, APendingDownloadMergesTheServersCopyAndTheUploadSendsTheMergedRecord) {
     Runner runner;
-    const std::vector<Result> runs = DownloadThenUpload(runner);
-    ASSERT_EQ(runs[0].exitStatus, 0) << runs[0].log;
-    const Result& merged = runs[1];
+    const std::vector<Step> runs = DownloadThenUpload(runner);
+    ASSERT_EQ(runs[0].result.exitStatus, 0) << runs[0].result.log;
+    const Result& merged = runs[1].result;
     Runner::ExpectRecorded(merged);
     for (const char* row : {"  0 1 3\n  0 2 3\n  0 3 2\n",  // the server's stars
                             "  5 4\n",                      // hammers: the server's, larger
@@ -69,7 +70,7 @@ TEST(StatusScenarioTest, APendingDownloadMergesTheServersCopyAndTheUploadSendsTh
     EXPECT_NE(merged.requests.find("  user_achieve=332\n"), std::string::npos) << merged.requests;
     EXPECT_NE(merged.requests.find("  user_items=0_4_0_0_120_"), std::string::npos) << merged.requests;
 
-    const Result& next = runs[2];
+    const Result& next = runs[2].result;
     Runner::ExpectRecorded(next);
     EXPECT_EQ(next.requests.find("/user/loadUserStatusJoin"), std::string::npos) << "the download is done";
     EXPECT_NE(next.requests.find("POST /user/updateUserStatus\n  app_ver=1\n  device_id=dev-7\n"), std::string::npos)
@@ -82,18 +83,13 @@ std::string ReadText(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The settings store each run left, beside its result.
-std::vector<std::string> settingsAfter;
+std::string Settings(const std::string& dataDir) { return ReadText(std::filesystem::path(dataDir) / "settings.json"); }
 
-std::vector<Result> RemoveThenStartAfresh(Runner& runner) {
-    std::vector<Result> out;
-    settingsAfter.clear();
-    const auto keep = [&] {
-        settingsAfter.push_back(ReadText(std::filesystem::path(runner.dataDir()) / "settings.json"));
-    };
-    out.push_back(runner.Run({.name = "", .frames = 60}));
-    keep();
-    out.push_back(runner.Run(
+std::vector<Step> RemoveThenStartAfresh(Runner& runner) {
+    std::vector<Step> out;
+    out.push_back(RunStep(runner, {.name = "", .frames = 60}));
+    out.push_back(RunStep(
+        runner,
         {.name = "account_removal",
          .script = "settings_online_windows.play",
          .frames = 800,
@@ -106,20 +102,21 @@ std::vector<Result> RemoveThenStartAfresh(Runner& runner) {
                      {"/user/RemoveAccount", "{}"}},
          .sqlBefore = {kDevice, "INSERT OR REPLACE INTO Tbl_Data_Int VALUES(12, 120)",
                        "INSERT INTO Tbl_Stage(Game_Mode, Stage_Id, Stage_Data) VALUES(0, 1, 3)"},
-         .storedBefore = {{"LoadUserStatusOrvel12Key", 1}}}));
-    keep();
-    out.push_back(runner.Run({.name = "account_removal_next_start",
-                              .frames = 120,
-                              .replies = {{"/user/loadUserStatusJoin", R"({"status":false,"eof":true})"}}}));
-    keep();
+         .storedBefore = {{"LoadUserStatusOrvel12Key", 1}}},
+        {Settings}));
+    out.push_back(RunStep(runner,
+                          {.name = "account_removal_next_start",
+                           .frames = 120,
+                           .replies = {{"/user/loadUserStatusJoin", R"({"status":false,"eof":true})"}}},
+                          {Settings}));
     return out;
 }
 
 TEST(StatusScenarioTest, TheAccountRemovalWipesTheFolderAndTheNextStartIsAFreshInstalls) {
     Runner runner;
-    const std::vector<Result> runs = RemoveThenStartAfresh(runner);
-    ASSERT_EQ(runs[0].exitStatus, 0) << runs[0].log;
-    const Result& removed = runs[1];
+    const std::vector<Step> runs = RemoveThenStartAfresh(runner);
+    ASSERT_EQ(runs[0].result.exitStatus, 0) << runs[0].result.log;
+    const Result& removed = runs[1].result;
     Runner::ExpectRecorded(removed);
     EXPECT_NE(removed.requests.find("POST /user/RemoveAccount\n  device_id=dev-7\n"), std::string::npos)
         << removed.requests;
@@ -128,11 +125,11 @@ TEST(StatusScenarioTest, TheAccountRemovalWipesTheFolderAndTheNextStartIsAFreshI
     // The shipped database and no settings: the id, the diamonds, the stars and the keys are gone.
     EXPECT_EQ(removed.record, "Tbl_Data_Int\nTbl_Data_Str\nTbl_Stage\n");
     // The keys went with it (the download is asked for again), the removal's own flag too.
-    const std::string& settings = settingsAfter.at(1);
+    const std::string& settings = runs[1].read.at(0);
     EXPECT_EQ(settings.find("LoadUserStatusOrvel12Key"), std::string::npos) << settings;
     EXPECT_EQ(settings.find("lS1Xf0qt0xMXxBKs"), std::string::npos) << settings;
 
-    const Result& fresh = runs[2];
+    const Result& fresh = runs[2].result;
     Runner::ExpectRecorded(fresh);
     EXPECT_NE(fresh.requests.find("POST /user/loadUserStatusJoin\n  device_id=\n"), std::string::npos)
         << "the download of a fresh install\n"
@@ -142,31 +139,31 @@ TEST(StatusScenarioTest, TheAccountRemovalWipesTheFolderAndTheNextStartIsAFreshI
 
 // A new device with a little play of its own ("dev-new", 5 diamonds, stage 1) takes over the account
 // of the server's copy.
-std::vector<Result> ChangeDevice(Runner& runner) {
-    std::vector<Result> out;
-    out.push_back(runner.Run({.name = "", .frames = 60}));
-    out.push_back(
-        runner.Run({.name = "device_change",
-                    .script = "device_change.play",
-                    .frames = 720,
-                    .listingFrames = {460, 720},
-                    .replies = {{"/user/loadUserStatusJoin", ServerCopy()},
-                                {"/user/updateUserStatus",
-                                 R"({"user_id":7,"deviceId":"dev-7","user_name":"","resistered_id":"R-7","isFirst":0,)"
-                                 R"("status":true,"eof":true})"},
-                                {"/device/executeDeviceChange", R"({"isComplete":true,"errorCode":0,"eof":true})"}},
-                    .sqlBefore = {"INSERT OR REPLACE INTO Tbl_Data_Str VALUES(0, 'dev-new')",
-                                  "INSERT OR REPLACE INTO Tbl_Data_Int VALUES(12, 5)",
-                                  "INSERT INTO Tbl_Stage(Game_Mode, Stage_Id, Stage_Data) VALUES(0, 1, 1)"},
-                    .storedBefore = {{"LoadUserStatusOrvel12Key", 1}}}));
+std::vector<Step> ChangeDevice(Runner& runner) {
+    std::vector<Step> out;
+    out.push_back(RunStep(runner, {.name = "", .frames = 60}));
+    out.push_back(RunStep(
+        runner, {.name = "device_change",
+                 .script = "device_change.play",
+                 .frames = 720,
+                 .listingFrames = {460, 720},
+                 .replies = {{"/user/loadUserStatusJoin", ServerCopy()},
+                             {"/user/updateUserStatus",
+                              R"({"user_id":7,"deviceId":"dev-7","user_name":"","resistered_id":"R-7","isFirst":0,)"
+                              R"("status":true,"eof":true})"},
+                             {"/device/executeDeviceChange", R"({"isComplete":true,"errorCode":0,"eof":true})"}},
+                 .sqlBefore = {"INSERT OR REPLACE INTO Tbl_Data_Str VALUES(0, 'dev-new')",
+                               "INSERT OR REPLACE INTO Tbl_Data_Int VALUES(12, 5)",
+                               "INSERT INTO Tbl_Stage(Game_Mode, Stage_Id, Stage_Data) VALUES(0, 1, 1)"},
+                 .storedBefore = {{"LoadUserStatusOrvel12Key", 1}}}));
     return out;
 }
 
 TEST(StatusScenarioTest, ADeviceChangeWithTheTypedCodesTakesOverTheServersCopyAndReturnsToTheTitle) {
     Runner runner;
-    const std::vector<Result> runs = ChangeDevice(runner);
-    ASSERT_EQ(runs[0].exitStatus, 0) << runs[0].log;
-    const Result& changed = runs[1];
+    const std::vector<Step> runs = ChangeDevice(runner);
+    ASSERT_EQ(runs[0].result.exitStatus, 0) << runs[0].result.log;
+    const Result& changed = runs[1].result;
     Runner::ExpectRecorded(changed);
     EXPECT_NE(changed.listings.at(460).find("ChangeCodeInput/Label\" at 240,510 \"123456789\""), std::string::npos)
         << "the typed code shows\n"
@@ -186,17 +183,9 @@ TEST(StatusScenarioTest, ADeviceChangeWithTheTypedCodesTakesOverTheServersCopyAn
 }
 
 TEST(StatusScenarioTest, TheSameSeedAndScriptGiveTheSameStatusRunsTwice) {
-    for (const auto& runs :
-         {std::function<std::vector<Result>(Runner&)>(DownloadThenUpload), {RemoveThenStartAfresh}, {ChangeDevice}}) {
-        Runner a, b;
-        const std::vector<Result> first = runs(a), second = runs(b);
-        ASSERT_EQ(first.size(), second.size());
-        for (std::size_t i = 0; i < first.size(); ++i) {
-            EXPECT_EQ(first[i].record, second[i].record) << first[i].name;
-            EXPECT_EQ(first[i].requests, second[i].requests) << first[i].name;
-            EXPECT_EQ(first[i].listings, second[i].listings) << first[i].name;
-        }
-    }
+    scenarios::ExpectSameTwice(DownloadThenUpload);
+    scenarios::ExpectSameTwice(RemoveThenStartAfresh);
+    scenarios::ExpectSameTwice(ChangeDevice);
 }
 
 }  // namespace
