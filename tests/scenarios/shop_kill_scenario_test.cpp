@@ -140,10 +140,8 @@ TEST(ShopKillScenarioTest, APresentsTakeKilledAnywhereIsGrantedOnceOrLeftToTake)
                         .frames = kKilledRunFrames,
                         .world = "living",
                         // No sale: its window, shown first on the day's first visit, would cover the gift
-                        // button. The take's reply as the game reads it (the world's file ends in a line break).
-                        .replies = {scenarios::NewDayCheckReply(),
-                                    {"/user/loadMstSale2", R"({"mstSaleList":[]})"},
-                                    {"/user/requestPresentItem", R"({"eof":true,"status":true})"}},
+                        // button.
+                        .replies = {scenarios::NewDayCheckReply(), {"/user/loadMstSale2", R"({"mstSaleList":[]})"}},
                         .sqlBefore = {kDevice}};
     // The server handed present 1 over: its history lists it, its present list no more.
     const Scenario next{
