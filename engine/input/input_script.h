@@ -43,8 +43,8 @@ struct ScriptEvent {
     int finger = 0;
     Vector2 position;
     Key key = Key::Back;
-    std::string text = {};  // Text: what is typed
     int line = 0;           // 0 for events made in code
+    std::string text = {};  // Text: what is typed (last, so events listed by position keep their fields)
 };
 
 struct InputScript {
