@@ -20,6 +20,12 @@ using scenarios::Step;
 
 const std::string kDevice = "INSERT OR REPLACE INTO Tbl_Data_Str VALUES(0, 'scenario-device')";
 
+// The living world, with no sale: its window, shown first on the day's first visit, would cover
+// the gift button. Its presents: 5 diamonds (1), 300 coins (2) and one of a kind this version
+// does not know (3).
+constexpr const char* kWorld = "living";
+const std::pair<std::string, std::string> kNoSale = {"/user/loadMstSale2", R"({"mstSaleList":[]})"};
+
 constexpr const char* kDiamondPresent =
     R"({"id":1,"userId":1,"senderId":0,"presentType":21,"elementId":1,"elementVolume":5,"isPending":0,)"
     R"("insertDatetime":"2026-05-30 12:00","presentGetTime":"","userMessage":"Thank you for playing"})";
@@ -38,15 +44,13 @@ const std::string& Presents(const Step& step) { return step.read.at(0); }
 std::vector<Step> Take(Runner& runner) {
     std::vector<Step> out;
     out.push_back(RunAndRead(runner, {.name = "", .frames = 60}));
-    out.push_back(RunAndRead(
-        runner, {.name = "present_take",
-                 .script = "present_take.play",
-                 .frames = 680,
-                 .listingFrames = {680},
-                 .replies = {scenarios::NewDayCheckReply(),
-                             {"/user/requestPresentList", List(std::string(kDiamondPresent) + "," + kCoinPresent)},
-                             {"/user/requestPresentItem", "{}"}},
-                 .sqlBefore = {kDevice}}));
+    out.push_back(RunAndRead(runner, {.name = "present_take",
+                                      .script = "present_take.play",
+                                      .frames = 680,
+                                      .listingFrames = {680},
+                                      .world = kWorld,
+                                      .replies = {scenarios::NewDayCheckReply(), kNoSale},
+                                      .sqlBefore = {kDevice}}));
     return out;
 }
 
@@ -55,17 +59,19 @@ std::vector<Step> Take(Runner& runner) {
 std::vector<Step> TakeAnswerLost(Runner& runner) {
     std::vector<Step> out;
     out.push_back(RunAndRead(runner, {.name = "", .frames = 60}));
-    out.push_back(RunAndRead(
-        runner, {.name = "present_take_answer_lost",
-                 .script = "present_take_second_row.play",
-                 .frames = 680,
-                 .replies = {scenarios::NewDayCheckReply(),
-                             {"/user/requestPresentList", List(std::string(kDiamondPresent) + "," + kCoinPresent)}},
-                 .sqlBefore = {kDevice}}));
+    out.push_back(
+        RunAndRead(runner, {.name = "present_take_answer_lost",
+                            .script = "present_take_second_row.play",
+                            .frames = 680,
+                            .world = kWorld,
+                            .replies = {scenarios::NewDayCheckReply(), kNoSale, {"/user/requestPresentItem", ""}},
+                            .sqlBefore = {kDevice}}));
     out.push_back(RunAndRead(runner, {.name = "present_take_settled",
                                       .script = "title_start.play",
                                       .frames = 400,
-                                      .replies = {{"/user/requestPresentList", List(kDiamondPresent)},
+                                      .world = kWorld,
+                                      .replies = {scenarios::NoBonusToday(),
+                                                  {"/user/requestPresentList", List(kDiamondPresent)},
                                                   {"/user/requestPresentHistory", List(kCoinPresent)}}}));
     return out;
 }

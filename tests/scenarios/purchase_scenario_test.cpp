@@ -19,16 +19,8 @@ using scenarios::Runner;
 using scenarios::Scenario;
 using scenarios::Step;
 
-std::vector<std::pair<std::string, std::string>> Store() {
-    return {{"/Purchase/GetProductList",
-             R"({"eof":true,"error":"","serverDateTime":"","productList":[{"id":1,"productId":"diamond1",)"
-             R"("productType":0},{"id":3,"productId":"diamond3","productType":0}]})"},
-            {"/Purchase/GetMstProduct",
-             R"({"nowTime":"2026-06-01T09:00:00","mstProduct":[{"id":21,"productId":"diamond1","needVer":100,)"
-             R"("spriteName":"diamond_s","volume":10,"priceJp":120,"price":"0.99","deleteFlg":0},)"
-             R"({"id":23,"productId":"diamond3","needVer":100,"spriteName":"diamond_m","volume":60,"priceJp":480,)"
-             R"("price":"3.99","deleteFlg":2}]})"}};
-}
+// The living world's store (diamond1: 10 diamonds, diamond3: 60), on a day whose bonus is taken.
+constexpr const char* kWorld = "living";
 
 // The game server has issued this device its id.
 const std::string kDevice = "INSERT OR REPLACE INTO Tbl_Data_Str VALUES(0, 'scenario-device')";
@@ -51,13 +43,15 @@ std::vector<Step> BuyAndBuyAgain(Runner& runner) {
                                       .script = "diamond_buy.play",
                                       .frames = 520,
                                       .listingFrames = {520},
-                                      .replies = Store(),
+                                      .world = kWorld,
+                                      .replies = {scenarios::NoBonusToday()},
                                       .sqlBefore = {kDevice}}));
     out.push_back(RunAndRead(runner, {.name = "diamond_buy_again",
                                       .script = "diamond_buy_second_row.play",
                                       .frames = 520,
                                       .listingFrames = {520},
-                                      .replies = Store()}));
+                                      .world = kWorld,
+                                      .replies = {scenarios::NoBonusToday()}}));
     return out;
 }
 
@@ -67,15 +61,21 @@ std::vector<Step> PaidNotStored(Runner& runner) {
     out.push_back(RunAndRead(runner, {.name = "diamond_buy_not_stored",
                                       .script = "diamond_buy.play",
                                       .frames = 520,
-                                      .replies = Store(),
+                                      .world = kWorld,
+                                      .replies = {scenarios::NoBonusToday()},
                                       .sqlBefore = {kDevice, kDiskFull}}));
     out.push_back(RunAndRead(runner, {.name = "diamond_buy_granted_next_start",
                                       .script = "title_start.play",
                                       .frames = 400,
                                       .listingFrames = {400},
-                                      .replies = Store(),
+                                      .world = kWorld,
+                                      .replies = {scenarios::NoBonusToday()},
                                       .sqlBefore = {"DROP TRIGGER disk_full"}}));
-    out.push_back(RunAndRead(runner, {.name = "", .script = "title_start.play", .frames = 400, .replies = Store()}));
+    out.push_back(RunAndRead(runner, {.name = "",
+                                      .script = "title_start.play",
+                                      .frames = 400,
+                                      .world = kWorld,
+                                      .replies = {scenarios::NoBonusToday()}}));
     return out;
 }
 

@@ -25,12 +25,9 @@ const std::string kDevice = "INSERT OR REPLACE INTO Tbl_Data_Str VALUES(0, 'scen
 
 std::string Diamonds(int n) { return "INSERT OR REPLACE INTO Tbl_Data_Int VALUES(12, " + std::to_string(n) + ")"; }
 
-// The stage select's sale: 100 diamonds and three hammers for 120 diamonds (200 before).
-constexpr const char* kSaleList =
-    R"({"insertTime":"2026-05-20T00:00:00","nowTime":"2026-06-01T09:00:00","mstSaleList":[)"
-    R"({"id":32,"scene":2,"product_id":"","item_info":"21_1_100,11_1_3","before":200,"after":120,)"
-    R"("conditions_1":6,"need_ver":105,"sale_time":7200,"title_jp":"","title_en":"",)"
-    R"("start_time":"2026-05-20T00:00:00","end_time":"2026-07-01T00:00:00"}]})";
+// The living world, on a day whose bonus is taken; its stage-select sale (32) is 100 diamonds and
+// three hammers for 120 diamonds (200 before).
+constexpr const char* kWorld = "living";
 
 std::vector<Step> ItemShopBuy(Runner& runner) {
     std::vector<Step> out;
@@ -40,6 +37,8 @@ std::vector<Step> ItemShopBuy(Runner& runner) {
                            .script = "item_shop_buy.play",
                            .frames = 500,
                            .listingFrames = {500},
+                           .world = kWorld,
+                           .replies = {scenarios::NoBonusToday()},
                            .sqlBefore = {kDevice, Diamonds(50)}},
                           {SaleRows}));
     return out;
@@ -53,7 +52,8 @@ std::vector<Step> SaleBuy(Runner& runner) {
                            .script = "sale_buy.play",
                            .frames = 540,
                            .listingFrames = {540},
-                           .replies = {{"/user/loadMstSale2", kSaleList}},
+                           .world = kWorld,
+                           .replies = {scenarios::NoBonusToday()},
                            .sqlBefore = {kDevice, Diamonds(150)}},
                           {SaleRows}));
     return out;

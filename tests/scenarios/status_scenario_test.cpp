@@ -33,6 +33,7 @@ std::string ServerCopy() {
            R"("})";
 }
 
+// On the living world, whose other replies stand.
 std::vector<std::pair<std::string, std::string>> Server() {
     return {{"/user/loadUserStatusJoin", ServerCopy()},
             {"/user/updateUserStatus",
@@ -46,10 +47,12 @@ std::vector<Step> DownloadThenUpload(Runner& runner) {
     // Played here before the download came through: 120 diamonds and a hammer of its own.
     out.push_back(RunStep(runner, {.name = "status_download_merge",
                                    .frames = 120,
+                                   .world = "living",
                                    .replies = Server(),
                                    .sqlBefore = {kDevice, "INSERT OR REPLACE INTO Tbl_Data_Int VALUES(12, 120)",
                                                  "INSERT OR REPLACE INTO Tbl_Data_Int VALUES(5, 1)"}}));
-    out.push_back(RunStep(runner, {.name = "status_upload_next", .frames = 120, .replies = Server()}));
+    out.push_back(
+        RunStep(runner, {.name = "status_upload_next", .frames = 120, .world = "living", .replies = Server()}));
     return out;
 }
 
@@ -94,7 +97,9 @@ std::vector<Step> RemoveThenStartAfresh(Runner& runner) {
          .script = "settings_online_windows.play",
          .frames = 800,
          .listingFrames = {800},
-         .replies = {{"/user/loadUserStatusJoin", R"({"status":false,"eof":true})"},
+         .world = "living",
+         .replies = {scenarios::NoBonusToday(),
+                     {"/user/loadUserStatusJoin", R"({"status":false,"eof":true})"},
                      {"/user/updateUserStatus", R"({"user_id":7,"deviceId":"dev-7","resistered_id":"R-7","isFirst":0,)"
                                                 R"("status":true,"eof":true})"},
                      {"/device/loadChangeCode", R"({"newDeviceChangeCode":"123456789",)"
@@ -107,6 +112,7 @@ std::vector<Step> RemoveThenStartAfresh(Runner& runner) {
     out.push_back(RunStep(runner,
                           {.name = "account_removal_next_start",
                            .frames = 120,
+                           .world = "living",
                            .replies = {{"/user/loadUserStatusJoin", R"({"status":false,"eof":true})"}}},
                           {Settings}));
     return out;
@@ -134,7 +140,9 @@ TEST(StatusScenarioTest, TheAccountRemovalWipesTheFolderAndTheNextStartIsAFreshI
     EXPECT_NE(fresh.requests.find("POST /user/loadUserStatusJoin\n  device_id=\n"), std::string::npos)
         << "the download of a fresh install\n"
         << fresh.requests;
-    EXPECT_EQ(fresh.requests.find("dev-7"), std::string::npos) << fresh.requests;
+    EXPECT_NE(fresh.requests.find("POST /user/updateUserStatus\n  app_ver=1\n  device_id=\n"), std::string::npos)
+        << "the upload of a device without an id\n"
+        << fresh.requests;
 }
 
 // A new device with a little play of its own ("dev-new", 5 diamonds, stage 1) takes over the account
@@ -147,7 +155,9 @@ std::vector<Step> ChangeDevice(Runner& runner) {
                  .script = "device_change.play",
                  .frames = 720,
                  .listingFrames = {460, 720},
-                 .replies = {{"/user/loadUserStatusJoin", ServerCopy()},
+                 .world = "living",
+                 .replies = {scenarios::NoBonusToday(),
+                             {"/user/loadUserStatusJoin", ServerCopy()},
                              {"/user/updateUserStatus",
                               R"({"user_id":7,"deviceId":"dev-7","user_name":"","resistered_id":"R-7","isFirst":0,)"
                               R"("status":true,"eof":true})"},
