@@ -16,6 +16,7 @@
 #include "foundation/core/ResourcesManager.h"
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/TouchMessage.h"
+#include "scenes/ad_objects.h"
 #include "scenes/buy_window.h"
 #include "scenes/cat_skill_select.h"
 #include "scenes/event_window.h"
@@ -34,6 +35,7 @@
 #include "services/analytics/AnalyticsButton.h"
 #include "stage/StageItem.h"
 #include "stage/StageSelectManager.h"
+#include "stage/WeekdayWorlds.h"
 
 namespace scenes {
 namespace {
@@ -211,6 +213,33 @@ void BuildStageSelect(engine::Scene&) {
     Bind(event, managerGo, "PlayEndlessEvent");
     event->SetActive(false);
 
+    // The weekday worlds: today's world button in the normal world, the way back inside one. Each
+    // reloads the screen in its world, whose stages show on the old-style map.
+    auto* weekdays = Child(root, "WeekdayWorlds")->AddComponent<WeekdayWorlds>();
+    struct Day {
+        const char* name;
+        const char* caption;
+        const char* method;
+    };
+    const Day days[] = {{"WeekendWorldButton", "WEEKEND", "SetSundayWorld"},
+                        {"MondayWorldButton", "MONDAY", "SetMondayWorld"},
+                        {"TuesdayWorldButton", "TUESDAY", "SetTuesdayWorld"},
+                        {"WednesdayWorldButton", "WEDNESDAY", "SetWednesdayWorld"},
+                        {"ThursdayWorldButton", "THURSDAY", "SetThursdayWorld"},
+                        {"FridayWorldButton", "FRIDAY", "SetFridayWorld"}};
+    for (const Day& d : days) {
+        GameObject* button = MakeButton(root, d.name, "btn_event", d.caption, 150, 50, 6, {40, 230, -10})->gameObject();
+        Bind(button, managerGo, d.method, "", true);
+        button->SetActive(false);
+        weekdays->dayButtons.emplace_back(button);
+    }
+    // The difficult switch leads every mode but the normal one back to it.
+    GameObject* back =
+        MakeButton(root, "NormalWorldButton", "btn_event", "MAP", 150, 50, 6, {40, 230, -10})->gameObject();
+    Bind(back, managerGo, "SetDifficultWorld", "", true);
+    back->SetActive(false);
+    weekdays->backButton = back;
+
     AddEventWindows(root, *header, *m);
     BuildReadyWindow(root, *m, managerGo, buyWindow);
 
@@ -225,6 +254,8 @@ void BuildStageSelect(engine::Scene&) {
     engine::ui::Button* noLifeClose = MakeButton(noLifeBody, "CloseButton", "btn_close", "×", 50, 50, 6, {190, 160, 0});
     noLifeClose->onClick.Add(engine::ui::EventCall(noLifeMessage->gameObject(), "Close"));
     AddNoLifeShareButtons(root, noLifeBody);
+    noLife->adIcon =
+        AddAdPlacement(noLifeBody, "AdIcon", Brivo::AdSetting::NoLifeIconCenter, {0, 45, 0}, 3)->gameObject();
     m->noLifeWindow = noLife;
     header->noLifeWindow = noLife;
     m->readyWindowList.emplace_back(noLifeBody);
