@@ -208,6 +208,9 @@ public:
     std::function<void()> connectSuccessAction;
 
     void OnCreate() override;
+    // A purchase the store delivered before this shop was on screen (at the title, after a restart)
+    // waits for the diamond rows: they are asked for here.
+    void OnFirstFrame() override;
     // Shows the shop, asking for the product list (after the store's set-up) while it is empty.
     void OpenOrConnect();
     void Connect() { ConnectSelect(true, nullptr); }
@@ -226,7 +229,8 @@ public:
     static std::optional<DiamondInfo> GetDiamondInfo(const std::string& productId);
     static int GetPriceNum(const std::string& productId);
     // A delivered purchase waits for the diamond rows: asks for them without showing the window.
-    static void LoadRowsForPurchase();
+    // False when no shop is on screen to ask (its first frame asks then).
+    static bool LoadRowsForPurchase();
     static void RegisterMessages(engine::MessageTable& t);
 
     // ---- Loading ----

@@ -27,6 +27,12 @@ void DiamondShop::OnCreate() {
     if (auto* offer = tapJoyObject.get()) offer->SetActive(app::OfferWallShows(TapjoyPlace::DiamondShop));
 }
 
+void DiamondShop::OnFirstFrame() {
+    if (!diamondInfoList.empty() || PurchaseManager::_purchasedProductList.empty()) return;
+    for (const engine::sdk::ProductPtr& product : PurchaseManager::_purchasedProductList)
+        if (product && ParseBillingProductId(product->definition.id)) return ConnectSelect(false, nullptr);
+}
+
 void DiamondShop::OpenOrConnect() {
     if (!diamondInfoList.empty()) {
         Create();
@@ -144,8 +150,10 @@ int DiamondShop::GetPriceNum(const std::string& productId) {
     return info ? info->valueJP : 0;
 }
 
-void DiamondShop::LoadRowsForPurchase() {
-    if (DiamondShop* shop = engine::FindObjectOfType<DiamondShop>()) shop->ConnectSelect(false, nullptr);
+bool DiamondShop::LoadRowsForPurchase() {
+    DiamondShop* shop = engine::FindObjectOfType<DiamondShop>();
+    if (shop) shop->ConnectSelect(false, nullptr);
+    return shop != nullptr;
 }
 
 void DiamondShop::RegisterMessages(engine::MessageTable& t) { t.Add("OpenOrConnect", &DiamondShop::OpenOrConnect); }

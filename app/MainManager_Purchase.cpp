@@ -185,10 +185,8 @@ bool MainManager::OnPurchaseSeccess(const BV::Purchase::PurchaseJson& purchaseJs
         scope.Cancel();
         (void)scope.Commit();
         Debug::LogWarning("MainManager: no grant for \"" + productId + "\" (" + transaction + "); kept pending");
-        if (IsDiamondName(productId) && DiamondShop::diamondInfoList.empty() && !diamondRowsAsked) {
-            diamondRowsAsked = true;
-            DiamondShop::LoadRowsForPurchase();
-        }
+        if (IsDiamondName(productId) && DiamondShop::diamondInfoList.empty() && !diamondRowsAsked)
+            diamondRowsAsked = DiamondShop::LoadRowsForPurchase();
         endCurrent();
         return false;
     }

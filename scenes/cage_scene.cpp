@@ -182,8 +182,8 @@ void AddDogTemplate(CageRoot& root) {
 
 // The header of the stage select, with the buy window and the shops behind its buttons.
 void AddHeader(CageRoot& root) {
-    engine::ui::Panel* buyPanel = MakePanel(root.ui, "BuyDiamondWindow", 60);
-    buyPanel->transform().localPosition.z = -60;
+    engine::ui::Panel* buyPanel = MakePanel(root.ui, "BuyDiamondWindow", kBuyWindowDepth);
+    buyPanel->transform().localPosition.z = kBuyWindowZ;
     BuildBuyWindow(*buyPanel->gameObject());
     root.buyWindow = buyPanel->gameObject()->GetComponent<BuyDiamondWindow>();
     const ShopWindows shops = BuildShopWindows(root.ui);

@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_view.h"
 #include "foundation/ui/MessageWindow.h"
 #include "pets/CageManager.h"
+#include "scenes/buy_window.h"
 #include "scenes/ui_parts.h"
 #include "scenes/window_parts.h"
 #include "services/purchase/BillingControllerCustom.h"
@@ -26,8 +27,11 @@ using namespace parts;
 using Type = BuyDiamondButton::ItemType;
 using Category = BuyDiamondWindow::Category;
 
-constexpr int kItemShopDepth = 82;
-constexpr int kFurnitureShopDepth = 80;
+// Each shop's body, its rows' view one above, its done window four above: all below the buy
+// window its rows open (kBuyWindowDepth).
+constexpr int kItemShopDepth = 76;
+constexpr int kFurnitureShopDepth = 74;
+static_assert(kItemShopDepth + 4 < kBuyWindowDepth && kFurnitureShopDepth + 4 < kBuyWindowDepth);
 constexpr float kRowTop = 130;
 // The rows' view: a little over four rows below the heading.
 constexpr engine::Vector4 kClip{0, -40, 420, 420};

@@ -157,8 +157,8 @@ void BuildStageSelect(engine::Scene&) {
     animeFilter->SetActive(false);
     m->animeFilter = animeFilter;
 
-    engine::ui::Panel* buyPanel = MakePanel(root, "BuyDiamondWindow", 60);
-    buyPanel->transform().localPosition.z = -60;
+    engine::ui::Panel* buyPanel = MakePanel(root, "BuyDiamondWindow", kBuyWindowDepth);
+    buyPanel->transform().localPosition.z = kBuyWindowZ;
     BuildBuyWindow(*buyPanel->gameObject());
     auto* buyWindow = buyPanel->gameObject()->GetComponent<BuyDiamondWindow>();
     if (auto* message = buyPanel->gameObject()->GetComponent<MessageWindow>())

@@ -59,7 +59,21 @@ void LiveInput::KeyUp(input::Key key) {
     Push(e);
 }
 
+void LiveInput::Type(std::string_view text) {
+    ScriptEvent e;
+    e.action = ScriptAction::Text;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') e.text += c;
+    if (e.text.empty()) return;
+    if (!pending_.empty() && pending_.back().action == ScriptAction::Text) {
+        pending_.back().text += e.text;
+        return;
+    }
+    Push(e);
+}
+
 int LiveInput::Channel(const ScriptEvent& e) {
+    if (e.action == ScriptAction::Text) return 120;
     bool key = e.action == ScriptAction::KeyDown || e.action == ScriptAction::KeyUp;
     return key ? 100 + static_cast<int>(e.key) : e.finger;
 }

@@ -38,5 +38,6 @@ Vector3 Input::pointerPosition() { return Vector3(InputService::Get().pointerPos
 bool Input::KeyDown(Key key) { return InputService::Get().KeyDown(key); }
 bool Input::KeyHeld(Key key) { return InputService::Get().KeyHeld(key); }
 bool Input::KeyUp(Key key) { return InputService::Get().KeyUp(key); }
+const std::string& Input::inputString() { return InputService::Get().typed(); }
 
 }  // namespace engine::input

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/utf8.h"
 #include "engine/input/input_service.h"
 
 namespace engine::input {
@@ -143,6 +144,13 @@ ScriptEvent ParseLine(const std::vector<std::string_view>& w, int lastFrame) {
         args(1, 1, "a key (back or menu)");
         key();
         e.action = action == "keyup" ? ScriptAction::KeyUp : ScriptAction::KeyDown;
+    } else if (action == "text") {
+        args(1, 1, "one word of text");
+        std::size_t replaced = 0;
+        (void)utf8::Decode(w[2], &replaced);
+        if (replaced) throw Failure{"the text \"" + Cut(w[2]) + "\" is not UTF-8"};
+        e.text = std::string(w[2]);
+        e.action = ScriptAction::Text;
     } else {
         throw Failure{"unknown action \"" + Cut(action) + "\""};
     }
@@ -193,7 +201,7 @@ ScriptParse ParseInputScript(std::string_view text) {
                     up.frame = e.frame + 1;
                     pendingUps.push_back(up);
                 }
-            } else {
+            } else if (e.action != ScriptAction::Text) {
                 checker.Finger(e);
             }
             out.push_back(e);

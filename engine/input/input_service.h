@@ -43,6 +43,8 @@ public:
     bool KeyHeld(Key k) const { return keys_[Index(k)].held; }
     bool KeyUp(Key k) const { return keys_[Index(k)].up; }
     Vector2 pointerPosition() const { return pointerPosition_; }
+    // The text typed in this frame (empty: none).
+    const std::string& typed() const { return typed_; }
 
     void AddCamera(Camera* c) { cameras_.emplace_back(c); }
     void AddCollider(BoxCollider* c) { colliders_.emplace_back(c); }
@@ -79,6 +81,7 @@ private:
     };
     std::vector<Touch> touches_;
     std::array<KeyState, kKeyCount> keys_{};
+    std::string typed_;
     Vector2 pointerPosition_;
 
     InputScript script_;

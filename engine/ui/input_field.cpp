@@ -1,6 +1,7 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/core/utf8.h"
+#include "engine/input/input.h"
 #include "engine/ui/text_layout.h"
 
 namespace engine::ui {
@@ -27,6 +28,10 @@ void InputField::SetCharacterLimit(int n) {
 }
 
 void InputField::SetIsSelected(bool on) {
+    // One field takes the typing: selecting one lets go of the one selected before.
+    if (on)
+        for (InputField* other : FindObjectsOfType<InputField>(true))
+            if (other != this && other->selected_) other->SetIsSelected(false);
     selected_ = on;
     UpdateLabel();
 }
@@ -77,6 +82,11 @@ void InputField::Insert(std::string_view typed) {
         ++count;
     }
     SetValue(std::move(v));
+}
+
+void InputField::OnFrame() {
+    if (!selected_) return;
+    if (const std::string& typed = input::Input::inputString(); !typed.empty()) Insert(typed);
 }
 
 void InputField::DeleteBackward() {

@@ -34,6 +34,7 @@ public:
     void SetCharacterLimit(int n);
 
     bool isSelected() const { return selected_; }
+    // At most one field is selected: selecting one lets go of the others.
     void SetIsSelected(bool on);
 
     // Typing: each character passes the validation and the limit.
@@ -50,6 +51,8 @@ public:
     void OnClick() { SetIsSelected(true); }
 
     void OnFirstFrame() override { UpdateLabel(); }
+    // While selected, takes the text typed in the frame.
+    void OnFrame() override;
 
     // Applies the built-in validation to a character typed at charIndex; 0 refuses it.
     char32_t Validate(const std::string& text, int charIndex, char32_t c) const;

@@ -2,6 +2,7 @@
 // as the system would deliver them.
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -221,6 +222,21 @@ TEST_F(WindowTest, KeysAreTheBackAndMenuKeys) {
     KeyEvent(SDL_KEYDOWN, SDLK_a);
     ASSERT_TRUE(Frame());
     EXPECT_FALSE(Input::KeyDown(Key::Back) || Input::KeyDown(Key::Menu));
+}
+
+// Typed text reaches the frame's input without its spaces, as a recorded script holds it.
+TEST_F(WindowTest, TypedTextIsTheFramesInputString) {
+    for (const char* text : {"12 3", "\xe3\x81\x82"}) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = window->id();
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", text);
+        Push(e);
+    }
+    ASSERT_TRUE(Frame());
+    EXPECT_EQ(Input::inputString(), "123\xe3\x81\x82");
+    ASSERT_TRUE(Frame());
+    EXPECT_EQ(Input::inputString(), "");
 }
 
 TEST_F(WindowTest, ClosingTheWindowQuitsInOrder) {

@@ -34,6 +34,9 @@ TEST_F(InputScriptTest, BadLinesFailWithTheLineAndTheReason) {
         {"1 down 1 2 12", "line 1: \"12\" is not a finger (0 to 9)"},
         {"1 key", "line 1: key takes a key"},
         {"1 key home", "line 1: \"home\" is not a key (back or menu)"},
+        {"1 text", "line 1: text takes one word of text"},
+        {"1 text two words", "line 1: text takes one word of text"},
+        {"1 text \xff\xfe", "line 1: the text \"\xff\xfe\" is not UTF-8"},
         {"\n# taps\n5 down 1 2\n3 up 1 2", "line 4: frame 3 comes after frame 5"},
         {"1 move 1 2", "line 1: finger 0 is not down"},
         {"1 up 1 2 3", "line 1: finger 3 is not down"},
@@ -168,6 +171,17 @@ TEST_F(InputScriptTest, KeysGoDownAreHeldAndComeUpFrameByFrame) {
         EXPECT_EQ(Input::KeyDown(Key::Menu), w.menuDown) << "frame " << i + 1;
         EXPECT_EQ(Input::KeyHeld(Key::Menu), w.menuHeld) << "frame " << i + 1;
         EXPECT_EQ(Input::KeyUp(Key::Menu), w.menuUp) << "frame " << i + 1;
+    }
+    EXPECT_TRUE(engine::input::InputService::Get().scriptDone());
+}
+
+// Typed text is the frame's only: beside a touch in the same frame, gone in the next.
+TEST_F(InputScriptTest, TextIsTypedInItsFrameOnly) {
+    ASSERT_TRUE(engine::input::InstallScript("2 down 5 5\n2 text 123456789\n3 up 5 5\n3 text \xe3\x81\x82\n").ok);
+    const std::vector<std::string> typed = {"", "123456789", "\xe3\x81\x82", ""};
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        Frames(1);
+        EXPECT_EQ(Input::inputString(), typed[i]) << "frame " << i + 1;
     }
     EXPECT_TRUE(engine::input::InputService::Get().scriptDone());
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/input/input_script.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event.h"
 #include "engine/ui/grid.h"
@@ -199,6 +200,28 @@ TEST_F(ControlsTest, InputFieldShowsTheDefaultTextWhileEmpty) {
     engine::SendMessage(in->gameObject(), "OnClick");
     EXPECT_TRUE(in->isSelected());
     EXPECT_EQ(label->text(), "");
+}
+
+// Scripted typing reaches the selected field only, through its validation and limit.
+TEST_F(ControlsTest, TypedTextGoesToTheSelectedFieldOnly) {
+    auto* code = GameObject::Create("code")->AddComponent<ui::InputField>();
+    auto* other = GameObject::Create("other")->AddComponent<ui::InputField>();
+    code->validation = ui::InputField::Validation::Integer;
+    code->SetCharacterLimit(9);
+    ASSERT_TRUE(engine::input::InstallScript("1 text 12\n3 text 34x5678901\n").ok);
+    Frames(1);
+    EXPECT_EQ(code->value(), "") << "not selected yet";
+    engine::SendMessage(code->gameObject(), "OnClick");
+    Frames(2);
+    EXPECT_EQ(code->value(), "345678901");
+    EXPECT_EQ(other->value(), "");
+    // Selecting another field lets go of the first: the typing goes there alone.
+    engine::SendMessage(other->gameObject(), "OnClick");
+    EXPECT_FALSE(code->isSelected());
+    ASSERT_TRUE(engine::input::InstallScript("1 text R-7\n").ok);
+    Frames(1);
+    EXPECT_EQ(other->value(), "R-7");
+    EXPECT_EQ(code->value(), "345678901");
 }
 
 TEST_F(ControlsTest, ProgressBarShowsItsValueOnTheForeground) {
