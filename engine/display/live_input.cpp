@@ -59,7 +59,16 @@ void LiveInput::KeyUp(input::Key key) {
     Push(e);
 }
 
+void LiveInput::Type(const std::string& text) {
+    if (text.empty()) return;
+    ScriptEvent e;
+    e.action = ScriptAction::Text;
+    e.text = text;
+    Push(e);
+}
+
 int LiveInput::Channel(const ScriptEvent& e) {
+    if (e.action == ScriptAction::Text) return 120;
     bool key = e.action == ScriptAction::KeyDown || e.action == ScriptAction::KeyUp;
     return key ? 100 + static_cast<int>(e.key) : e.finger;
 }
@@ -68,6 +77,11 @@ void LiveInput::Push(const ScriptEvent& e) {
     if (e.action == ScriptAction::Move && !pending_.empty() && pending_.back().action == ScriptAction::Move &&
         pending_.back().finger == e.finger) {
         pending_.back().position = e.position;
+        return;
+    }
+    // Characters typed faster than the frames come join the text still waiting.
+    if (e.action == ScriptAction::Text && !pending_.empty() && pending_.back().action == ScriptAction::Text) {
+        pending_.back().text += e.text;
         return;
     }
     pending_.push_back(e);

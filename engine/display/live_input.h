@@ -5,6 +5,7 @@
 // next frame, and moves in a row merge into the last one.
 #include <array>
 #include <deque>
+#include <string>
 
 #include "engine/core/math.h"
 #include "engine/input/input.h"
@@ -23,6 +24,8 @@ public:
     void Cancel();
     void KeyDown(input::Key key);
     void KeyUp(input::Key key);
+    // Text typed on the keyboard (UTF-8), for the input field that has the focus.
+    void Type(const std::string& text);
 
     bool pointerDown() const { return pointerDown_; }
     size_t pending() const { return pending_.size(); }

@@ -125,6 +125,9 @@ bool Window::PollEvents() {
             case SDL_KEYUP:
                 if (auto k = KeyOf(e.key.keysym.sym)) input_.KeyUp(*k);
                 break;
+            case SDL_TEXTINPUT:
+                if (e.text.windowID == mine && !background_) input_.Type(e.text.text);
+                break;
             default: break;
         }
     }

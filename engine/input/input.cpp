@@ -36,6 +36,7 @@ bool Input::pointerUp() {
 Vector3 Input::pointerPosition() { return Vector3(InputService::Get().pointerPosition()); }
 
 bool Input::KeyDown(Key key) { return InputService::Get().KeyDown(key); }
+const std::string& Input::inputString() { return InputService::Get().typed(); }
 bool Input::KeyHeld(Key key) { return InputService::Get().KeyHeld(key); }
 bool Input::KeyUp(Key key) { return InputService::Get().KeyUp(key); }
 

@@ -4,6 +4,7 @@
 // The state is sampled once per frame, at the start (FramePhase::Input), from the scripted source
 // (input_script.h); everything read during a frame sees the same values. Positions are in device
 // pixels (Screen::width() x Screen::height()), origin at the bottom left, y up.
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -47,6 +48,8 @@ struct Input {
     static bool KeyDown(Key key);
     static bool KeyHeld(Key key);
     static bool KeyUp(Key key);
+    // The text typed this frame (UTF-8), empty when none.
+    static const std::string& inputString();
 };
 
 }  // namespace engine::input

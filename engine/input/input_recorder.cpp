@@ -37,6 +37,7 @@ std::string FormatScriptEvent(int frame, const ScriptEvent& e) {
             break;
         case ScriptAction::KeyDown: line += std::string("keydown ") + KeyWord(e.key); break;
         case ScriptAction::KeyUp: line += std::string("keyup ") + KeyWord(e.key); break;
+        case ScriptAction::Text: line += "text " + e.text; break;
     }
     return line;
 }

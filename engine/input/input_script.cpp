@@ -143,6 +143,10 @@ ScriptEvent ParseLine(const std::vector<std::string_view>& w, int lastFrame) {
         args(1, 1, "a key (back or menu)");
         key();
         e.action = action == "keyup" ? ScriptAction::KeyUp : ScriptAction::KeyDown;
+    } else if (action == "text") {
+        args(1, w.size(), "the words to type");
+        for (size_t i = 2; i < w.size(); ++i) e.text += (i > 2 ? " " : "") + std::string(w[i]);
+        e.action = ScriptAction::Text;
     } else {
         throw Failure{"unknown action \"" + Cut(action) + "\""};
     }
@@ -193,7 +197,7 @@ ScriptParse ParseInputScript(std::string_view text) {
                     up.frame = e.frame + 1;
                     pendingUps.push_back(up);
                 }
-            } else {
+            } else if (e.action != ScriptAction::Text) {
                 checker.Finger(e);
             }
             out.push_back(e);

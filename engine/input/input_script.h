@@ -12,6 +12,8 @@
 //   FRAME key KEY               KEY goes down in FRAME and comes up in FRAME + 1
 //   FRAME keydown KEY           KEY goes down (and stays held)
 //   FRAME keyup KEY             KEY comes up
+//   FRAME text WORD...          the words (one space between them) are typed into the input field
+//                               that has the focus, as a keyboard would type them
 //
 // FRAME is a whole number from 1 to kLastScriptFrame: frame 1 is the first frame sampled after the script is
 // installed (for burrowbay, which installs it before the first frame, the engine's frame count).
@@ -34,7 +36,7 @@ namespace engine::input {
 // frame still comes up in the next.
 inline constexpr int kLastScriptFrame = std::numeric_limits<int>::max() - 1;
 
-enum class ScriptAction { Down, Move, Up, Cancel, KeyDown, KeyUp };
+enum class ScriptAction { Down, Move, Up, Cancel, KeyDown, KeyUp, Text };
 
 struct ScriptEvent {
     int frame = 1;
@@ -42,7 +44,8 @@ struct ScriptEvent {
     int finger = 0;
     Vector2 position;
     Key key = Key::Back;
-    int line = 0;  // 0 for events made in code
+    std::string text = {};  // what Text types (UTF-8)
+    int line = 0;           // 0 for events made in code
 };
 
 struct InputScript {

@@ -45,6 +45,7 @@ void InputService::Sample() {
         t.deltaTime = dt;
     }
     for (auto& k : keys_) k.down = k.up = false;
+    typed_.clear();
 
     while (next_ < script_.events.size() && script_.events[next_].frame <= framesSampled_) {
         ApplyAndTell(script_.events[next_]);
@@ -111,6 +112,7 @@ bool InputService::Apply(const ScriptEvent& e) {
             k.up = true;
             return true;
         }
+        case ScriptAction::Text: typed_ += e.text; return true;
     }
     return false;
 }

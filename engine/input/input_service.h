@@ -42,6 +42,7 @@ public:
     bool KeyDown(Key k) const { return keys_[Index(k)].down; }
     bool KeyHeld(Key k) const { return keys_[Index(k)].held; }
     bool KeyUp(Key k) const { return keys_[Index(k)].up; }
+    const std::string& typed() const { return typed_; }
     Vector2 pointerPosition() const { return pointerPosition_; }
 
     void AddCamera(Camera* c) { cameras_.emplace_back(c); }
@@ -80,6 +81,7 @@ private:
     std::vector<Touch> touches_;
     std::array<KeyState, kKeyCount> keys_{};
     Vector2 pointerPosition_;
+    std::string typed_;  // this frame's
 
     InputScript script_;
     size_t next_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/core/utf8.h"
+#include "engine/input/input.h"
 #include "engine/ui/text_layout.h"
 
 namespace engine::ui {
@@ -62,6 +63,12 @@ char32_t InputField::Validate(const std::string& text, int charIndex, char32_t c
         }
     }
     return c;
+}
+
+void InputField::OnFrame() {
+    if (!selected_) return;
+    const std::string& typed = input::Input::inputString();
+    if (!typed.empty()) Insert(typed);
 }
 
 void InputField::Insert(std::string_view typed) {

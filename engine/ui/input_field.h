@@ -50,6 +50,8 @@ public:
     void OnClick() { SetIsSelected(true); }
 
     void OnFirstFrame() override { UpdateLabel(); }
+    // A selected field takes the frame's typed text.
+    void OnFrame() override;
 
     // Applies the built-in validation to a character typed at charIndex; 0 refuses it.
     char32_t Validate(const std::string& text, int charIndex, char32_t c) const;

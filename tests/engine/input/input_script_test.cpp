@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/input/input_recorder.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_service.h"
 #include "tests/support/engine_fixture.h"
@@ -34,6 +35,7 @@ TEST_F(InputScriptTest, BadLinesFailWithTheLineAndTheReason) {
         {"1 down 1 2 12", "line 1: \"12\" is not a finger (0 to 9)"},
         {"1 key", "line 1: key takes a key"},
         {"1 key home", "line 1: \"home\" is not a key (back or menu)"},
+        {"1 text", "line 1: text takes the words to type"},
         {"\n# taps\n5 down 1 2\n3 up 1 2", "line 4: frame 3 comes after frame 5"},
         {"1 move 1 2", "line 1: finger 0 is not down"},
         {"1 up 1 2 3", "line 1: finger 3 is not down"},
@@ -143,6 +145,17 @@ TEST_F(InputScriptTest, AGoodScriptListsItsEventsInFrameOrder) {
     }
     EXPECT_EQ(r.script.events[0].position, (engine::Vector2{10.5f, 20}));
     EXPECT_EQ(r.script.events[2].key, Key::Back);
+}
+
+// A text line keeps its words with one space between them, beside a finger's event in its frame.
+TEST_F(InputScriptTest, TextLinesTypeTheirWords) {
+    auto r = engine::input::ParseInputScript("3 down 1 2\n3 text  ポチ   の家 \n4 up 1 2\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.script.events.size(), 3u);
+    EXPECT_EQ(r.script.events[1].action, engine::input::ScriptAction::Text);
+    EXPECT_EQ(r.script.events[1].text, "ポチ の家");
+    EXPECT_EQ(r.script.events[1].frame, 3);
+    EXPECT_EQ(engine::input::FormatScriptEvent(3, r.script.events[1]), "3 text ポチ の家") << "as --record writes it";
 }
 
 TEST_F(InputScriptTest, KeysGoDownAreHeldAndComeUpFrameByFrame) {

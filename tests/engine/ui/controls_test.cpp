@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event.h"
 #include "engine/ui/grid.h"
@@ -164,6 +166,26 @@ TEST_F(ControlsTest, InputFieldLimitAndValidation) {
     EXPECT_EQ(in->value(), "わん");
     in->DeleteBackward();
     EXPECT_EQ(in->value(), "わ");
+}
+
+// Typing (a script's text lines, the window's keyboard) reaches only the selected field, in the
+// frame it is typed, through the field's limit.
+TEST_F(ControlsTest, TypedTextGoesToTheSelectedFieldInItsFrame) {
+    ASSERT_TRUE(engine::input::InstallScript("2 text Momo\n3 text chan the great\n").ok);
+    auto* name = GameObject::Create("name")->AddComponent<ui::InputField>();
+    auto* other = GameObject::Create("other")->AddComponent<ui::InputField>();
+    name->SetCharacterLimit(8);
+    Frames(1);
+    name->OnClick();
+    Frames(1);
+    EXPECT_EQ(engine::input::Input::inputString(), "Momo");
+    EXPECT_EQ(name->value(), "Momo");
+    Frames(1);
+    EXPECT_EQ(name->value(), "Momochan") << "the limit holds";
+    Frames(1);
+    EXPECT_EQ(engine::input::Input::inputString(), "") << "the text was of its frame only";
+    EXPECT_EQ(name->value(), "Momochan");
+    EXPECT_EQ(other->value(), "") << "a field not selected takes nothing";
 }
 
 TEST_F(ControlsTest, InputFieldEventsTellWhichFieldSentThem) {
