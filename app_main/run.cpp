@@ -23,8 +23,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/display/audio_device.h"
 #include "engine/core/scene.h"
+#include "engine/display/audio_device.h"
 #include "engine/display/window.h"
 #include "engine/input/input_recorder.h"
 #include "engine/input/input_script.h"
@@ -207,6 +207,7 @@ int Run(const Options& o, const RunHooks& hooks) {
         if (window && !TakeWindowEvents(*window, eng, sound.get(), next)) break;
         eng.Step(kFrame);
         if (sound) sound->Update();
+        if (hooks.frameDone) hooks.frameDone(eng, frame + 1);
         for (std::size_t c = 0; c < o.captures.size(); ++c) {
             const auto& [at, path] = o.captures[c];
             if (at != frame + 1) continue;

@@ -18,6 +18,8 @@ struct RunHooks {
     std::shared_ptr<engine::ClockSource> clock;
     // Called once the engine stands, before the scene "Start" is asked for.
     std::function<void(engine::Engine&)> started;
+    // Called after each frame with its number (1 for the first).
+    std::function<void(engine::Engine&, long)> frameDone;
     // Called after the last frame, while the engine still stands.
     std::function<void(engine::Engine&)> finished;
 };

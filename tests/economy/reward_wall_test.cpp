@@ -201,8 +201,9 @@ TEST_P(RewardWallClaimAllTest, GrantsEachApprovedRewardOnceAndStoresIt) {
     const int before = run.save->data.diamondPoint;
     BuildWall();
     ASSERT_TRUE(WaitForPosts(kClaimAllPath, 1));
+    // The reply is handled when it arrives: wait for what it leaves (its logs, or its error lines).
     if (c.logged.empty())
-        Frames(60);
+        ASSERT_TRUE(FramesUntil([&] { return ErrorLines("RewardWindow") >= c.errorLines; }));
     else
         ASSERT_TRUE(FramesUntil([&] { return Logs("10001").size() >= c.logged.size(); }, 2000));
     Frames(10);

@@ -1,6 +1,7 @@
 #include "tests/scenarios/scenario.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,6 +32,7 @@
 #include "storage/Tbl_Data_Int.h"
 #include "storage/Tbl_Data_Str.h"
 #include "storage/Tbl_Stage.h"
+#include "tests/scenarios/scenario_server.h"
 #include "tests/scenarios/settled_transport.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/http/local_http_server.h"
@@ -182,7 +184,37 @@ Runner::~Runner() {
     fs::remove_all(dir_, ec);
 }
 
-Result Runner::Run(const Scenario& scenario) {
+Result Runner::Run(const Scenario& scenario) { return RunUntil(scenario, 0, 0); }
+
+namespace {
+
+const fs::path kServerDir = fs::path(BB_SCENARIOS_DIR) / "server";
+
+// What the game asked that the scenario server cannot stand for: requests outside the catalogue or
+// whose fields do not fit it, and in a world, requests none of its files answer.
+std::vector<std::string> ServerFaults(const Scenario& scenario,
+                                      const std::vector<test_support::RecordedRequest>& requests, const World* world) {
+    static std::string catalogueError;
+    static const std::optional<Catalogue> catalogue =
+        Catalogue::Load((kServerDir / "requests.txt").string(), &catalogueError);
+    std::vector<std::string> faults;
+    if (!catalogue) return {catalogueError};
+    std::set<std::string> inline_;
+    for (const auto& [path, body] : scenario.replies) inline_.insert(path);
+    inline_.insert(scenario.pictures.begin(), scenario.pictures.end());
+    std::set<std::string> seen;
+    for (const auto& r : requests) {
+        std::string fault = catalogue->Check(r);
+        if (fault.empty() && world && !inline_.count(r.path) && !world->Reply(r, ""))
+            fault = r.method + " " + r.path + ": no reply file of the world \"" + scenario.world + "\" answers it";
+        if (!fault.empty() && seen.insert(fault).second) faults.push_back(fault);
+    }
+    return faults;
+}
+
+}  // namespace
+
+Result Runner::RunUntil(const Scenario& scenario, long killFrame, int killAfterMicros) {
     Result result;
     result.name = scenario.name;
     const fs::path runDir = fs::path(dir_) / ("run" + std::to_string(++runs_));
@@ -194,12 +226,15 @@ Result Runner::Run(const Scenario& scenario) {
         ADD_FAILURE() << "no openssl tool for the test certificates";
         return result;
     }
-    const auto withServer = [](std::string text, const std::string& url) {
-        const std::string mark = Scenario::kServer;
-        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + url.size()))
-            text.replace(at, mark.size(), url);
-        return text;
-    };
+    std::optional<World> world;
+    if (!scenario.world.empty()) {
+        std::string error;
+        world = World::Load(kServerDir.string(), scenario.world, &error);
+        if (!world) {
+            ADD_FAILURE() << scenario.name << ": " << error;
+            return result;
+        }
+    }
 
     if (!SeedDataFolder(scenario)) return result;
 
@@ -226,7 +261,14 @@ Result Runner::Run(const Scenario& scenario) {
         return result;
     }
     int address[2];
+    int reached[2];  // the child writes one byte once it finished killFrame
     if (::pipe(address) != 0) {
+        ADD_FAILURE() << "no pipe for the run of " << scenario.name;
+        return result;
+    }
+    if (::pipe(reached) != 0) {
+        ::close(address[0]);
+        ::close(address[1]);
         ADD_FAILURE() << "no pipe for the run of " << scenario.name;
         return result;
     }
@@ -234,6 +276,7 @@ Result Runner::Run(const Scenario& scenario) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(address[1]);
+        ::close(reached[0]);
         std::string url;
         char buffer[256];
         for (ssize_t n; (n = ::read(address[0], buffer, sizeof buffer)) > 0;)
@@ -242,7 +285,7 @@ Result Runner::Run(const Scenario& scenario) {
         if (url.empty()) ::_exit(120);  // the server did not start
         options.server = url;
         std::map<std::string, std::string> settings;
-        for (const auto& [key, value] : scenario.settings) settings[key] = withServer(value, url);
+        for (const auto& [key, value] : scenario.settings) settings[key] = WithServer(value, url);
         // A new start of the app: the child's own process, as the executable's would be.
         const int fd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) {
@@ -258,13 +301,19 @@ Result Runner::Run(const Scenario& scenario) {
             engine::Clock::SetTimeZoneOffsetMinutes(0);
             engine::net::EngineHttp::Current().SetTransport(std::make_shared<SettledTransport>());
         };
+        if (killFrame > 0)
+            hooks.frameDone = [killFrame, fd = reached[1]](engine::Engine&, long frame) {
+                if (frame == killFrame && ::write(fd, "k", 1) != 1) ::_exit(121);
+            };
         const int status = app::Run(options, hooks);
         std::fflush(nullptr);
         ::_exit(status);
     }
     ::close(address[0]);
+    ::close(reached[1]);
     if (child < 0) {
         ::close(address[1]);
+        ::close(reached[0]);
         ADD_FAILURE() << "cannot fork the run of " << scenario.name;
         return result;
     }
@@ -273,7 +322,12 @@ Result Runner::Run(const Scenario& scenario) {
         server.emplace(certs->loopback());
         const std::string url = server->baseUrl();
         for (const auto& [path, body] : scenario.replies)
-            server->On(path, test_support::ServerReply::Json(withServer(body, url)));
+            server->On(path, test_support::ServerReply::Json(WithServer(body, url)));
+        if (world)
+            server->SetDefault([&world = *world, url](const test_support::RecordedRequest& r) {
+                if (auto reply = world.Reply(r, url)) return *reply;
+                return test_support::ServerReply::Json("not found", 404);
+            });
         for (const auto& path : scenario.pictures) server->On(path, PictureReply());
         if (::write(address[1], url.data(), url.size()) != static_cast<ssize_t>(url.size()))
             ADD_FAILURE() << "the server address did not reach the run of " << scenario.name;
@@ -281,9 +335,24 @@ Result Runner::Run(const Scenario& scenario) {
         ADD_FAILURE() << "no test server for the run of " << scenario.name << ": " << e.what();
     }
     ::close(address[1]);
+    if (killFrame > 0) {
+        pollfd ready{reached[0], POLLIN, 0};
+        char byte = 0;
+        if (::poll(&ready, 1, kRunBoundSeconds * 1000) == 1 && ::read(reached[0], &byte, 1) == 1) {
+            std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros));
+            ::kill(child, SIGKILL);
+        }
+    }
+    ::close(reached[0]);
     result.exitStatus = WaitBounded(child);
+    if (killFrame > 0 && result.exitStatus == 128 + SIGKILL) {
+        result.killed = true;
+        result.exitStatus = -1;
+    }
     if (!server) return result;
     result.log = ReadFile(logPath);
+    for (const std::string& fault : ServerFaults(scenario, server->requests(), world ? &*world : nullptr))
+        ADD_FAILURE() << scenario.name << ": " << fault;
 
     result.record = StoredRecord(dataDir_);
     std::vector<std::string> requests;

@@ -52,7 +52,14 @@ struct Scenario {
     std::uint64_t seed = 1;
     // The wall clock at the first frame (UTC; the run's time zone is UTC); it moves with the frames.
     engine::DateTime clock = engine::DateTime::Make(2026, 6, 1, 9, 0, 0);
-    // The game server's replies by path; every other path gets 404 (its failure path).
+    // The game server's world: a folder of tests/scenarios/server whose reply files answer every
+    // request (see scenario_server.h); empty: only `replies` answer, every other request gets 404
+    // (its failure path, as from a server that is down). "living" is a day of a running game: the
+    // log-in bonus and the roulette, a sale on offer, presents waiting, an event running, two friends'
+    // rooms to visit, rankings, coin packs and store products, the remote settings that show the
+    // event, visit and video-ad buttons, the more-apps icons and the reward wall.
+    std::string world = {};
+    // Replies by path, before the world's.
     std::vector<std::pair<std::string, std::string>> replies = {};
     // Paths answered with a small PNG picture.
     std::vector<std::string> pictures = {};
@@ -75,6 +82,7 @@ struct Result {
     std::map<long, std::string> listings;  // by frame
     std::map<long, std::string> pictures;  // by frame: "<screen> <hash of the PNG>"
     std::string log;                       // what the run wrote to stderr
+    bool killed = false;                   // RunKilled stopped it after its frame
 };
 
 class Runner {
@@ -86,8 +94,16 @@ public:
     Runner& operator=(const Runner&) = delete;
 
     const std::string& dataDir() const { return dataDir_; }
-    // One run of the app on the runner's data folder.
+    // One run of the app on the runner's data folder. A request the server's catalogue does not
+    // know or whose fields do not fit it, and in a world one no file answers, fails the test.
     Result Run(const Scenario& scenario);
+    // The same run, killed (SIGKILL) at a random moment of 0 to 5 ms after it finished `killFrame`,
+    // as a phone's battery ends a game; the data folder stays as the kill left it. `killed` is false
+    // when the run ended before that frame.
+    template <class Rng>
+    Result RunKilled(const Scenario& scenario, long killFrame, Rng& rng) {
+        return RunUntil(scenario, killFrame, static_cast<int>(rng() % 5001));
+    }
     // Compares the result with its recorded values, or records them when asked to (see above).
     static void ExpectRecorded(const Result& result);
 
@@ -96,6 +112,8 @@ public:
 
 private:
     bool SeedDataFolder(const Scenario& scenario);
+    // killFrame 0: to the end.
+    Result RunUntil(const Scenario& scenario, long killFrame, int killAfterMicros);
 
     std::string dir_;
     std::string dataDir_;
@@ -107,6 +125,12 @@ private:
 inline std::map<std::string, int> RoomKnown(std::map<std::string, int> more = {}) {
     more.insert({{"CatHelpFlagKey", 1}, {"CatTutorialFlagKey", 1}, {"AlreadyNameInputFlag", 1}});
     return more;
+}
+
+// The living world's check gives the day's log-in bonus at every start, as a server does at a day's
+// first; later runs of the same day answer the check with this reply instead (in `replies`).
+inline std::pair<std::string, std::string> NoBonusToday() {
+    return {"/user/checkUtil", R"({"bonus_flg":0,"is_renzoku":0,"roulette_list":[],"eof":true})"};
 }
 
 // The stored rows of the user database in a data folder, one per line, by table and key.

@@ -89,6 +89,8 @@ std::vector<std::pair<std::string, std::string>> DecodeForm(std::string_view bod
 
 }  // namespace
 
+std::vector<std::pair<std::string, std::string>> ParseForm(std::string_view body) { return DecodeForm(body); }
+
 std::string RecordedRequest::Header(std::string_view name) const {
     for (const auto& [k, v] : headers) {
         if (SameText(k, name)) return v;
@@ -124,9 +126,11 @@ LocalHttpServer::LocalHttpServer(const TlsIdentity& tls)
 void LocalHttpServer::Listen() {
     // A client that closes a connection mid-reply must fail the server's write, not end the process.
     std::signal(SIGPIPE, SIG_IGN);
-    fallback_.status = 404;
-    fallback_.body = "not found";
-    fallback_.contentType = "text/plain";
+    ServerReply notFound;
+    notFound.status = 404;
+    notFound.body = "not found";
+    notFound.contentType = "text/plain";
+    fallback_ = [notFound](const RecordedRequest&) { return notFound; };
     auto handle = [this](const httplib::Request& req, httplib::Response& res) {
         RecordedRequest r;
         r.method = req.method;
@@ -142,11 +146,7 @@ void LocalHttpServer::Listen() {
             std::lock_guard lock(mutex_);
             requests_.push_back(r);
             const auto it = routes_.find(r.path);
-            if (it != routes_.end()) {
-                handler = it->second;
-            } else {
-                reply = fallback_;
-            }
+            handler = it != routes_.end() ? it->second : fallback_;
         }
         changed_.notify_all();
         if (handler) reply = handler(r);
@@ -246,8 +246,12 @@ void LocalHttpServer::On(std::string path, Handler handler) {
 }
 
 void LocalHttpServer::SetDefault(ServerReply reply) {
+    SetDefault(Handler([reply](const RecordedRequest&) { return reply; }));
+}
+
+void LocalHttpServer::SetDefault(Handler handler) {
     std::lock_guard lock(mutex_);
-    fallback_ = std::move(reply);
+    fallback_ = std::move(handler);
 }
 
 std::vector<RecordedRequest> LocalHttpServer::requests() const {

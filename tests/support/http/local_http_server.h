@@ -36,6 +36,9 @@ struct RecordedRequest {
     bool HasHeader(std::string_view name) const;
 };
 
+// A form body (or a query) decoded, in the order written.
+std::vector<std::pair<std::string, std::string>> ParseForm(std::string_view body);
+
 struct ServerReply {
     int status = 200;
     std::string body;
@@ -72,6 +75,7 @@ public:
     void On(std::string path, ServerReply reply);
     void On(std::string path, Handler handler);
     void SetDefault(ServerReply reply);
+    void SetDefault(Handler handler);
 
     std::vector<RecordedRequest> requests() const;
     std::size_t requestCount() const;
@@ -96,7 +100,7 @@ private:
     mutable std::condition_variable changed_;
     bool stopping_ = false;
     std::map<std::string, Handler> routes_;
-    ServerReply fallback_;
+    Handler fallback_;
     std::vector<RecordedRequest> requests_;
     std::size_t closedDrips_ = 0;
 };
