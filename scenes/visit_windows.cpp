@@ -111,8 +111,10 @@ void AddVisitWindows(CageRoot& root) {
     AddFriendHeader(root, *visits);
     AddVisitMessages(root, *visits);
     if (!root.header) return;
-    // Shown by the header when the remote switch is on and no visit runs; locked for new players.
-    GameObject* button = MakeButton(root.ui, "VisitButton", "bt_visit", "", 120, 56, 6, {-160, 290, -10})->gameObject();
+    // Shown by the header when the remote switch is on and no visit runs; locked for new players. It
+    // sits left of the help button: the furniture shop's button holds the top left.
+    GameObject* button =
+        MakeButton(root.ui, "VisitButton", "bt_visit", "", 120, 56, 6, {-150, -300, -10})->gameObject();
     Bind(button, visits->gameObject(), "OpenVisitWindow");
     visits->levelLockSprite = MakeSprite(button, "Lock", "item_lock", 36, 36, 8, {44, 14, 0})->gameObject();
     button->SetActive(false);
