@@ -114,7 +114,8 @@ scenarios::Scenario RoomVisitLife() {
                           .frames = 1800,
                           .listingFrames = {760, 1380, 1800}};
     s.storedBefore = scenarios::RoomKnown({{"VisitFirstFlagKey", 1}});
-    // The visit switch alone: with the living world's remote settings the room shows no visit button.
+    // The visit switch: the living world's remote settings end in a line break, which the game's
+    // brace test takes for a reply that is not JSON, so none of its switches would be on.
     s.replies = {{"/user/loadProductInfo", R"({"othersList":[{"id":112,"volume":0}]})"}};
     return OnTheLivingWorld(s);
 }
