@@ -86,6 +86,7 @@ public:
     static void RegisterMessages(engine::MessageTable& t) {
         t.Add("AndroidBackButtonNeutral", &MainManager::AndroidBackButtonNeutral);
         t.Add("InformationDialogPositive", &MainManager::InformationDialogPositive);
+        t.Add("InformationDialogVersionUp", &MainManager::InformationDialogVersionUp);
         t.Add("InformationDialogNegative", &MainManager::InformationDialogNegative);
         t.Add("InformationDialogNeutral", &MainManager::InformationDialogNeutral);
         t.Add("CheckNewsLater", &MainManager::CheckNewsLater);
@@ -325,6 +326,11 @@ public:
     bool CheckLatestVersion(bool verCheck, bool newsCheck);
     void UpdateInformationDialog();
     void InformationDialogPositive();
+    // The version notice's OK: the ordinary answer, then this app's store page, unless the notice
+    // named a web page of its own.
+    void InformationDialogVersionUp();
+    // This app's page in the store.
+    static std::string StorePageUrl();
     void InformationDialogNegative();
     void InformationDialogNeutral() {}
     void CheckNewsLater();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/MainManager.h"
+#include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/sdk/url_opener.h"
 #include "engine/store/store.h"
@@ -257,6 +258,16 @@ void MainManager::InformationDialogPositive() {
             Debug::LogWarning("Notice address refused: not a web page");
     }
     SetNewsLater(notice->dispType);
+}
+
+std::string MainManager::StorePageUrl() { return "market://details?id=" + engine::Application::identifier(); }
+
+void MainManager::InformationDialogVersionUp() {
+    const IncentiveFlag::Attribute* notice = CurrentIncentive();
+    if (!notice) return;
+    const bool ownPage = IsWebAddress(notice->url);
+    InformationDialogPositive();
+    if (!ownPage) engine::sdk::UrlOpener::Current().Open(StorePageUrl());
 }
 
 void MainManager::InformationDialogNegative() {

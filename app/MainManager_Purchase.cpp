@@ -148,9 +148,16 @@ bool MainManager::OnPurchaseSeccess(const BV::Purchase::PurchaseJson& purchaseJs
     int revenue = 0;
     SaveScope scope(save);
     bool matched = BuyCheckDiamond(productId, revenue);
+    const std::optional<BillingProductId> product = ParseBillingProductId(productId);
+    const std::optional<int> breed = product ? BillingProductBreed(*product) : std::nullopt;
+    if (!matched && breed) {
+        matched = true;
+        BuyDiamondWindow::GetItem(static_cast<int>(BuyDiamondWindow::Category::Cat), *breed, 1, 0, true);
+        revenue = 99;
+    }
     if (!matched) {
         matched = true;
-        switch (ParseBillingProductId(productId).value_or(BillingProductId::diamond1)) {
+        switch (product.value_or(BillingProductId::diamond1)) {
             case BillingProductId::lifepoint:
                 BuySuccessLifePoint();
                 revenue = 99;
@@ -170,10 +177,6 @@ bool MainManager::OnPurchaseSeccess(const BV::Purchase::PurchaseJson& purchaseJs
             case BillingProductId::starterpack:
                 BuySuccessItemPack();
                 revenue = 240;
-                break;
-            case BillingProductId::cat22:
-                BuyDiamondWindow::GetItem(static_cast<int>(BuyDiamondWindow::Category::Cat), 22, 1, 0, true);
-                revenue = 99;
                 break;
             default: matched = false; break;
         }

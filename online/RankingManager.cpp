@@ -98,6 +98,18 @@ void RankingManager::SwitchTab(const std::string& tabName) {
         LoadWebData();
 }
 
+void RankingManager::SetPeriod(const std::string& periodName) {
+    if (periodName == "Today")
+        period = Period::Today;
+    else if (periodName == "Yesterday")
+        period = Period::Yesterday;
+    else if (periodName == "All")
+        period = Period::All;
+    else
+        return;
+    if (!starRankingFlag) SwitchTab("");
+}
+
 void RankingManager::TouchBackButton() {
     SceneManager2* loader = SceneManager2::instance();
     if (!loader) return;
@@ -127,13 +139,15 @@ void RankingManager::SetScoreNewVersion() {
                                    std::to_string(WorldManager::GetStageStarsCount())});
     if (op) op->Start();
     // The cached list of this mode no longer holds the player's score.
-    if (mode == Mode::Normal) {
+    const bool normal = mode == Mode::Normal;
+    if (normal) {
         NormalStarSave = true;
         normalRankList.reset();
     } else {
         DifficultStarSave = true;
         difficultRankList.reset();
     }
+    for (auto& list : worldRankList[normal ? 0 : 1]) list.reset();
 }
 
 void RankingManager::InitSetScoreNewVersion() {
@@ -172,27 +186,35 @@ std::optional<RankingManager::RankList>* RankingManager::StrokeRankList() {
     return &strokeRankList[static_cast<int>(dateType)][static_cast<int>(strokeType)];
 }
 
-namespace {
-std::optional<RankingManager::RankList>* SlotOf(RankingManager& m) {
-    if (m.badgeFlag) return &RankingManager::badgeRankList;
-    if (m.strokeFlag) return m.StrokeRankList();
+std::optional<RankingManager::RankList>* RankingManager::WorldRankList() {
+    if (starRankingFlag || badgeFlag || strokeFlag) return nullptr;
+    const int p = static_cast<int>(period);
+    if (p < 0 || p >= 3) return nullptr;
+    if (WorldManager::worldMode == Mode::Normal) return &worldRankList[0][p];
+    if (WorldManager::worldMode == Mode::Difficult) return &worldRankList[1][p];
+    return nullptr;
+}
+
+std::optional<RankingManager::RankList>* RankingManager::RankListSlot() {
+    if (badgeFlag) return &badgeRankList;
+    if (strokeFlag) return StrokeRankList();
+    if (std::optional<RankList>* world = WorldRankList()) return world;
     switch (WorldManager::worldMode) {
-        case Mode::Normal: return &RankingManager::normalRankList;
-        case Mode::Difficult: return &RankingManager::difficultRankList;
-        case Mode::Event1: return &RankingManager::eventRankList;
+        case Mode::Normal: return &normalRankList;
+        case Mode::Difficult: return &difficultRankList;
+        case Mode::Event1: return &eventRankList;
         default: return nullptr;
     }
 }
-}  // namespace
 
 RankingManager::RankList* RankingManager::GetRankList() {
-    std::optional<RankList>* slot = SlotOf(*this);
+    std::optional<RankList>* slot = RankListSlot();
     return slot && *slot ? &**slot : nullptr;
 }
 
 void RankingManager::SetRankList(std::optional<RankList> rankList) {
     tempRankList = rankList;
-    if (std::optional<RankList>* slot = SlotOf(*this)) *slot = std::move(rankList);
+    if (std::optional<RankList>* slot = RankListSlot()) *slot = std::move(rankList);
 }
 
 std::optional<RankingManager::RankList> RankingManager::SetRankListFromRankListEvent(
@@ -224,6 +246,8 @@ void RankingManager::SetRankListNull() {
     normalRankList.reset();
     eventRankList.reset();
     difficultRankList.reset();
+    for (auto& row : worldRankList)
+        for (auto& list : row) list.reset();
 }
 
 // ---- Loading.
@@ -251,14 +275,9 @@ void RankingManager::InitPanel() {
     oldPnaelPosition = engine::Vector3(0, 0, 0);
 }
 
-void RankingManager::LoadWebData() {
-    if (GetRankList()) {
-        SetRankingData();
-        return;
-    }
-    // Nothing is requested here: the box must stay closable, so it goes without the blocking layer.
-    OpenMessageWindow("Loading...", false);
-}
+// The World tab asks for the star list of its period; the kinds without periods (badges, strokes,
+// the event map) load there as on the Star tab.
+void RankingManager::LoadWebData() { LoadWebDataStar(); }
 
 void RankingManager::LoadWebDataStar() {
     if (GetRankList()) {
@@ -276,8 +295,12 @@ void RankingManager::LoadWebDataStar() {
     } else {
         const Mode mode = WorldManager::worldMode;
         if (mode == Mode::Normal || mode == Mode::Difficult) {
-            op = JsonManager::Create(URL::LoadUserRank2(), success, failure, Callback(),
-                                     {"device_id", Global::deviceId, "category_id", StarCategory(mode)});
+            std::vector<std::string> form = {"device_id", Global::deviceId, "category_id", StarCategory(mode)};
+            if (WorldRankList()) {
+                form.emplace_back("period");
+                form.push_back(std::to_string(static_cast<int>(period)));
+            }
+            op = JsonManager::Create(URL::LoadUserRank2(), success, failure, Callback(), form);
         } else if (mode == Mode::Event1) {
             if (EventRankingManager::EventId < 0) {
                 LoadWebDataFailure(nullptr);
@@ -296,16 +319,28 @@ void RankingManager::LoadWebDataStar() {
         LoadWebDataFailure(nullptr);
         return;
     }
+    pendingLoads.push_back(
+        {op.get(), RankListSlot(), WorldManager::worldMode == Mode::Event1 && !strokeFlag && !badgeFlag});
     op->Start();
     OpenMessageWindow("Loading...", true);
 }
 
+std::optional<RankingManager::PendingLoad> RankingManager::TakePending(const Operation* operation) {
+    auto it = std::find_if(pendingLoads.begin(), pendingLoads.end(),
+                           [&](const PendingLoad& p) { return p.operation == operation; });
+    if (it == pendingLoads.end()) return std::nullopt;
+    PendingLoad found = *it;
+    pendingLoads.erase(it);
+    return found;
+}
+
 void RankingManager::LoadWebDataSuccess(Operation* operation) {
+    // The reply is read as the request that was sent (the stroke kind asks for a plain list in
+    // every mode) and kept where that request's kind keeps it.
+    const std::optional<PendingLoad> pending = TakePending(operation);
     std::optional<RankList> list;
-    if (operation) {
-        // The reply is read as the request that was sent: the stroke kind asks for a plain list in
-        // every mode.
-        if (WorldManager::worldMode == Mode::Event1 && !strokeFlag) {
+    if (operation && pending) {
+        if (pending->eventReply) {
             if (const RankListEvent* reply = operation->GetJson<RankListEvent>())
                 list = SetRankListFromRankListEvent(*reply);
         } else if (const RankList* reply = operation->GetJson<RankList>()) {
@@ -313,16 +348,17 @@ void RankingManager::LoadWebDataSuccess(Operation* operation) {
         }
     }
     if (!list) {
-        LoadWebDataFailure(operation);
+        LoadWebDataFailure(nullptr);
         return;
     }
-    SetRankList(std::move(list));
+    if (pending->slot) *pending->slot = list;
+    if (pending->slot == RankListSlot()) tempRankList = std::move(list);
     successTime = engine::Clock::Now();
     SetRankingData();
 }
 
 void RankingManager::LoadWebDataFailure(Operation* operation) {
-    (void)operation;
+    if (operation) TakePending(operation);
     touchFlag = false;
     if (MessageWindow* window = messageWindowPanel.get()) window->SetOpenFlag(true);
     OpenMessageWindow("Network error", false);
@@ -459,6 +495,7 @@ void RankingManager::RegisterMessages(engine::MessageTable& t) {
     t.Add("SetRankingPrev", &RankingManager::SetRankingPrev);
     t.Add("StartTab", &RankingManager::StartTab);
     t.Add("SwitchTab", &RankingManager::SwitchTab);
+    t.Add("SetPeriod", &RankingManager::SetPeriod);
     t.Add("TouchBackButton", &RankingManager::TouchBackButton);
     t.Add("CloseMessageWindow", &RankingManager::CloseMessageWindow);
 }

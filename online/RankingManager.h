@@ -76,6 +76,8 @@ public:
     static inline std::optional<RankList> difficultRankList;
     // [dateType][strokeType].
     static inline std::array<std::array<std::optional<RankList>, 2>, 3> strokeRankList;
+    // The World tab's star lists, [mode: Normal, Difficult][period].
+    static inline std::array<std::array<std::optional<RankList>, 3>, 2> worldRankList;
     // Local time of the last successful load of any list.
     static inline engine::DateTime successTime;
     // The screen was entered from the stage select (back goes there) rather than the mode select.
@@ -90,6 +92,8 @@ public:
         badgeRankList.reset();
         difficultRankList.reset();
         for (auto& row : strokeRankList)
+            for (auto& slot : row) slot.reset();
+        for (auto& row : worldRankList)
             for (auto& slot : row) slot.reset();
         successTime = {};
         stageSelectToRankingFlag = false;
@@ -161,6 +165,8 @@ public:
     void SetRankingPrev();
     void StartTab();
     void SwitchTab(const std::string& tabName);
+    // A period tab of the World tab: "Today", "Yesterday" or "All".
+    void SetPeriod(const std::string& periodName);
     // To the stage select when entered from it, else to the mode select.
     void TouchBackButton();
     void CloseMessageWindow();
@@ -181,6 +187,11 @@ public:
     void SetRankList(std::optional<RankList> rankList);
     static std::optional<RankList> SetRankListFromRankListEvent(const RankListEvent& rankListEvent);
     void SetRankListNull();
+    // The World tab's list of the current mode and period; null outside the star kind of the
+    // normal and difficult modes, or on the Star tab.
+    std::optional<RankList>* WorldRankList();
+    // Where the list of the kind shown is kept; null for a kind that keeps none.
+    std::optional<RankList>* RankListSlot();
     // The slot [dateType][strokeType]; null (and no store) when either is Max.
     std::optional<RankList>* StrokeRankList();
     void InitPanel();
@@ -200,6 +211,17 @@ public:
     static void RegisterMessages(engine::MessageTable& t);
 
 private:
+    // A request on its way: where its reply is kept, and whether it is an event reply. A tab
+    // changed meanwhile must not put the reply into the new tab's place.
+    struct PendingLoad {
+        const Operation* operation = nullptr;
+        std::optional<RankList>* slot = nullptr;
+        bool eventReply = false;
+    };
+    std::vector<PendingLoad> pendingLoads;
+    // Takes the record of `operation` off the pending list; empty when it was not on it.
+    std::optional<PendingLoad> TakePending(const Operation* operation);
+
     // The row texts of entry `position` of the shown list.
     void FillRow(RankingIndex& row, const RankList::Rank& entry, int position) const;
     // Text language (false) or button language (true).

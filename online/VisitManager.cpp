@@ -250,7 +250,7 @@ void VisitManager::OnFirstFrame() {
     const SaveData::Data* data = Record();
     const int taken = data ? data->friendStrokeGetNum : 0;
     Show(fliendMeterAndHeartObject, taken < SaveData::FriendStrokeGetNumMax);
-    Show(levelLockSprite, data && data->newUser == 1 && data->level <= 20);
+    Show(levelLockSprite, data && data->newUser == 1 && data->level <= LevelLockMax);
     if (!VisitFirstFlag() && VisitMode && taken <= 0) {
         SetVisitFirstFlag(true);
         SetText(visitDesWindowTitleLabel, Text("お友達のわんこをなでると\nハートがもらえるよ！",

@@ -66,6 +66,8 @@ public:
     // Breeds and beds a list entry can show; others show the defaults.
     static constexpr int CatIdMax = 31;
     static constexpr int BedIdMax = 4;
+    // A new player up to this level sees the visit button locked.
+    static constexpr int LevelLockMax = 20;
 
     // A friend's room is shown in "Cage"; the back key does nothing there meanwhile.
     static inline bool VisitMode = false;

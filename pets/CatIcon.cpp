@@ -135,23 +135,27 @@ void CatIcon::SelectLocked() {
     const int breedNo = catManager->catNo;
     const std::optional<Mst_Cat> breed = save ? save->SearchCat(breedNo) : std::nullopt;
     if (!breed) return;
-    const std::optional<BuyDiamondButton::ItemType> item =
-        breed->stage_no == -2 ? DiamondItemOf(breedNo) : std::nullopt;
-    // A breed the catalogue does not sell tells how it is got, as the others do, with no buy controls.
-    if (!item) {
+    const bool buyable = breed->stage_no == -2;
+    const std::optional<BuyDiamondButton::ItemType> item = buyable ? DiamondItemOf(breedNo) : std::nullopt;
+    const std::optional<BillingProductId> product =
+        buyable ? ParseBillingProductId("cat" + std::to_string(breedNo)) : std::nullopt;
+    // A breed neither the catalogue nor the store sells tells how it is got, as the others do.
+    if (!item && !product) {
         cage->DispCatOpenDescription(MainManager::Japanese(false) ? breed->description : breed->description_en, false);
         return;
     }
     CatSelectWindow* list = cage->catSelectWindow.get();
     if (!list) return;
     const bool japanese = MainManager::Japanese(true);
+    // Each buy button shows only with something to sell, rather than sell another product or row.
     if (Brivo::Android::BillingControllerCustom* store = list->catBuyButton.get()) {
-        // Without a store product of that name the store button stays hidden rather than sell another one.
-        const std::optional<BillingProductId> product = ParseBillingProductId("cat" + std::to_string(breedNo));
         if (product) store->billingProductId = *product;
         store->gameObject()->SetActive(product.has_value());
     }
-    if (BuyDiamondButton* diamonds = list->diamondButton.get()) diamonds->itemType = *item;
+    if (BuyDiamondButton* diamonds = list->diamondButton.get()) {
+        if (item) diamonds->itemType = *item;
+        diamonds->gameObject()->SetActive(item.has_value());
+    }
     if (engine::ui::Label* price = list->valueLabel.get()) price->SetText(japanese ? "￥99" : "＄0.99");
     cage->DispCatOpenDescription(japanese ? "わんこと交換しますか？" : "Buy new dog?", true);
 }

@@ -69,6 +69,7 @@ void CatSelectWindow::RegisterMessages(engine::MessageTable& t) {
     t.Add("ReloadScene", &CatSelectWindow::ReloadScene);
     t.Add("OpenCouplingReserve", &CatSelectWindow::OpenCouplingReserve);
     t.Add("OpenNormalReserve", &CatSelectWindow::OpenNormalReserve);
+    t.Add("OpenCouplingStatus", &CatSelectWindow::OpenCouplingStatus);
     t.Add("CloseNormalAndOpenCoupling", &CatSelectWindow::CloseNormalAndOpenCoupling);
     t.Add("CloseCouplingAndOpenNormal", &CatSelectWindow::CloseCouplingAndOpenNormal);
     t.Add("OpenCouplingDes", &CatSelectWindow::OpenCouplingDes);

@@ -127,6 +127,10 @@ public:
     void CloseNormalAndOpenCoupling();
     void CloseCouplingAndOpenNormal();
     void OpenCoupling();
+    // The running or ended pair's breeding window (its countdown, or the control that collects the
+    // puppy); false when no pair breeds. The room's breeding indicator opens it with a tap: a pair
+    // that breeds needs no level check.
+    bool OpenCouplingStatus();
     // True when the puppy places are full: the message or the offer of more places is shown.
     bool CheckBabyCapacity();
     // Fills the positions from a running or ended breeding; true when one exists and both are filled.

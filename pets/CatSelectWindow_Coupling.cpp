@@ -84,15 +84,7 @@ void CatSelectWindow::OpenCoupling() {
     }
     Show(babyButton.get(), false);
     Show(babyBackButton.get(), CageManager::CatTutorialFlag());
-    if (CheckCoupling()) {
-        CatIcon* left = couplingCatList[0].get();
-        CatIcon* right = couplingCatList[1].get();
-        const CatManager* l = left->catManager.get();
-        const CatManager* r = right->catManager.get();
-        if (CouplingCheckWindow* check = couplingCheckWindow.get(); check && l && r)
-            check->Open(l->catNo, l->identityNo, l->Scale, r->catNo, r->identityNo, r->Scale, false);
-        return;
-    }
+    if (OpenCouplingStatus()) return;
     if (CheckBabyCapacity()) return;
     if (normalOpen) {
         if (engine::ui::ScrollView* scroll = catDraggablePanel.get()) {
@@ -122,6 +114,15 @@ void CatSelectWindow::OpenCoupling() {
     Show(catRightObject.get(), couplingCatList[1].get() != nullptr);
     SetCheckMark();
     if (window) window->Open();
+}
+
+bool CatSelectWindow::OpenCouplingStatus() {
+    if (!CheckCoupling()) return false;
+    const CatManager* l = couplingCatList[0]->catManager.get();
+    const CatManager* r = couplingCatList[1]->catManager.get();
+    if (CouplingCheckWindow* check = couplingCheckWindow.get(); check && l && r)
+        check->Open(l->catNo, l->identityNo, l->Scale, r->catNo, r->identityNo, r->Scale, false);
+    return true;
 }
 
 void CatSelectWindow::SetCouplingFlag(bool value) {

@@ -86,6 +86,7 @@ void CouplingCheckWindow::Open(int catNoLeft, int identityNoLeft, float scaleLef
     Show(afterRightCatObject.get(), false);
     Show(finishButtonObject.get(), false);
     Show(bornLabel.get(), false);
+    Show(flutteringParticle.get(), false);
     ShowDog(iconLeftSprite.get(), catNoLeft, identityNoLeft, scaleLeft);
     ShowDog(iconRightSprite.get(), catNoRight, identityNoRight, scaleRight);
     const SaveData* save = SaveData::instance.get();
@@ -192,6 +193,9 @@ void CouplingCheckWindow::SideWalk(CatManager* figure, engine::GameObject* side,
     const CatManager* from = parent ? parent->catManager.get() : nullptr;
     if (!figure || !side || !from) return;
     ShowDog(figure, from->catNo, from->identityNo, from->Scale);
+    // A walking figure, not an icon (an icon only turns its frames), and free of the room's box.
+    figure->iconFlag = false;
+    figure->nonWall = true;
     const Vector3 place = side->transform().localPosition;
     side->transform().localPosition.x = place.x + direction * distanceAfterCatX;
     std::vector<CatManager::Motion>& motions = figure->CatMotion();
@@ -231,6 +235,8 @@ void CouplingCheckWindow::BabyScaleTween() {
     }
     const Vector3 own = baby->transform().localScale;
     baby->SetActive(true);
+    // The newborn appears under fluttering petals, which stay until it leaves for its name.
+    Show(flutteringParticle.get(), true);
     baby->transform().localScale = Vector3(0, 0, own.z);
     engine::tween::ScaleTo(baby, {.x = own.x,
                                   .y = own.y,

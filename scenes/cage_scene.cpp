@@ -35,16 +35,16 @@
 #include "scenes/coupling_check_window.h"
 #include "scenes/header_parts.h"
 #include "scenes/item_shop_windows.h"
-#include "scenes/name_input_window.h"
 #include "scenes/login_bonus_window.h"
+#include "scenes/name_input_window.h"
 #include "scenes/record_window.h"
 #include "scenes/roulette_panel.h"
 #include "scenes/sale_windows.h"
 #include "scenes/screenshot_window.h"
 #include "scenes/shop_windows.h"
 #include "scenes/ui_parts.h"
-#include "scenes/visit_windows.h"
 #include "scenes/unlock_window.h"
+#include "scenes/visit_windows.h"
 #include "scenes/window_parts.h"
 #include "services/ads/BannerAdBalance.h"
 
@@ -190,6 +190,8 @@ void AddHeader(CageRoot& root) {
     const HeaderParts parts = BuildHeader(root.ui, root.manager, root.animeFilter, root.buyWindow);
     root.header = parts.header;
     ConnectShopWindows(*parts.header, shops);
+    // The header's level checks (breeding, the visit button's lock) tell what level opens them.
+    parts.header->levelShortageWindow = MakeTextWindow(root, "LevelShortageWindow", 58, 260);
 }
 
 // The dog list, the over window, the menu and the tired windows, the profile, the name input and
@@ -199,6 +201,9 @@ void AddRoomWindows(CageRoot& root) {
     AddCatSelectWindow(root);
 
     cage.catOverWindow = MakeTextWindow(root, "CatOverWindow", 50, 260);
+    // It opens over the dog list, whose icons lie at z -70 and nearer: in front of them it takes the
+    // touches (its cover and close button) instead of the icons behind.
+    cage.catOverWindow->transform().localPosition.z = -40;
     cage.menuWindow = MakeTextWindow(root, "MenuWindow", 50, 400);
     cage.userTiredWindow = MakeTextWindow(root, "UserTiredWindow", 52, 260);
     cage.userTiredMaxWindow = MakeTextWindow(root, "UserTiredMaxWindow", 52, 320);

@@ -66,11 +66,12 @@ CatIcon* BuildTemplate(GameObject* panel, engine::ui::ScrollView* scroll) {
     return icon;
 }
 
-// The buy controls of a buyable breed and the room's second control, above the dog message window.
+// The buy controls of a buyable breed and the room's second control, above the dog message window
+// (at z -90): in front of it, so its cover leaves their taps to them.
 void BuildBuyControls(GameObject& root, CatSelectWindow& list) {
     engine::ui::Panel* panel = MakePanel(&root, "CatBuyButton", 56);
     GameObject* group = panel->gameObject();
-    group->transform().localPosition = Vector3(0, -60, -27);
+    group->transform().localPosition = Vector3(0, -60, -65);
     GameObject* store = MakeButton(group, "StoreButton", "btn_buy", "", 200, 64, 3, {-105, 0, 0})->gameObject();
     auto* billing = store->AddComponent<Brivo::Android::BillingControllerCustom>();
     billing->onClick = true;
@@ -86,7 +87,7 @@ void BuildBuyControls(GameObject& root, CatSelectWindow& list) {
 
     engine::ui::Panel* selectPanel = MakePanel(&root, "SelectButton", 56);
     GameObject* select = selectPanel->gameObject();
-    select->transform().localPosition = Vector3(0, -60, -27);
+    select->transform().localPosition = Vector3(0, -60, -65);
     list.selectButtonLabel =
         MakeButton(select, "Button", "btn_ok", "", 160, 56, 3)->GetComponentInChildren<Label>(true);
     list.selectButtonObject = select;

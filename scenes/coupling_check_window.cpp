@@ -5,6 +5,7 @@
 #include "scenes/coupling_check_window.h"
 
 #include "economy/BuyDiamondButton.h"
+#include "engine/media/particle_system.h"
 #include "foundation/ui/BreathMove.h"
 #include "foundation/ui/MessageWindow.h"
 #include "online/NameInputWindow.h"
@@ -142,7 +143,12 @@ void AddBirth(CageRoot& root, CouplingCheckWindow& check, GameObject* body) {
     check.babyIconSprite->cageManager = root.cage;
     baby->SetActive(false);
     check.babyCatObject = baby;
+    // Petals over the newborn while it grows and until its name is asked.
     GameObject* particle = Child(body, "FlutteringParticle", {0, 120, -2});
+    auto* petals = particle->AddComponent<engine::media::ParticleSystem>();
+    petals->duration = 2.0f;
+    petals->startLifetime = 1.5f;
+    particle->SetActive(false);
     check.flutteringParticle = particle;
     const auto after = [&](const char* name, float x, engine::Ref<CatManager>& figure, engine::Ref<GameObject>& object,
                            engine::Ref<Label>& label) {
@@ -201,10 +207,13 @@ CouplingCheckWindow* BuildWindow(CageRoot& root, CatSelectWindow& list) {
     return check;
 }
 
-// The indicator on the room screen: the time left and, once ended, the puppy icon.
-void AddIndicator(CageRoot& root, CouplingCheckWindow& check) {
+// The indicator on the room screen: the time left and, once ended, the puppy icon. A tap opens the
+// pair's breeding window (the countdown with its shortening, or the control that collects the puppy).
+void AddIndicator(CageRoot& root, CouplingCheckWindow& check, CatSelectWindow& list) {
     Sprite* frame = MakeSprite(root.ui, "BabyFooter", "description_frame", 200, 50, 7, {0, -250, -10});
     GameObject* footer = frame->gameObject();
+    footer->AddComponent<engine::input::BoxCollider>()->size = Vector3(200, 50, 0);
+    Bind(footer, list.gameObject(), "OpenCouplingStatus");
     check.restTimeLabelFooter = MakeLabel(footer, "RestTime", "", 22, 8, {20, 0, 0}, 150);
     check.babyIconSpriteFooter = MakeSprite(footer, "BabyIcon", "cat_face", 36, 36, 8, {-70, 0, 0})->gameObject();
     check.babyIconSpriteFooter->SetActive(false);
@@ -218,7 +227,7 @@ CouplingCheckWindow* AddCouplingCheckWindow(CageRoot& root) {
     if (!list) return nullptr;
     AddListParts(root, *list, *list->gameObject());
     CouplingCheckWindow* check = BuildWindow(root, *list);
-    AddIndicator(root, *check);
+    AddIndicator(root, *check, *list);
     NameInputWindow* name =
         BuildNameInputWindow(root.ui, "BabyCatNameInputWindow", 56, {.catName = true, .babyCatName = true});
     name->gameObject()->transform().localPosition.z = -36;

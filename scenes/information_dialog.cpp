@@ -34,7 +34,8 @@ void BuildInformationDialog(MainManager& main) {
     main.informationDialogTitle = MakeLabel(window, "Title", "", 28, 2, {0, 95, 0}, 380);
     message->textMesh = MakeLabel(window, "Text", "", 20, 2, {0, 25, 0}, 380);
 
-    // The OK button answers through one of its two actions (the notice switches one on); each closes the window.
+    // The OK button answers through one of its two actions (the notice switches one on); each closes
+    // the window. The version notice's also opens the app's store page.
     engine::ui::Button* ok = MakeButton(window, "Positive", "btn_ok", "OK", 160, 56, 3, {-100, -80, 0});
     GameObject* okObject = ok->gameObject();
     main.informationDialogPositiveObject = okObject;
@@ -45,7 +46,7 @@ void BuildInformationDialog(MainManager& main) {
     Send(positive, root, "Close");
     main.positiveMessage = positive;
     auto* verCheck = okObject->AddComponent<TouchMessage>();
-    Send(verCheck, holder, "InformationDialogPositive");
+    Send(verCheck, holder, "InformationDialogVersionUp");
     Send(verCheck, root, "Close");
     verCheck->onClickFlag = false;
     main.positiveMessageVerCheck = verCheck;

@@ -80,8 +80,9 @@ MessageWindow* BuildWindow(GameObject* root, RankingManager& m, GameObject* mana
 
     GameObject* periods = Child(window, "Period", {0, 215, 0});
     MakeCall(periods, "TodayTab", "btn_tab_period", "TODAY", 130, 40, {-140, 0, 0}, managerGo, "StartTab");
-    MakeLabel(periods, "YesterdayTab", "YESTERDAY", 18, 6, {0, 0, 0}, 130);
-    MakeLabel(periods, "AllTab", "ALL", 18, 6, {140, 0, 0}, 130);
+    MakeCall(periods, "YesterdayTab", "btn_tab_period", "YESTERDAY", 130, 40, {0, 0, 0}, managerGo, "SetPeriod",
+             "Yesterday");
+    MakeCall(periods, "AllTab", "btn_tab_period", "ALL", 130, 40, {140, 0, 0}, managerGo, "SetPeriod", "All");
     m.todayFilter = MakeFilter(periods, "TodayFilter", 130, 40, {-140, 0, -1});
     m.yesterdayFilter = MakeFilter(periods, "YesterdayFilter", 130, 40, {0, 0, -1});
     m.allFillter = MakeFilter(periods, "AllFillter", 130, 40, {140, 0, -1});
@@ -123,7 +124,8 @@ void BuildColumn(GameObject* root, RankingManager& m) {
     engine::ui::Panel* panel = MakePanel(offset, "ScrollPanel", 21);
     panel->transform().localPosition = Vector3(0, 0, 0);
     panel->clipping = engine::ui::Panel::Clipping::SoftClip;
-    panel->SetBaseClipRegion(engine::Vector4(0, -20, 440, 400));
+    // The view ends below the period tabs, so a tap on a tab never lands on a row.
+    panel->SetBaseClipRegion(engine::Vector4(0, -30, 440, 380));
     auto* scroll = panel->gameObject()->AddComponent<engine::ui::ScrollView>();
     scroll->movement = engine::ui::ScrollView::Movement::Vertical;
     m.panel = panel;
@@ -131,6 +133,7 @@ void BuildColumn(GameObject* root, RankingManager& m) {
     m.indexListObject = list;
     auto* flags = engine::Assets::LoadPrefab("Atlas/FlagAtlas");
     m.indexOriginal = MakeTemplateRow(list, flags ? flags->GetComponent<engine::ui::Atlas>() : nullptr);
+    m.indexOriginal->transform().localPosition.y = 115;
     // The top marker is a row above the view; the bottom one twenty rows below it, so a row leaving
     // one end is the row the other end needs.
     m.limitTop = Child(offset, "LimitTop", {0, 270, 0});

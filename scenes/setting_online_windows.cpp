@@ -1,6 +1,8 @@
 // Positions, sizes and sprites are sample values.
 #include "scenes/setting_online_windows.h"
 
+#include <string>
+
 #include "engine/input/collider.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/popup_list.h"
@@ -100,6 +102,19 @@ MessageWindow* BuildContactForm(GameObject* holder, GameObject* settingsWindow, 
     contact->popupLabel = MakeLabel(categoryObject, "Label", "", 22, 3, {}, 300);
     popup->textLabel = contact->popupLabel;
     contact->popupList = popup;
+    // The open list: one row a category below the box, in front of the fields it covers.
+    GameObject* rows = Child(categoryObject, "Items", {0, -50, -5});
+    for (int i = 0; i < static_cast<int>(ContactManager::PopupListJP.size()); ++i) {
+        engine::ui::Button* item = MakeButton(rows, ("Item" + std::to_string(i)).c_str(), "description_frame", "", 320,
+                                              46, 8, {0, -46.0f * static_cast<float>(i), 0});
+        auto* row = item->gameObject()->AddComponent<engine::ui::PopupListItem>();
+        row->list = popup;
+        row->label = item->gameObject()->transform().Find("Label")->gameObject()->GetComponent<Label>();
+        row->index = i;
+        popup->itemRows.emplace_back(row);
+    }
+    popup->itemsRoot = rows;
+    rows->SetActive(false);
 
     engine::ui::InputField* gmail = Field(body, "GmailInput", {0, 80, 0}, 64);
     contact->gmailInput = gmail;

@@ -2,7 +2,6 @@
 // and the exit window that the back key opens.
 #include "engine/core/engine.h"
 #include "foundation/android/AndroidButtonDialogQuit.h"
-#include "foundation/android/AndroidMenuButton.h"
 #include "foundation/core/ResourcesManager.h"
 #include "foundation/net/brivo/JsonManager.h"
 #include "foundation/ui/MessageWindow.h"
@@ -51,17 +50,6 @@ Brivo::Android::AndroidButtonDialogQuit* BuildExitWindow(GameObject* root) {
     return exitDialog;
 }
 
-// The menu key's native exit dialog: Yes quits, No only closes it.
-void BuildMenuExitDialog() {
-    GameObject* go = GameObject::Create("AndroidMenuButton");
-    auto* dialog = go->AddComponent<Brightvale::Android::AndroidMenuButton>();
-    dialog->icon = Brightvale::Android::R::drawable::ic_dialog_alert;
-    dialog->positiveSceneObject = go;
-    dialog->positiveMethod = "Positive";
-    dialog->negativeSceneObject = go;
-    dialog->negativeMethod = "Negative";
-}
-
 void BuildTitle(engine::Scene&) {
     MakeCamera();
     engine::ui::Panel* rootPanel = MakeRoot("UI Root");
@@ -98,7 +86,6 @@ void BuildTitle(engine::Scene&) {
     manager->androidMoreButton = android;
     manager->iOSMoreButton = ios;
     manager->exitDialog = BuildExitWindow(root);
-    BuildMenuExitDialog();
 }
 }  // namespace
 ENGINE_SCENE("Title", BuildTitle);

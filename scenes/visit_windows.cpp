@@ -9,6 +9,7 @@
 #include "pets/CatManager.h"
 #include "scenes/ui_parts.h"
 #include "scenes/window_parts.h"
+#include "services/ads/AdSetting.h"
 
 namespace scenes {
 namespace {
@@ -64,7 +65,10 @@ void AddFriendHeader(CageRoot& root, VisitManager& visits) {
     MakeSprite(go, "Background", "header_bg", 480, 80, 1);
     visits.friendName = MakeLabel(go, "FriendName", "", 24, 3, {-60, 12, 0}, 300);
     GameObject* back = MakeButton(go, "ReturnButton", "btn_back", "BACK", 120, 50, 4, {170, 0, 0})->gameObject();
-    Bind(back, visits.gameObject(), "SetVisitReturnCage");
+    // On the way home the placement of the visit's return may show an interstitial, drawn first.
+    TouchMessage* home = Bind(back, visits.gameObject(), "PlaySpecialAd",
+                              std::to_string(static_cast<int>(Brivo::AdSetting::ReturnVisitInterstitical)));
+    home->sendObjects.push_back({visits.gameObject(), "SetVisitReturnCage", ""});
     if (root.header) root.header->visitReturnButton = back;
 
     GameObject* group = Child(go, "MeterAndHeart", {-40, -70, 0});
@@ -111,12 +115,17 @@ void AddVisitWindows(CageRoot& root) {
     AddFriendHeader(root, *visits);
     AddVisitMessages(root, *visits);
     if (!root.header) return;
-    // Shown by the header when the remote switch is on and no visit runs; locked for new players. It
-    // sits left of the help button: the furniture shop's button holds the top left.
-    GameObject* button =
-        MakeButton(root.ui, "VisitButton", "bt_visit", "", 120, 56, 6, {-150, -300, -10})->gameObject();
+    // Shown by the header when the remote switch is on and no visit runs; locked for new players.
+    // Below the roulette button, clear of the furniture shop's.
+    GameObject* button = MakeButton(root.ui, "VisitButton", "bt_visit", "", 120, 56, 6, {-160, 150, -10})->gameObject();
     Bind(button, visits->gameObject(), "OpenVisitWindow");
-    visits->levelLockSprite = MakeSprite(button, "Lock", "item_lock", 36, 36, 8, {44, 14, 0})->gameObject();
+    // While the lock shows it lies over the whole button and takes its taps: the header's level
+    // message names the first level without the lock.
+    GameObject* lock = Child(button, "LevelLock", {0, 0, -1});
+    lock->AddComponent<engine::input::BoxCollider>()->size = Vector3(120, 56, 0);
+    Bind(lock, root.header->gameObject(), "CheckLevel", std::to_string(VisitManager::LevelLockMax + 1));
+    MakeSprite(lock, "Lock", "item_lock", 36, 36, 8, {44, 14, 0});
+    visits->levelLockSprite = lock;
     button->SetActive(false);
     root.header->visitButton = button;
 }

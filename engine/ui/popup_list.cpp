@@ -18,14 +18,26 @@ int PopupList::selectedIndex() const {
 
 void PopupList::Show() {
     if (!isActiveAndEnabled() || items.empty()) return;
-    open_ = true;
+    for (const Ref<PopupListItem>& ref : itemRows) {
+        PopupListItem* row = ref.get();
+        if (!row) continue;
+        const bool shown = row->index >= 0 && row->index < static_cast<int>(items.size());
+        if (Label* label = row->label.get(); label && shown) label->SetText(items[row->index]);
+        row->gameObject()->SetActive(shown);
+    }
+    SetOpen(true);
 }
 
-void PopupList::Close() { open_ = false; }
+void PopupList::Close() { SetOpen(false); }
+
+void PopupList::SetOpen(bool open) {
+    open_ = open;
+    if (GameObject* root = itemsRoot.get()) root->SetActive(open);
+}
 
 bool PopupList::Select(int index) {
     if (!open_ || index < 0 || index >= static_cast<int>(items.size())) return false;
-    open_ = false;
+    SetOpen(false);
     SetValue(items[index]);
     return true;
 }

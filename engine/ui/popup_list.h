@@ -1,5 +1,7 @@
 #pragma once
-// A pop-up list: a choice among text items. A click opens it, picking an item closes it.
+// A pop-up list: a choice among text items. A click opens it, picking an item closes it. While
+// open, its item rows (when the layout gives them) show the items, one a row, and a click on a row
+// picks that item.
 #include <string>
 #include <vector>
 
@@ -8,6 +10,8 @@
 
 namespace engine::ui {
 
+class PopupListItem;
+
 class PopupList : public Behaviour {
     ENGINE_COMPONENT(PopupList)
 public:
@@ -15,6 +19,10 @@ public:
     // Shows the chosen item.
     Ref<Label> textLabel;
     EventList onChange;
+    // Shown while the list is open: the rows' parent, and the rows (row i shows item i; a row
+    // without an item is hidden).
+    Ref<GameObject> itemsRoot;
+    std::vector<Ref<PopupListItem>> itemRows;
 
     const std::string& value() const { return value_; }
     // Fires onChange when the value changes.
@@ -40,11 +48,27 @@ public:
         else
             Show();
     }
-    void OnDeactivate() override { open_ = false; }
+    void OnDeactivate() override { SetOpen(false); }
 
 private:
+    void SetOpen(bool open);
+
     std::string value_;
     bool open_ = false;
+};
+
+// One row of an open pop-up list: its label shows item `index` of `list`, and a click picks it.
+class PopupListItem : public Behaviour {
+    ENGINE_COMPONENT(PopupListItem)
+public:
+    Ref<PopupList> list;
+    Ref<Label> label;
+    int index = 0;
+
+    static void RegisterMessages(MessageTable& t) { t.Add("OnClick", &PopupListItem::OnClick); }
+    void OnClick() {
+        if (PopupList* l = list.get()) l->Select(index);
+    }
 };
 
 }  // namespace engine::ui

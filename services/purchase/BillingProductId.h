@@ -19,6 +19,9 @@ enum class BillingProductId : int {
     eventcontinueticket = 9,
     starterpack = 10,
     cat22 = 11,
+    // Sample products for the breeds the sample master table marks as bought (stage_no -2).
+    cat17 = 12,
+    cat18 = 13,
 };
 
 inline const engine::EnumNames<BillingProductId>& BillingProductIdNames() {
@@ -35,6 +38,8 @@ inline const engine::EnumNames<BillingProductId>& BillingProductIdNames() {
         {BillingProductId::eventcontinueticket, "eventcontinueticket"},
         {BillingProductId::starterpack, "starterpack"},
         {BillingProductId::cat22, "cat22"},
+        {BillingProductId::cat17, "cat17"},
+        {BillingProductId::cat18, "cat18"},
     };
     return names;
 }
@@ -44,3 +49,13 @@ inline std::optional<BillingProductId> ParseBillingProductId(std::string_view pr
     return BillingProductIdNames().Parse(productId);
 }
 inline std::string BillingProductIdName(BillingProductId id) { return BillingProductIdNames().Name(id); }
+
+// The breed a dog product sells ("cat" + breed); none for the other products.
+inline std::optional<int> BillingProductBreed(BillingProductId id) {
+    switch (id) {
+        case BillingProductId::cat22: return 22;
+        case BillingProductId::cat17: return 17;
+        case BillingProductId::cat18: return 18;
+        default: return std::nullopt;
+    }
+}

@@ -227,6 +227,31 @@ TEST_F(HeaderTest, WithoutAStarredStageTheWayOnIsHidden) {
         EXPECT_FALSE(go->activeSelf()) << go->name;
 }
 
+// The remote settings' sale marks follow their switches each frame; the room's visit button takes
+// its switch when the header starts.
+TEST_F(HeaderTest, TheSaleMarksAndTheVisitButtonFollowTheRemoteSwitches) {
+    Enter("Cage");
+    DiamondShop::VisitButtonActive = true;
+    Header* h = Build(2);
+    h->saleSprite = NewObject("SaleMark")->AddComponent<Sprite>();
+    h->coinSaleSprite = NewObject("CoinSaleMark")->AddComponent<Sprite>();
+    h->visitButton = NewObject("Visit");
+    Frames(1);
+    ASSERT_TRUE(h->visitButton);
+    EXPECT_TRUE(h->visitButton->activeSelf());
+    struct Case {
+        bool sale, coinSale;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+        DiamondShop::SaleFlag = c.sale;
+        DiamondShop::CoinSaleFlag = c.coinSale;
+        Frames(1);
+        ASSERT_TRUE(h->saleSprite && h->coinSaleSprite);
+        EXPECT_EQ(h->saleSprite->gameObject()->activeSelf(), c.sale);
+        EXPECT_EQ(h->coinSaleSprite->gameObject()->activeSelf(), c.coinSale);
+    }
+}
+
 TEST_F(HeaderTest, TheSceneMoveButtonLeadsToTheOtherScreen) {
     Enter("Cage");
     Header* h = Build(2);

@@ -225,6 +225,42 @@ TEST_F(NoticesTest, AVersionNoticeUsesTheVersionActionAndAHiddenButtonCentresThe
     EXPECT_FALSE(asked(Type::TitleNews));  // a shown version notice ends the chain
 }
 
+struct VersionOkCase {
+    const char* name;
+    const char* url;
+    std::vector<std::string> opened;  // by the OK button, in order
+};
+
+class VersionNoticeOkTest : public NoticesTest, public ::testing::WithParamInterface<VersionOkCase> {};
+
+void PrintTo(const VersionOkCase& c, std::ostream* os) { *os << c.name; }
+
+TEST_P(VersionNoticeOkTest, TheOkButtonOpensTheStorePageUnlessTheNoticeNamesAWebPage) {
+    const VersionOkCase& c = GetParam();
+    Serve({{3, test_support::ServerReply::Json(
+                   List(Notice(std::string(R"("dispType":3,"intervalType":106,)") +
+                               R"("incentiveType":21,"incentiveVolume":5,"url":")" + c.url + "\"")))}});
+    run = Build();
+    StepTo(0.5);
+    ASSERT_TRUE(NextReply());
+    ASSERT_TRUE(windowOpen());
+    const int diamonds = run.save->data.diamondPoint;
+    const auto before = engine::sdk::UrlOpener::Current().opened().size();
+    engine::SendMessage(ok(), "OnClick", engine::MessageArg{}, engine::SendOptions::DontRequireReceiver);
+    const auto opened = engine::sdk::UrlOpener::Current().opened();
+    EXPECT_EQ(std::vector<std::string>(opened.begin() + static_cast<std::ptrdiff_t>(before), opened.end()), c.opened);
+    // The ordinary answer came first: the notice's reward.
+    EXPECT_EQ(run.save->data.diamondPoint, diamonds + 5);
+    EXPECT_FALSE(windowOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, VersionNoticeOkTest,
+    ::testing::Values(VersionOkCase{"NoAddress", "", {"market://details?id=com.brightvale.burrowbay"}},
+                      VersionOkCase{"OwnPage", "https://example.org/update", {"https://example.org/update"}},
+                      VersionOkCase{"NotAWebPage", "javascript:x", {"market://details?id=com.brightvale.burrowbay"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(NoticesTest, WithBothButtonsHiddenNoWindowOpens) {
     StartWithFailedVersionCheck(
         {{0, test_support::ServerReply::Json(List(Notice(R"("textOk":"","textCode":1,"textNg":"x")")))}});

@@ -5,14 +5,18 @@
 #include <vector>
 
 #include "app/MainManager.h"
+#include "engine/input/camera.h"
+#include "engine/input/input_script.h"
 #include "engine/net/escape.h"
 #include "engine/sdk/url_opener.h"
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/popup_list.h"
 #include "foundation/ui/MessageWindow.h"
 #include "online/ContactManager.h"
 #include "scenes/run_objects.h"
 #include "scenes/setting_online_windows.h"
+#include "scenes/ui_parts.h"
 #include "storage/SaveData.h"
 #include "tests/support/engine_fixture.h"
 
@@ -180,6 +184,77 @@ TEST_F(ContactManagerTest, TheButtonShowsOnlyWhenTheFormIsSwitchedOnWithAnAddres
     contact->popupList->Close();
     Frames(1);
     EXPECT_TRUE(contact->yesCollider->enabled());
+}
+
+// The form on a screen, played by taps: the category box opens its rows over the fields, a row
+// picks its category for the mail's subject, and the rows close again.
+class ContactFormTouchTest : public ContactManagerTest {
+protected:
+    void SetUp() override {
+        run = scenes::BuildRunObjects({.startMainManager = false});
+        Language(false);
+        {
+            engine::BuildScope scope;
+            scenes::parts::MakeCamera();
+            engine::GameObject* root = scenes::parts::MakeRoot("UI Root")->gameObject();
+            holder = scenes::parts::Child(root, "Holder");
+            window = scenes::parts::Child(root, "Window");
+            button = scenes::parts::MakeButton(root, "ContactButton", "btn_menu", "", 100, 40, 5, {0, -360, 0})
+                         ->gameObject();
+            form = scenes::BuildContactForm(holder.get(), window.get(), button.get(), 70);
+        }
+        contact = window->GetComponent<ContactManager>();
+        ContactManager::ContactFlag = true;
+        ContactManager::MAIL_ADRESS = "help@example.com";
+        Frames(2);
+    }
+    // A tap at the object's place on the screen, and the frames for it to arrive.
+    void Tap(engine::GameObject* go) {
+        const engine::input::Camera* camera = engine::input::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const engine::Vector3 at = camera->WorldToScreenPoint(go->transform().position());
+        const std::string x = std::to_string(static_cast<int>(at.x)), y = std::to_string(static_cast<int>(at.y));
+        ASSERT_TRUE(engine::input::InstallScript("1 down " + x + " " + y + "\n2 up " + x + " " + y + "\n").ok);
+        Frames(4);
+    }
+    engine::GameObject* Row(int i) const { return contact->popupList->itemRows[static_cast<size_t>(i)]->gameObject(); }
+};
+
+TEST_F(ContactFormTouchTest, TheCategoryRowsAreTappedToChooseTheSubject) {
+    Tap(button.get());
+    Frames(30);
+    ASSERT_TRUE(form->GetWindowActiveInHierarchy());
+    engine::ui::PopupList* list = contact->popupList.get();
+    ASSERT_EQ(list->itemRows.size(), 3u);
+    EXPECT_EQ(contact->popupLabel->text(), "Purchase");
+    EXPECT_FALSE(Row(0)->activeInHierarchy()) << "the rows show only while the list is open";
+
+    Tap(list->gameObject());
+    ASSERT_TRUE(list->isOpen());
+    const std::vector<std::string> names = {"Purchase", "Bug report", "Other"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Row(i)->activeInHierarchy());
+        EXPECT_EQ(list->itemRows[static_cast<size_t>(i)]->label->text(), names[static_cast<size_t>(i)]);
+    }
+    // The second row lies over the mail field: the row takes the tap.
+    Tap(Row(2));
+    EXPECT_FALSE(list->isOpen());
+    EXPECT_FALSE(Row(0)->activeInHierarchy());
+    EXPECT_EQ(contact->popupLabel->text(), "Other");
+    EXPECT_TRUE(contact->yesCollider->enabled());
+    const std::string url = Send("kuro");
+    EXPECT_NE(url.find("?subject=" + engine::net::EscapeDataString("Paw Moor 【Other】")), std::string::npos) << url;
+    EXPECT_NE(url.find(engine::net::EscapeDataString("Please enter free text.")), std::string::npos) << url;
+
+    // Japanese buttons: the rows follow the list the form was refilled with.
+    Language(true);
+    contact->SetText();
+    Frames(1);
+    Tap(list->gameObject());
+    ASSERT_TRUE(list->isOpen());
+    EXPECT_EQ(list->itemRows[1]->label->text(), "バグ報告");
+    Tap(Row(1));
+    EXPECT_EQ(contact->popupLabel->text(), "バグ報告");
 }
 
 }  // namespace

@@ -86,6 +86,13 @@ protected:
             << "the load never ended";
         Frames(30);  // the window's open tween
     }
+    // Frames until the box no longer says "Loading..." (a tab change takes no touch flag).
+    void SettleTab() {
+        ASSERT_TRUE(webtest::FramesUntil(
+            eng(), [&] { return !BoxShown() || BoxText() != "Loading..."; }, 3000))
+            << "the tab never showed its list";
+        Frames(30);
+    }
     // Frames in which a request, had one been sent, would have arrived.
     void Idle() {
         for (int i = 0; i < 50; ++i) {
@@ -602,22 +609,165 @@ TEST_F(RankingManagerTest, TheStarUploadGoesOncePerRunAndModeAndAfterEveryBetter
     EXPECT_EQ(Sent(kUpload).size(), 3u);
 }
 
-TEST_F(RankingManagerTest, TheWorldTabWithoutAListShowsAClosableBoxAndSendsNothing) {
-    Open();
+struct WorldCase {
+    const char* name;
+    Mode mode;
+    const char* periodTab;  // nullptr: the tab as the World tab opens (All)
+    Form form;
+    bool today, yesterday, all;  // which period overlay is lifted
+};
+
+const WorldCase kWorld[] = {
+    {"NormalAll",
+     Mode::Normal,
+     nullptr,
+     {{"device_id", "device-1"}, {"category_id", "2"}, {"period", "0"}},
+     false,
+     false,
+     true},
+    {"NormalToday",
+     Mode::Normal,
+     "Today",
+     {{"device_id", "device-1"}, {"category_id", "2"}, {"period", "1"}},
+     true,
+     false,
+     false},
+    {"DifficultYesterday",
+     Mode::Difficult,
+     "Yesterday",
+     {{"device_id", "device-1"}, {"category_id", "1"}, {"period", "2"}},
+     false,
+     true,
+     false},
+};
+
+void PrintTo(const WorldCase& c, std::ostream* os) { *os << c.name; }
+
+class RankingWorldTest : public RankingManagerTest, public ::testing::WithParamInterface<WorldCase> {};
+
+TEST_P(RankingWorldTest, TheWorldTabAsksForThePeriodShown) {
+    const WorldCase& c = GetParam();
+    run.save->data.stageStars = {3, 3};
+    server->On(kStar, ServerReply::Json(Entries(4)));
+    Open(c.mode);
     manager->SwitchTab("World");
-    EXPECT_TRUE(BoxShown());
-    EXPECT_EQ(BoxText(), "Loading...");
-    EXPECT_FALSE(manager->touchFillter->activeSelf());
+    SettleTab();
+    if (c.periodTab) {
+        manager->SetPeriod(c.periodTab);
+        SettleTab();
+    }
+    const auto sent = Sent(kStar);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), c.form);
+    EXPECT_EQ(manager->indexList.size(), 4u);
+    EXPECT_EQ(Column(&RankingIndex::point)[0], "1000") << "the World tab shows the point alone";
+    EXPECT_FALSE(BoxShown()) << BoxText();
     EXPECT_TRUE(manager->periodSceneObject->activeSelf());
+    EXPECT_FALSE(manager->selfRankSceneObject->activeSelf());
     EXPECT_TRUE(manager->starFilter->activeSelf());
     EXPECT_FALSE(manager->worldFilter->activeSelf());
+    EXPECT_EQ(!manager->todayFilter->activeSelf(), c.today);
+    EXPECT_EQ(!manager->yesterdayFilter->activeSelf(), c.yesterday);
+    EXPECT_EQ(!manager->allFillter->activeSelf(), c.all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Periods, RankingWorldTest, ::testing::ValuesIn(kWorld),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RankingManagerTest, EachPeriodAndTabKeepsItsOwnListWhileCached) {
+    run.save->data.stageStars = {3};
+    server->On(kStar, [](const test_support::RecordedRequest& r) {
+        std::string period;
+        for (const auto& [k, v] : r.form)
+            if (k == "period") period = v;
+        // One entry more per period, so each list shows whose it is; the Star tab gets one.
+        return ServerReply::Json(Entries(period.empty() ? 1 : 2 + std::stoi(period)));
+    });
+    Open();
+    manager->SetRanking();
+    Settle();
+    ASSERT_EQ(manager->indexList.size(), 1u);
+    manager->SwitchTab("World");
+    SettleTab();
+    EXPECT_EQ(manager->indexList.size(), 2u);
+    manager->SetPeriod("Yesterday");
+    SettleTab();
+    EXPECT_EQ(manager->indexList.size(), 4u);
+    ASSERT_EQ(Sent(kStar).size(), 3u);
+    // Every list is cached now: changing back sends nothing.
+    manager->SetPeriod("All");
+    EXPECT_EQ(manager->indexList.size(), 2u);
+    manager->SwitchTab("Star");
+    EXPECT_EQ(manager->indexList.size(), 1u);
+    EXPECT_EQ(Column(&RankingIndex::point)[0], "★1000");
     Idle();
-    EXPECT_TRUE(Sent(kStar).empty());
-    // The period tab: Today's overlay lifts.
-    manager->StartTab();
-    EXPECT_FALSE(manager->todayFilter->activeSelf());
-    EXPECT_TRUE(manager->yesterdayFilter->activeSelf());
-    EXPECT_TRUE(manager->allFillter->activeSelf());
+    EXPECT_EQ(Sent(kStar).size(), 3u);
+    // A period tab on the Star tab changes nothing.
+    manager->SetPeriod("Today");
+    Idle();
+    EXPECT_EQ(Sent(kStar).size(), 3u);
+    // The expiry drops the World tab's lists with the star lists.
+    manager->SwitchTab("World");
+    SettleTab();
+    ASSERT_EQ(Sent(kStar).size(), 4u);
+    SinceSuccess(601);
+    manager->SetRanking();
+    Settle();
+    EXPECT_EQ(Sent(kStar).size(), 5u);
+    EXPECT_FALSE(RankingManager::worldRankList[0][0]);
+    EXPECT_FALSE(RankingManager::normalRankList);
+    // The star upload makes the mode's World lists stale too.
+    ASSERT_TRUE(RankingManager::worldRankList[0][1]);
+    RankingManager::SetScoreNewVersion();
+    EXPECT_FALSE(RankingManager::worldRankList[0][1]);
+}
+
+TEST_F(RankingManagerTest, AReplyArrivingAfterTheTabChangedIsKeptForItsOwnTab) {
+    run.save->data.stageStars = {3};
+    // The Star tab's reply comes late; the World tab's at once.
+    server->On(kStar, [](const test_support::RecordedRequest& r) {
+        bool world = false;
+        for (const auto& [k, v] : r.form) world = world || k == "period";
+        ServerReply reply = ServerReply::Json(Entries(world ? 5 : 2));
+        if (!world) reply.delay = std::chrono::milliseconds(300);
+        return reply;
+    });
+    Open();
+    manager->SetRanking();
+    Frames(1);
+    manager->SwitchTab("World");
+    ASSERT_TRUE(webtest::FramesUntil(
+        eng(), [&] { return RankingManager::normalRankList.has_value(); }, 3000));
+    Frames(30);
+    EXPECT_EQ(manager->indexList.size(), 5u) << "the World tab shows its own list";
+    ASSERT_TRUE(RankingManager::worldRankList[0][0]);
+    EXPECT_EQ(RankingManager::worldRankList[0][0]->rankList->size(), 5u);
+    EXPECT_EQ(RankingManager::normalRankList->rankList->size(), 2u);
+    EXPECT_FALSE(manager->touchFlag);
+}
+
+TEST_F(RankingManagerTest, KindsWithoutPeriodsLoadOnTheWorldTabAsOnTheStarTab) {
+    server->On(kStar, ServerReply::Json(Entries(3, 2, 9)));
+    Open();
+    manager->SwitchTab("World");
+    SettleTab();
+    manager->SetBadgeRanking();
+    Settle();
+    const auto sent = Sent(kStar);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1], (Form{{"device_id", "device-1"}, {"category_id", "2"}}));
+    ASSERT_TRUE(RankingManager::badgeRankList);
+    EXPECT_EQ(manager->selfScoreLabel->text(), "9");
+}
+
+TEST_F(RankingManagerTest, AFailedWorldLoadShowsAClosableError) {
+    server->On(kStar, ServerReply::Json("{}", 500));
+    Open();
+    manager->SwitchTab("World");
+    SettleTab();
+    EXPECT_TRUE(BoxShown());
+    EXPECT_EQ(BoxText(), "Network error");
+    EXPECT_FALSE(manager->touchFillter->activeSelf());
     // A tap on the box closes it.
     ASSERT_TRUE(engine::input::InstallScript("1 down 240 400\n2 up 240 400\n").ok);
     Frames(3);

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/DiamondShop.h"
+#include "app/Header.h"
+#include "engine/input/camera.h"
 #include "engine/store/store.h"
 #include "foundation/core/Global.h"
 #include "foundation/ui/MessageWindow.h"
@@ -25,6 +27,7 @@
 #include "storage/Tbl_User_Item.h"
 #include "tests/foundation/net/web_client_fixture.h"
 #include "tests/pets/cage_fixture.h"
+#include "tests/support/touch_path.h"
 
 namespace {
 using Form = std::vector<std::pair<std::string, std::string>>;
@@ -99,6 +102,14 @@ protected:
         Steps(4);
         cage = engine::FindObjectOfType<CageManager>();
         return cage && VisitManager::VisitMode;
+    }
+
+    // A finger's tap on the middle of a widget, as the player gives it; the frames it takes.
+    void Tap(const engine::GameObject* widget) {
+        const engine::input::Camera* camera = engine::GameObject::Find("Camera")->GetComponent<engine::input::Camera>();
+        const engine::Vector3 at = camera->WorldToScreenPoint(widget->transform().position());
+        testsupport::InstallTouchPaths({testsupport::TouchPath().Down(engine::Vector2(at.x, at.y)).Hold(1).Up()});
+        Steps(4);
     }
 
     bool ErrorShown() {
@@ -195,6 +206,51 @@ INSTANTIATE_TEST_SUITE_P(Replies, VisitListFailureTest,
                                            ListFailure{"NoList", R"({"status":0})"},
                                            ListFailure{"NotARecord", R"({"userList":"many"})"},
                                            ListFailure{"NotFound", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The visit button's lock ----
+
+struct LockCase {
+    const char* name;
+    int newUser, level;
+    bool locked;
+};
+
+class VisitLockTest : public VisitTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(VisitLockTest, ALockedButtonTellsTheLevelAndAsksForNoHouse) {
+    const LockCase c = GetParam();
+    engine::Settings::SetInt("Setting_Language_Key", 1);
+    server->On(kList, ServerReply::Json(kFiveHouses));
+    DiamondShop::VisitButtonActive = true;
+    run.save->data.newUser = c.newUser;
+    run.save->data.level = c.level;
+    run.save->data.stageStars = {3};  // the header's room buttons show once a stage has stars
+    ASSERT_TRUE(Enter());
+    engine::GameObject* button = cage->visitManager->levelLockSprite->transform().parent()->gameObject();
+    ASSERT_TRUE(button->activeInHierarchy()) << "the remote switch shows the visit button";
+    EXPECT_EQ(Visits()->levelLockSprite->activeSelf(), c.locked) << c.name;
+
+    Tap(button);
+    MessageWindow* message = engine::FindObjectOfType<Header>()->levelShortageWindow.get();
+    ASSERT_NE(message, nullptr);
+    if (c.locked) {
+        EXPECT_TRUE(message->openFlag()) << c.name;
+        EXPECT_EQ(message->textMesh->text(), "Please level 21 to unlock.");
+        Until([] { return false; }, 60);
+        EXPECT_TRUE(Sent(kList).empty()) << "no house list for a locked button";
+        EXPECT_FALSE(Visits()->visitWindow->GetWindowActiveInHierarchy());
+    } else {
+        EXPECT_FALSE(message->openFlag()) << c.name;
+        ASSERT_TRUE(Until([&] { return Visits()->visitWindow->GetWindowActiveInHierarchy(); })) << c.name;
+        EXPECT_EQ(Sent(kList).size(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, VisitLockTest,
+                         ::testing::Values(LockCase{"NewAtLevel1", 1, 1, true}, LockCase{"NewAtLevel20", 1, 20, true},
+                                           LockCase{"NewAtLevel21", 1, 21, false},
+                                           LockCase{"KnownAtLevel1", 0, 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The visit ----
@@ -432,6 +488,38 @@ TEST(VisitItemMapTest, EachCategoryReadsItsOwnPieceOfTheRoom) {
 }
 
 // ---- The interstitial ----
+
+// The friend header's way home, tapped: the return's placement is drawn, then the own room comes back.
+struct HomeCase {
+    int percent;  // the screen-change chance
+    bool ad;
+};
+
+class VisitHomeTest : public VisitTest, public ::testing::WithParamInterface<HomeCase> {};
+
+TEST_P(VisitHomeTest, TheWayHomeDrawsTheReturnsInterstitial) {
+    Dog(2, 0);
+    server->On(kList, ServerReply::Json(kFiveHouses));
+    server->On(kRoom, ServerReply::Json(kRoomReply));
+    ASSERT_TRUE(Enter());
+    ASSERT_TRUE(VisitFirstHouse());
+    DiamondShop::AdDispStage(1);
+    Brivo::Android::Ad::AdManager::SceneChangeInterStatialPercent = GetParam().percent;
+    run.main->specialAdPlay = false;
+    engine::Transform* back = Visits()->friendHeader->transform().Find("ReturnButton");
+    ASSERT_NE(back, nullptr);
+    engine::Ref<CageManager> before = cage;
+    Tap(back->gameObject());
+    EXPECT_EQ(run.main->specialAdPlay, GetParam().ad) << "chance " << GetParam().percent;
+    EXPECT_FALSE(VisitManager::VisitMode);
+    ASSERT_TRUE(Until([&] { return !before && engine::FindObjectOfType<CageManager>(); }));
+    Steps(4);
+    cage = engine::FindObjectOfType<CageManager>();
+    ASSERT_EQ(Shown().size(), 1u) << "the own room";
+    EXPECT_EQ(Shown()[0]->catNo, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chances, VisitHomeTest, ::testing::Values(HomeCase{100, true}, HomeCase{0, false}));
 
 TEST_F(VisitTest, TheInterstitialButtonTakesOnlyANumber) {
     ASSERT_TRUE(Enter());

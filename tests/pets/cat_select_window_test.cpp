@@ -1,6 +1,7 @@
 // The dog list on the real "Cage" scene and the real SQLite save: the icons built per breed from the
 // saved rows and the master table, their places and badges, the taps on owned and locked icons, the
 // long-press hint, the reopen after the window closed and the open request over a reload.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -234,25 +235,54 @@ TEST_F(CatSelectWindowTest, ALockedBreedTellsHowItIsGotInTheTextLanguage) {
     }
 }
 
-TEST_F(CatSelectWindowTest, ABuyableBreedOffersTheCatalogueRowThatSellsItOrNothing) {
-    English(true);
-    Breed(5).stage_no = -2;
-    ASSERT_EQ(Breed(17).stage_no, -2);
-    ASSERT_TRUE(Enter(3));
-    Icon(5, 0)->SelectCat();
-    EXPECT_EQ(List()->diamondButton->itemType, BuyDiamondButton::ItemType::Cat1) << "Cat1 sells breed 5";
-    EXPECT_TRUE(List()->catBuyButtonObject->activeSelf());
-    EXPECT_EQ(cage->catOverWindow->text(), "Buy new dog?");
-    EXPECT_EQ(List()->valueLabel->text(), "＄0.99");
-    EXPECT_FALSE(List()->catBuyButton->gameObject()->activeSelf()) << "no store product of that name";
-    Steps(1);
-    EXPECT_EQ(List()->diamondValueLavel->text(),
-              "x" + std::to_string(BuyDiamondButton::GetPrice(static_cast<int>(BuyDiamondButton::ItemType::Cat1))));
+// A locked breed the sample master marks as bought (stage_no -2): the diamond row whose addNum is
+// the breed, the store product "cat" + breed, both, or neither.
+struct BuyCase {
+    const char* name;
+    int breed;
+    bool makeBuyable;  // set its stage_no to -2 first
+    std::optional<BuyDiamondButton::ItemType> diamonds;
+    std::optional<BillingProductId> store;
+};
 
-    Icon(17, 0)->SelectCat();
-    EXPECT_FALSE(List()->catBuyButtonObject->activeSelf()) << "no catalogue row sells breed 17";
-    EXPECT_EQ(cage->catOverWindow->text(), Breed(17).description_en);
+class CatSelectBuyTest : public CatSelectWindowTest, public ::testing::WithParamInterface<BuyCase> {};
+
+TEST_P(CatSelectBuyTest, ALockedBuyableBreedOffersOnlyWhatSellsIt) {
+    const BuyCase& c = GetParam();
+    English(true);
+    if (c.makeBuyable) Breed(c.breed).stage_no = -2;
+    ASSERT_EQ(Breed(c.breed).stage_no, -2);
+    ASSERT_TRUE(Enter(3));
+    Icon(c.breed, 0)->SelectCat();
+    CatSelectWindow* list = List();
+    if (!c.diamonds && !c.store) {
+        EXPECT_FALSE(list->catBuyButtonObject->activeSelf()) << "nothing sells it";
+        EXPECT_EQ(cage->catOverWindow->text(), Breed(c.breed).description_en);
+        return;
+    }
+    EXPECT_TRUE(list->catBuyButtonObject->activeSelf());
+    EXPECT_EQ(cage->catOverWindow->text(), "Buy new dog?");
+    EXPECT_EQ(list->diamondButton->gameObject()->activeSelf(), c.diamonds.has_value());
+    EXPECT_EQ(list->catBuyButton->gameObject()->activeSelf(), c.store.has_value());
+    if (c.diamonds) {
+        EXPECT_EQ(list->diamondButton->itemType, *c.diamonds);
+        Steps(1);
+        EXPECT_EQ(list->diamondValueLavel->text(),
+                  "x" + std::to_string(BuyDiamondButton::GetPrice(static_cast<int>(*c.diamonds))));
+    }
+    if (c.store) {
+        EXPECT_EQ(list->catBuyButton->billingProductId, *c.store);
+        EXPECT_EQ(list->valueLabel->text(), "＄0.99");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Breeds, CatSelectBuyTest,
+    ::testing::Values(BuyCase{"Cat1SellsBreed5", 5, true, BuyDiamondButton::ItemType::Cat1, std::nullopt},
+                      BuyCase{"TheStoreSellsBreed17", 17, false, std::nullopt, BillingProductId::cat17},
+                      BuyCase{"TheStoreSellsBreed22", 22, true, std::nullopt, BillingProductId::cat22},
+                      BuyCase{"NothingSellsBreed2", 2, true, std::nullopt, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Touches on the open list ----
 

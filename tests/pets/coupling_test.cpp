@@ -10,18 +10,23 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Header.h"
 #include "economy/BuyDiamondButton.h"
 #include "economy/BuyDiamondWindow.h"
 #include "engine/core/random.h"
+#include "engine/input/camera.h"
+#include "engine/media/particle_system.h"
 #include "foundation/core/Global.h"
 #include "foundation/ui/MessageWindow.h"
 #include "pets/CouplingCheckWindow.h"
 #include "tests/foundation/net/web_client_fixture.h"
 #include "tests/pets/cage_fixture.h"
+#include "tests/support/touch_path.h"
 
 namespace {
 
 using Form = std::vector<std::pair<std::string, std::string>>;
+using engine::Vector3;
 constexpr const char* kActionPath = "/history/insertUserAction";
 
 class CouplingTest : public testsupport::CageFixture {
@@ -194,6 +199,10 @@ TEST_F(CouplingTest, ANewPlayerBelowLevelFiveGetsTheLevelMessageAndNoBreedingMod
     EXPECT_EQ(List()->openCouplingReserve, 0);
     List()->OpenCoupling();
     EXPECT_FALSE(List()->couplingFlag);
+    MessageWindow* message = List()->header->levelShortageWindow.get();
+    ASSERT_TRUE(message) << "the room has the header's level message";
+    EXPECT_TRUE(message->openFlag());
+    EXPECT_EQ(message->textMesh->text(), "Please level 5 to unlock.");
 }
 
 TEST_F(CouplingTest, OnlyFullLoveAdultsAreChosenAndAThirdOneIsRefused) {
@@ -437,13 +446,27 @@ TEST_P(CouplingBirthTest, TheNextControlGrantsOnePuppyAndPlaysItsBirth) {
     EXPECT_FALSE(run.save->couplingFinish);
     EXPECT_TRUE(Check()->bornBabyAnimation);
 
+    engine::GameObject* petals = Check()->flutteringParticle.get();
+    ASSERT_TRUE(petals);
+    EXPECT_FALSE(petals->activeSelf()) << "no petals while the heart pulses";
+    const float leftPlace = Check()->afterLeftCatObject->transform().localPosition.x;
+    const float rightPlace = Check()->afterRightCatObject->transform().localPosition.x;
+    EXPECT_FLOAT_EQ(leftPlace, -100 - CouplingCheckWindow::distanceAfterCatX) << "the parents start outward";
+    EXPECT_FLOAT_EQ(rightPlace, 100 + CouplingCheckWindow::distanceAfterCatX);
     ASSERT_TRUE(StepUntil([&] { return Check()->finishButtonObject->activeSelf(); }));
     EXPECT_EQ(Check()->bornLabel->text(), c.text);
+    Steps(4);
+    EXPECT_NEAR(Check()->afterLeftCatObject->transform().localPosition.x, -100, 0.5f) << "walked back beside it";
+    EXPECT_NEAR(Check()->afterRightCatObject->transform().localPosition.x, 100, 0.5f);
+    EXPECT_NEAR(Check()->afterLeftNameLabel->transform().localPosition.x, -100, 0.5f) << "its name follows";
     EXPECT_TRUE(Check()->babyCatObject->activeSelf());
+    EXPECT_TRUE(petals->activeInHierarchy());
+    EXPECT_TRUE(petals->GetComponent<engine::media::ParticleSystem>()->isPlaying()) << "petals over the newborn";
     List()->FinishCoupling();
     EXPECT_EQ(Rows(9), c.known ? 2 : 1) << "still one puppy";
 
     Check()->BornBaby();
+    EXPECT_FALSE(petals->activeSelf()) << "the petals end as the puppy leaves for its name";
     NameInputWindow* name = Check()->babyCatNameInputWindow.get();
     ASSERT_TRUE(StepUntil([&] { return name->window->openFlag(); }));
     EXPECT_EQ(name->catNo, 9);
@@ -453,6 +476,50 @@ TEST_P(CouplingBirthTest, TheNextControlGrantsOnePuppyAndPlaysItsBirth) {
 
 INSTANTIATE_TEST_SUITE_P(Breeds, CouplingBirthTest,
                          ::testing::Values(BirthCase{false, "New cat was born!"}, BirthCase{true, "Infant was born!"}));
+
+// The indicator on the room screen, tapped as a player does.
+struct IndicatorCase {
+    const char* name;
+    ORMAccess::UseFlagType parents;
+    int rest;
+    bool countdown;  // the countdown with its shortening; else the control that collects the puppy
+    bool newPlayer;  // below the breeding level: a pair that breeds is shown all the same
+};
+
+class CouplingIndicatorTest : public CouplingTest, public ::testing::WithParamInterface<IndicatorCase> {};
+
+TEST_P(CouplingIndicatorTest, ATapOnTheIndicatorOpensThePairsBreedingWindow) {
+    const IndicatorCase c = GetParam();
+    Adult(2, 0, c.parents, c.rest);
+    Adult(3, 0, c.parents, c.rest);
+    if (c.newPlayer) {
+        run.save->data.newUser = 1;
+        run.save->data.level = 1;
+    }
+    ASSERT_TRUE(EnterRoom());
+    ASSERT_TRUE(StepUntil([&] { return Check()->babyFooterObject->activeInHierarchy(); })) << c.name;
+    EXPECT_EQ(Check()->babyIconSpriteFooter->activeSelf(), !c.countdown) << "the puppy icon once ended";
+    EXPECT_FALSE(Check()->window->openFlag());
+
+    const engine::input::Camera* camera = engine::GameObject::Find("Camera")->GetComponent<engine::input::Camera>();
+    const Vector3 at = camera->WorldToScreenPoint(Check()->babyFooterObject->transform().position());
+    testsupport::InstallTouchPaths({testsupport::TouchPath().Down(engine::Vector2(at.x, at.y)).Hold(1).Up()});
+    ASSERT_TRUE(StepUntil([&] { return Check()->window->openFlag(); }, 16)) << c.name << ": the tap opened nothing";
+    Steps(2);
+    EXPECT_TRUE(Check()->parameterObject->activeSelf()) << "the state of the breeding, not the question";
+    EXPECT_FALSE(Check()->textObject->activeSelf());
+    EXPECT_EQ(Check()->buyShortObject->activeSelf(), c.countdown);
+    EXPECT_EQ(Check()->nextObject->activeSelf(), !c.countdown);
+    EXPECT_FALSE(List()->catSelectWindow->openFlag()) << "the list itself stays closed";
+    EXPECT_EQ(Row(Category::Cat, 2)->use_flag, static_cast<int>(c.parents)) << "a tap changes no row";
+    EXPECT_FALSE(List()->header->levelShortageWindow->openFlag()) << "no level message";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, CouplingIndicatorTest,
+    ::testing::Values(IndicatorCase{"running", ORMAccess::UseFlagType::Coupling, 43200, true, false},
+                      IndicatorCase{"ended", ORMAccess::UseFlagType::CouplingEnd, 0, false, false},
+                      IndicatorCase{"new player", ORMAccess::UseFlagType::Coupling, 600, true, true}));
 
 TEST_F(CouplingTest, NothingIsCollectedWhileTheBreedingRuns) {
     Adult(2, 0, UseFlag::Coupling, 100);

@@ -37,4 +37,29 @@ TEST(ScenarioTest, TheStarTotalOpensTheRankingWhoseStarButtonShowsTheRowsAndBack
         << result.listings[700];
 }
 
+// The same screen's World tab and a period tab: each asks for its period's list, shown with the
+// points alone, and the tabs' overlays follow the choice.
+TEST(ScenarioTest, TheRankingWorldTabAndItsPeriodTabsAskForTheirLists) {
+    scenarios::Runner runner;
+    auto result =
+        runner.Run({.name = "ranking_world_tabs",
+                    .script = "ranking_world_tabs.play",
+                    .frames = 900,
+                    .listingFrames = {520, 640, 760, 900},
+                    .replies = {{"/battle/loadUserRank2", kStarRanking}, {"/battle/updateUserScore2", "{}"}}});
+    ASSERT_EQ(result.exitStatus, 0) << result.log;
+    scenarios::Runner::ExpectRecorded(result);
+    for (const char* form : {"category_id=2\n  period=0", "category_id=2\n  period=2"})
+        EXPECT_NE(result.requests.find(form), std::string::npos) << form << "\n" << result.requests;
+    for (long frame : {640L, 760L}) {
+        const std::string& rows = result.listings[frame];
+        EXPECT_NE(rows.find("\"Momo\""), std::string::npos) << frame << "\n" << rows;
+        EXPECT_NE(rows.find("\"120\""), std::string::npos) << "the World tab shows the point alone\n" << rows;
+        EXPECT_EQ(rows.find("\"★120\""), std::string::npos) << rows;
+    }
+    EXPECT_NE(result.listings[900].find("UI Root/StageStars/StarNum"), std::string::npos)
+        << "back on the stage select\n"
+        << result.listings[900];
+}
+
 }  // namespace

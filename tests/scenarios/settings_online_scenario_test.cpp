@@ -54,4 +54,27 @@ TEST(ScenarioTest, TheSettingsWindowOpensTheDeviceChangeContactAndRemovalWindows
     EXPECT_EQ(result.record.find("dev-7"), std::string::npos) << "the database is the shipped one\n" << result.record;
 }
 
+// The contact form's category list played by taps: its rows open over the form and a row picks
+// the category the mail's subject will carry.
+TEST(ScenarioTest, TheContactFormsCategoryRowsAreTappedToPickOne) {
+    scenarios::Runner runner;
+    auto result =
+        runner.Run({.name = "contact_form_category",
+                    .script = "contact_form_category.play",
+                    .frames = 680,
+                    .listingFrames = {600, 680},
+                    .replies = {{"/user/loadProductInfo",
+                                 R"({"othersList":[{"id":122,"descriptionJp":"help@burrowbay.example"}]})"}}});
+    ASSERT_EQ(result.exitStatus, 0) << result.log;
+    scenarios::Runner::ExpectRecorded(result);
+    const std::string rows = "UI Root/SettingWindow/ContactWindow/Window/Category/Items/Item";
+    const std::string& open = result.listings[600];
+    for (const char* text : {"\"未反映商品\"", "\"バグ報告\"", "\"その他\""})
+        EXPECT_NE(open.find(text), std::string::npos) << text << "\n" << open;
+    EXPECT_NE(open.find(rows + "2/Label"), std::string::npos) << open;
+    const std::string& picked = result.listings[680];
+    EXPECT_NE(picked.find("Window/Category/Label\" at 240,550 \"バグ報告\""), std::string::npos) << picked;
+    EXPECT_EQ(picked.find(rows), std::string::npos) << "the rows closed\n" << picked;
+}
+
 }  // namespace

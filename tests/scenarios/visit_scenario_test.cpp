@@ -1,6 +1,6 @@
 // A friend's room visited from the dog room: the remote switch shows the header's visit button,
-// the house list comes from the game server, and the first house reloads "Cage" with the friend's
-// dogs and furniture under the friend header.
+// the house list comes from the game server, the first house reloads "Cage" with the friend's
+// dogs and furniture under the friend header, and its way home brings the own room back.
 #include <gtest/gtest.h>
 
 #include "tests/scenarios/scenario.h"
@@ -13,8 +13,8 @@ scenarios::Scenario CageVisit() {
     return {
         .name = "cage_visit",
         .script = "cage_visit.play",
-        .frames = 820,
-        .listingFrames = {440, 580, 820},
+        .frames = 1000,
+        .listingFrames = {440, 580, 820, 1000},
         .replies = {{"/user/loadProductInfo", R"({"othersList":[{"id":112,"volume":0}]})"},
                     {"/friend/loadOuchiUserList", R"({"userList":[{"userId":21,"userName":"Hana","catId":5,"bedId":2},)"
                                                   R"({"userId":22,"userName":"Kai","catId":9,"bedId":3}]})"},
@@ -24,6 +24,8 @@ scenarios::Scenario CageVisit() {
                      R"("food":{"id":2,"x":0,"y":0},"trimmer":{"id":9,"x":0,"y":0},"wall":{"id":2,"x":0,"y":0},)"
                      R"("window":{"id":3,"x":0,"y":0},"mat":{"id":1,"x":60,"y":-200},"dangle":{"id":1,"x":0,"y":0}})"},
                     {"/history/insertUserAction", "{}"}},
+        // No longer a new player, so past the visit button's level lock.
+        .sqlBefore = {"UPDATE Tbl_Data_Int SET Data = 0 WHERE Id = 48"},
         .storedBefore = scenarios::RoomKnown({{"VisitFirstFlagKey", 1}})};
 }
 
@@ -36,6 +38,8 @@ TEST(ScenarioTest, TheHeadersVisitButtonLeadsToAFriendsRoomInTheDogRoom) {
     scenarios::Runner::ExpectRecorded(visit);
     const std::string& room = visit.listings[440];
     EXPECT_NE(room.find("UI Root/VisitButton"), std::string::npos) << "the visit button\n" << room;
+    EXPECT_EQ(room.find("UI Root/VisitButton/LevelLock"), std::string::npos) << "no lock for a player no longer new\n"
+                                                                             << room;
     const std::string& list = visit.listings[580];
     for (const char* part : {"UI Root/VisitWindow/Window/VisitUserButton 0/Name",
                              "UI Root/VisitWindow/Window/VisitUserButton 1/Bed", "\"Hana\"", "\"bed_3\""})
@@ -48,6 +52,9 @@ TEST(ScenarioTest, TheHeadersVisitButtonLeadsToAFriendsRoomInTheDogRoom) {
     EXPECT_EQ(friendRoom.find("UI Root/VisitButton"), std::string::npos) << "no visit button while visiting\n"
                                                                          << friendRoom;
     EXPECT_NE(visit.requests.find("ouchi_user_id=21"), std::string::npos) << visit.requests;
+    const std::string& home = visit.listings[1000];
+    EXPECT_EQ(home.find("UI Root/FriendHeader"), std::string::npos) << "the way home\n" << home;
+    EXPECT_NE(home.find("UI Root/VisitButton"), std::string::npos) << home;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/capture/screen_capture.h"
 #include "foundation/android/AndroidBackButton.h"
 #include "foundation/android/AndroidButtonDialogQuit.h"
+#include "foundation/android/AndroidMenuButton.h"
 #include "foundation/android/DialogManager.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/Resources.h"
@@ -132,6 +133,25 @@ TEST_F(TitleSceneTest, TheMenuKeyOpensTheNativeExitDialog) {
     ASSERT_FALSE(bridge.messages().empty());
     EXPECT_EQ(bridge.messages().back().objectName, "AndroidMenuButton");
     EXPECT_EQ(bridge.messages().back().outcome, engine::android::MessageOutcome::Delivered);
+}
+
+// The exit dialog is a run-long object: past the title, on the stage select, the menu key still
+// shows it, and No leaves the game running where it was.
+TEST_F(TitleSceneTest, TheMenuKeyOpensTheExitDialogOnTheStageSelectToo) {
+    BootToTitle();
+    Script("1 down " + Pixel(0, -110) + "\n3 up " + Pixel(0, -110) + "\n");
+    ASSERT_TRUE(testsupport::RunUntilSceneActive(eng(), "StageSelect000", 120));
+    Frames(70);  // past the shared key guard
+    auto& bridge = engine::android::AndroidBridge::Current();
+    const std::size_t before = bridge.dialogs().size();
+    Script("1 keydown menu\n");
+    ASSERT_TRUE(eng().RunUntil([&] { return bridge.dialogs().size() > before; }, 90));
+    EXPECT_EQ(bridge.dialogs().back().title, "終了しますか？");
+    EXPECT_EQ(engine::FindObjectsOfType<Brightvale::Android::AndroidMenuButton>().size(), 1u)
+        << "one exit dialog for the whole run";
+    EXPECT_TRUE(bridge.PressDialogButton(engine::android::DialogButton::Negative));
+    Frames(2);
+    EXPECT_TRUE(testsupport::SceneActive("StageSelect000"));
 }
 
 }  // namespace

@@ -42,12 +42,17 @@ TEST_F(BuyButtonTest, AClickBuysOnlyWhenTheSceneAllowsItCodeAlways) {
 }
 
 TEST_F(BuyButtonTest, TheDogButtonSellsTheBreedByName) {
+    productList = kDogProductList;
     ASSERT_TRUE(InitStore());
-    const auto product = ParseBillingProductId("cat" + std::to_string(22));
-    ASSERT_TRUE(product.has_value());
-    Button(*product, true)->OnClick();
-    ASSERT_TRUE(Settle());
-    EXPECT_EQ(Started(), (std::vector<std::string>{"cat22"}));
+    for (int breed : {22, 17, 18}) {
+        const auto product = ParseBillingProductId("cat" + std::to_string(breed));
+        ASSERT_TRUE(product.has_value()) << breed;
+        EXPECT_EQ(BillingProductBreed(*product), breed);
+        Button(*product, true)->OnClick();
+        ASSERT_TRUE(Settle());
+    }
+    EXPECT_EQ(Started(), (std::vector<std::string>{"cat22", "cat17", "cat18"}));
+    EXPECT_FALSE(BillingProductBreed(BillingProductId::lifepoint).has_value());
     EXPECT_FALSE(ParseBillingProductId("cat23").has_value());
     EXPECT_FALSE(ParseBillingProductId("Diamond1").has_value());
 }

@@ -24,6 +24,11 @@ inline const char* kProductList = R"({"eof":true,"error":"","serverDateTime":"",
     {"id":10,"productId":"eventcontinueticket","productType":0},{"id":11,"productId":"starterpack","productType":0},
     {"id":12,"productId":"cat22","productType":0},{"id":13,"productId":"mystery","productType":0}]})";
 
+// The dog products: the one the grant has always known and the samples for the bought breeds.
+inline const char* kDogProductList = R"({"eof":true,"error":"","serverDateTime":"","productList":[
+    {"id":12,"productId":"cat22","productType":0},{"id":14,"productId":"cat17","productType":0},
+    {"id":15,"productId":"cat18","productType":0}]})";
+
 // The diamond shop's rows: diamond1 10 for ¥120, diamond3 60 for ¥480 on sale.
 inline const char* kMstProduct = R"({"nowTime":"2026-12-29T10:00:00","mstProduct":[
     {"id":21,"productId":"diamond1","needVer":100,"spriteName":"diamond_s","volume":10,"priceJp":120,

@@ -139,6 +139,27 @@ TEST_F(StorePurchaseTest, ATransactionDeliveredTwiceIsGrantedOnceAndConfirmed) {
     EXPECT_TRUE(store().UnfinishedTransactions().empty());
 }
 
+TEST_F(StorePurchaseTest, ADogProductGrantsItsBreedOnceEvenDeliveredTwice) {
+    productList = kDogProductList;
+    ASSERT_TRUE(InitStore());
+    store().script().deliverTwice = true;
+    for (const auto& [productId, breed] : {std::pair{"cat22", 22}, std::pair{"cat17", 17}, std::pair{"cat18", 18}}) {
+        SCOPED_TRACE(productId);
+        int runs = 0;
+        main().Purchase(productId, true, [&] { ++runs; });
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(runs, 1);
+        const std::vector<Tbl_User_Item> rows = Rows(economytest::Kind::Cat, breed);
+        ASSERT_EQ(rows.size(), 1u) << "one dog for one transaction";
+        EXPECT_EQ(rows[0].state03, 0);
+        EXPECT_EQ(rows[0].use_flag, static_cast<int>(ORMAccess::UseFlagType::Waiting));
+        EXPECT_TRUE(store().UnfinishedTransactions().empty());
+        EXPECT_FALSE(orm().GetPurchaseStarted(productId).has_value());
+    }
+    EXPECT_EQ(data().diamondPoint, 0);
+    EXPECT_EQ(data().isPurchase, 0) << "only diamond products count as purchases";
+}
+
 TEST_F(StorePurchaseTest, ADeliveryAfterItsCallerIsGoneGrantsWithoutRunningTheAction) {
     ASSERT_TRUE(InitStore());
     store().script().answerFrames = 4;

@@ -129,4 +129,33 @@ TEST_F(StageDogsTest, ShareTextInBothLanguages) {
               std::string::npos);
 }
 
+// The remote share switches: the button shows only while the server turns it on and the play is
+// no event, and its icons name the app the text goes to.
+TEST_F(StageDogsTest, TheShareButtonFollowsTheRemoteShareSwitches) {
+    struct Case {
+        const char* name;
+        bool social, line, endlessEvent;
+        bool shown;
+        const char* icon;
+    };
+    const Case cases[] = {{"Off", false, false, false, false, "twitter_logo"},
+                          {"Twitter", true, false, false, true, "twitter_logo"},
+                          {"Line", true, true, false, true, "LINE_icon02"},
+                          {"EventPlay", true, false, true, false, "twitter_logo"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(Stages(12), [&] {
+            DiamondShop::ResultSocialFlag = c.social;
+            DiamondShop::ResultSocialLineFlag = c.line;
+            DiamondShop::ResultSocialRandomFlag = false;
+            StageData::endlessEventFlag = c.endlessEvent;
+        });
+        ASSERT_NE(stage->snsButton.get(), nullptr);
+        EXPECT_EQ(stage->snsButton->gameObject()->activeSelf(), c.shown);
+        ASSERT_FALSE(stage->snsButton->socialIconList.empty());
+        EXPECT_EQ(stage->snsButton->socialIconList[0]->spriteName(), c.icon);
+        StageData::endlessEventFlag = false;
+    }
+}
+
 }  // namespace

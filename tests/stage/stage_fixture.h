@@ -1,6 +1,7 @@
 #pragma once
 // The play scene as a stage starts it: the run-long objects (real save, master database), then the
 // real "Stage" scene built from a record registered as stage 1 of the normal table, with a seed.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,10 +30,17 @@ protected:
         return r;
     }
 
+    ~StageFixture() override {
+        run = {};
+        scene_.reset();
+        RemoveDataDir();
+    }
+
     // Builds the run objects and loads the scene; before runs just before the load.
     void Load(const std::vector<std::string>& record, const std::function<void()>& before = {}, uint64_t seed = 7) {
         run = {};
         scene_.reset();  // one engine at a time
+        RemoveDataDir();
         dataDir_ = testsupport::MakeTempDir("bbstage");
         Open(record, before, seed);
     }
@@ -66,6 +74,13 @@ protected:
     StageModeManager* stage = nullptr;
 
 private:
+    void RemoveDataDir() {
+        if (dataDir_.empty()) return;
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+        dataDir_.clear();
+    }
+
     std::string dataDir_;
     std::unique_ptr<puzzletest::SceneBoard> scene_;
 };

@@ -81,7 +81,8 @@ TEST(StageHammerCrashTest, AKilledPaymentKeepsDiamondsStockAndUseTogether) {
     std::mt19937 rng(20261229);
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const std::string dir = testsupport::MakeTempDir("bbhammer");
+        const testsupport::TempDir folder("bbhammer");
+        const std::string& dir = folder.path;
         const auto killed =
             testsupport::ForkAndKillAfterFirstReport([&](int fd) { StrikeInAChild(dir, fd); }, rng, kWaitMs);
         ::close(killed.readFd);

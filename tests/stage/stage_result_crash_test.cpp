@@ -120,7 +120,8 @@ protected:
 
 TEST_F(StageResultCrashTest, AKilledResultIsStoredWholeOrNotAtAll) {
     // A result that runs to its end stores the whole of it.
-    const std::string whole = testsupport::MakeTempDir("bbresult");
+    const testsupport::TempDir wholeFolder("bbresult");
+    const std::string& whole = wholeFolder.path;
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
     const pid_t reference = ::fork();
@@ -156,7 +157,8 @@ TEST_F(StageResultCrashTest, AKilledResultIsStoredWholeOrNotAtAll) {
     int stored = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const std::string dir = testsupport::MakeTempDir("bbresult");
+        const testsupport::TempDir folder("bbresult");
+        const std::string& dir = folder.path;
         const int clearFrame = clearFrames(rng);
         const auto killed = testsupport::ForkAndKillAfterFirstReport(
             [&](int reportFd) { ClearInAChild(dir, clearFrame, reportFd); }, rng, kWaitMs);

@@ -13,6 +13,18 @@ namespace testsupport {
 
 std::string MakeTempDir(const std::string& prefix = "bbtest");
 
+// A temporary folder removed with its holder.
+struct TempDir {
+    explicit TempDir(const std::string& prefix = "bbtest") : path(MakeTempDir(prefix)) {}
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string path;
+};
+
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest();

@@ -274,6 +274,46 @@ TEST_F(ControlsTest, PopupListOpensOnClickAndPicksAnItem) {
     EXPECT_EQ(calls.size(), 1u);
 }
 
+TEST_F(ControlsTest, PopupListRowsShowTheItemsWhileOpenAndPickOnClick) {
+    auto* go = GameObject::Create("popup");
+    auto* list = go->AddComponent<ui::PopupList>();
+    list->items = {"Bug report", "Other"};
+    auto* root = GameObject::Create("rows");
+    // Three rows for two items: the third has none to show.
+    for (int i = 0; i < 3; ++i) {
+        auto* rowGo = GameObject::Create("row" + std::to_string(i));
+        rowGo->transform().SetParent(&root->transform());
+        auto* row = rowGo->AddComponent<ui::PopupListItem>();
+        row->list = list;
+        row->index = i;
+        row->label = rowGo->AddComponent<ui::Label>();
+        list->itemRows.emplace_back(row);
+    }
+    list->itemsRoot = root;
+    root->SetActive(false);
+    engine::SendMessage(list->itemRows[1]->gameObject(), "OnClick");
+    EXPECT_EQ(list->value(), "") << "a closed list picks nothing";
+
+    engine::SendMessage(go, "OnClick");
+    ASSERT_TRUE(root->activeSelf());
+    EXPECT_EQ(list->itemRows[0]->label->text(), "Bug report");
+    EXPECT_EQ(list->itemRows[1]->label->text(), "Other");
+    EXPECT_TRUE(list->itemRows[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(list->itemRows[2]->gameObject()->activeSelf());
+    engine::SendMessage(list->itemRows[1]->gameObject(), "OnClick");
+    EXPECT_EQ(list->value(), "Other");
+    EXPECT_FALSE(list->isOpen());
+    EXPECT_FALSE(root->activeSelf());
+
+    // Items changed while closed show at the next opening; hiding the list closes its rows.
+    list->items = {"A", "B", "C"};
+    list->Show();
+    EXPECT_EQ(list->itemRows[2]->label->text(), "C");
+    EXPECT_TRUE(list->itemRows[2]->gameObject()->activeSelf());
+    go->SetActive(false);
+    EXPECT_FALSE(root->activeSelf());
+}
+
 TEST_F(ControlsTest, GridLaysOutItsShownChildren) {
     struct Case {
         ui::Grid::Arrangement arrangement;
