@@ -35,7 +35,8 @@ scenarios::Scenario OnTheLivingWorld(scenarios::Scenario s) {
 }
 
 // The status upload's answer to a player the server knows already (the living world's registers a
-// new one, which flags the player as new: breeding waits for level 5 then).
+// device without an id as a new one, which flags the player as new: breeding waits for level 5
+// then, visits for level 21).
 std::pair<std::string, std::string> KnownPlayer() {
     return {"/user/updateUserStatus",
             R"({"user_id":7,"deviceId":"dev-7","user_name":"","resistered_id":"R-7","isFirst":0,"status":true})"};
@@ -112,11 +113,13 @@ scenarios::Scenario RoomVisitLife() {
     scenarios::Scenario s{.name = "room_visit_life",
                           .script = "room_visit_life.play",
                           .frames = 1800,
-                          .listingFrames = {760, 1380, 1800}};
+                          .listingFrames = {760, 1540, 1800}};
+    // A player no longer new: visits wait for level 21 otherwise.
+    s.sqlBefore = {"UPDATE Tbl_Data_Int SET Data = 0 WHERE Id = 48"};
     s.storedBefore = scenarios::RoomKnown({{"VisitFirstFlagKey", 1}});
     // The visit switch: the living world's remote settings end in a line break, which the game's
     // brace test takes for a reply that is not JSON, so none of its switches would be on.
-    s.replies = {{"/user/loadProductInfo", R"({"othersList":[{"id":112,"volume":0}]})"}};
+    s.replies = {{"/user/loadProductInfo", R"({"othersList":[{"id":112,"volume":0}]})"}, KnownPlayer()};
     return OnTheLivingWorld(s);
 }
 
@@ -245,8 +248,8 @@ TEST(ScenarioTest, AFriendsDogsPattedFillTheMeterWithALife) {
     EXPECT_NE(report.find("action_state01=21\n  action_state02=" + std::to_string(lives) + "\n  action_state03=1\n"),
               std::string::npos)
         << room.requests;
-    EXPECT_NE(room.listings[1380].find("UI Root/VisitGetItemWindow/Window/Item"), std::string::npos)
-        << room.listings[1380];
+    EXPECT_NE(room.listings[1540].find("UI Root/VisitGetItemWindow/Window/Item"), std::string::npos)
+        << room.listings[1540];
 }
 
 // ---- The same seed and script, twice ----
