@@ -44,8 +44,9 @@ struct ScriptEvent {
     int finger = 0;
     Vector2 position;
     Key key = Key::Back;
-    std::string text = {};  // what Text types (UTF-8)
-    int line = 0;           // 0 for events made in code
+    int line = 0;  // 0 for events made in code
+    // What Text types (UTF-8); last, so that events made in code with the fields above keep them.
+    std::string text = {};
 };
 
 struct InputScript {
