@@ -144,8 +144,11 @@ void BlockManager::InitBossGauge() {
 namespace {
 
 // The colouring of one cell: a random colour that makes no run with the cells already coloured
-// to its left and above, and the reach cells that the move guarantee may recolour later.
-void ColorCell(BlockManager& board, Block* block, int x, int y, const std::vector<int>* firstColor) {
+// to its left and above, nor with the fixed colours (`ahead`, −1 where none) of cells to its right
+// and below that are yet to be coloured, and the reach cells that the move guarantee may recolour
+// later.
+void ColorCell(BlockManager& board, Block* block, int x, int y, const std::vector<int>* firstColor,
+               const std::vector<int>& ahead) {
     const int r = board.blockReleaseCount;
     const int w = board.blocks.GetLength(1);
     std::vector<int> candidates = board.colorList;
@@ -189,6 +192,18 @@ void ColorCell(BlockManager& board, Block* block, int x, int y, const std::vecto
             offer(block, x + dx * l - px, y + dy * l - py);
         }
         return run;
+    };
+    // A run this colour would make with the cells before it in direction (−dx, −dy) and the fixed
+    // colours after it in (dx, dy); none without a fixed cell right after it.
+    auto runAhead = [&](int dx, int dy) {
+        int after = 0;
+        while (board.blocks.Contains(y + dy * (after + 1), x + dx * (after + 1)) &&
+               ahead[static_cast<size_t>(x + dx * (after + 1) + w * (y + dy * (after + 1)))] == block->blockColor)
+            ++after;
+        if (after == 0) return false;
+        int before = 0;
+        while (sameColorKind(at(x - dx * (before + 1), y - dy * (before + 1)))) ++before;
+        return before + 1 + after >= r;
     };
     // The cells a swap beside a pair's end block (e) could bring in, step (dx, dy) outward, then
     // the two beside that step (+p, then -p).
@@ -238,6 +253,7 @@ void ColorCell(BlockManager& board, Block* block, int x, int y, const std::vecto
         bool upPair = false;
         if (scan(-1, 0, board.sideReachBlockLeft, leftPair)) continue;
         if (scan(0, -1, board.lengthReachBlockUp, upPair)) continue;
+        if (!firstColor && (runAhead(1, 0) || runAhead(0, 1))) continue;
 
         if (leftPair) {
             offerEnd(board.sideReachBlockLeft.get(), -1, 0, 0, 1);
@@ -455,6 +471,29 @@ void BlockManager::CreateBlocks() {
         }
     }
 
+    // The colours cells will take whatever they are dealt: a layout's kinds of one colour (the
+    // coloured enemies and bosses) and its coloured codes on the first build, the standing kinds of
+    // one colour on a later one. The cells before them are dealt around these.
+    std::vector<int> fixedColor(static_cast<size_t>(w) * static_cast<size_t>(h), -1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = static_cast<size_t>(x) + static_cast<size_t>(w) * static_cast<size_t>(y);
+            if (layoutBuild) {
+                const LayoutCode* code = i < layout.size() ? FindLayoutCode(layout[i]) : nullptr;
+                if (!code) continue;
+                const BlockAttribute* attr = Attribute(code->kind >= 0 ? code->kind : Kind(Type::Normal));
+                if (!ColorKind(attr)) continue;
+                if (attr->onlyColor != -1) {
+                    fixedColor[i] = attr->onlyColor;
+                } else if (code->color >= 0 && code->color < static_cast<int>(attr->spriteNames.size())) {
+                    fixedColor[i] = code->color;
+                }
+            } else if (Block* b = blocks(y, x).get()) {
+                const BlockAttribute* attr = Attribute(b->type);
+                if (ColorKind(attr) && attr->onlyColor != -1) fixedColor[i] = attr->onlyColor;
+            }
+        }
+
     engine::GameObject* parent = templ->gameObject()->parent();
     std::vector<char32_t> unknown;
     for (int y = 0; y < h; ++y) {
@@ -479,7 +518,7 @@ void BlockManager::CreateBlocks() {
             b->SetBlockPos({0, 0, 0});
             if (firstCreate) b->SetType(Kind(Type::Normal));
 
-            ColorCell(*this, b, x, y, firstColor);
+            ColorCell(*this, b, x, y, firstColor, fixedColor);
 
             if (layoutBuild) {
                 const size_t i = static_cast<size_t>(x) + static_cast<size_t>(w) * static_cast<size_t>(y);

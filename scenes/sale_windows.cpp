@@ -30,8 +30,8 @@ SaleManager* AddSaleManager(GameObject* root) {
     m->diamondShop = root->GetComponentInChildren<DiamondShop>(true);
     m->buyDiamondButtonDummy = Child(go, "BuyDiamondButtonDummy")->AddComponent<BuyDiamondButton>();
 
-    // The button, hidden until a sale is chosen.
-    engine::ui::Button* button = MakeButton(root, "TimeSaleButton", "btn_sale", "SALE", 90, 60, 6, {190, 210, -10});
+    // The button, hidden until a sale is chosen; on the right below the gift button, clear of it.
+    engine::ui::Button* button = MakeButton(root, "TimeSaleButton", "btn_sale", "SALE", 90, 60, 6, {190, 140, -10});
     BindClick(button, go, "OpenSale");
     m->restTimeButtonLabel = MakeLabel(button->gameObject(), "RestTime", "", 16, 8, {0, -36, 0}, 100);
     m->saleButton = button->gameObject();

@@ -85,18 +85,20 @@ Block* MakeBlockTemplate(GameObject* parent, BlockManager* board) {
     Block* block = go->AddComponent<Block>();
     block->blockManager = board;
 
+    // The depths the lessons lift from and lower to: the picture at 0, its overlay at 1, the plate
+    // (and the conveyor's line under the picture) at -1.
     GameObject* bg = Child(go, "Background");
-    MakeSprite(bg, "Background", "bg_block", kCellSize + 2, 1);
+    MakeSprite(bg, "Background", "bg_block", kCellSize + 2, -2);
     block->background = bg;
 
-    block->plateSprite = MakeSprite(go, "Plate", "block_6_1", kCellSize, 2);
+    block->plateSprite = MakeSprite(go, "Plate", "block_6_1", kCellSize, -1);
     block->plateExplosion = MakeParticles(go, "PlateExplosion", 0.6f);
 
     GameObject* move = Child(go, "MoveObject");
     block->moveObject = move;
-    block->sprite = MakeSprite(move, "Sprite", "block_1_1", kCellSize - 4, 10);
+    block->sprite = MakeSprite(move, "Sprite", "block_1_1", kCellSize - 4, 0);
     // The overlay sits 2 units nearer the viewer than the picture.
-    block->hideSprite = MakeSprite(move, "HideSprite", "", kCellSize - 4, 11, {0, 0, -2});
+    block->hideSprite = MakeSprite(move, "HideSprite", "", kCellSize - 4, 1, {0, 0, -2});
 
     GameObject* lifeBar = Child(go, "Life", {0, -20, -3});
     MakeSprite(lifeBar, "LifeBack", "life_bar_bg", 40, 12);
@@ -110,9 +112,9 @@ Block* MakeBlockTemplate(GameObject* parent, BlockManager* board) {
     block->rebornLockSprite = MakeSprite(go, "RebornLock", "block_34_1", kCellSize, 15, {0, 0, -5});
     block->rebornLockSprite->gameObject()->SetActive(false);
 
-    block->lineSprite = MakeSprite(go, "Line", "block_32_1", kCellSize, 3);
-    block->lineXSprite = MakeSprite(go, "LineX", "direction_1", kCellSize, 4);
-    block->lineYSprite = MakeSprite(go, "LineY", "direction_1", kCellSize, 4);
+    block->lineSprite = MakeSprite(go, "Line", "block_32_1", kCellSize, -1);
+    block->lineXSprite = MakeSprite(go, "LineX", "direction_1", kCellSize, -1);
+    block->lineYSprite = MakeSprite(go, "LineY", "direction_1", kCellSize, -1);
     block->lineYSprite->transform().SetLocalEulerAngles({0, 0, 90});
     for (Sprite* s : {block->lineSprite.get(), block->lineXSprite.get(), block->lineYSprite.get()})
         s->gameObject()->SetActive(false);
@@ -458,6 +460,7 @@ void BuildStage(engine::Scene&) {
     BuildStageResultParts(root, *stage, *board);
     BuildStageGameOverParts(root, *stage, *board);
     BuildStageItemParts(root, *stage, *board);
+    BuildStageTutorial(root, *stage, *board);
 
     // The board reports to the stage flow by name; the clear test runs before the run-out test, both
     // at a turn end (the cascade is over): a judge pass that finds matches must not end the stage

@@ -19,4 +19,6 @@ void BuildStageResultParts(engine::GameObject* root, StageModeManager& stage, Bl
 void BuildStageGameOverParts(engine::GameObject* root, StageModeManager& stage, BlockManager& board);
 // The play items in the footer, their check windows and the diamond counter (after the shop).
 void BuildStageItemParts(engine::GameObject* root, StageModeManager& stage, BlockManager& board);
+// The tutorial stages' lessons: speech window, cover, finger trail and picture page.
+void BuildStageTutorial(engine::GameObject* root, StageModeManager& stage, BlockManager& board);
 }  // namespace scenes

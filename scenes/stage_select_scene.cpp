@@ -21,9 +21,9 @@
 #include "scenes/event_window.h"
 #include "scenes/header_parts.h"
 #include "scenes/item_shop_windows.h"
+#include "scenes/login_bonus_window.h"
 #include "scenes/present_box.h"
 #include "scenes/reward_wall.h"
-#include "scenes/login_bonus_window.h"
 #include "scenes/sale_windows.h"
 #include "scenes/share_windows.h"
 #include "scenes/shop_windows.h"
@@ -34,6 +34,7 @@
 #include "services/analytics/AnalyticsButton.h"
 #include "stage/StageItem.h"
 #include "stage/StageSelectManager.h"
+#include "stage/WeekdayWorlds.h"
 
 namespace scenes {
 namespace {
@@ -210,6 +211,33 @@ void BuildStageSelect(engine::Scene&) {
         MakeButton(root, "EventPlayButton", "btn_event", "EVENT", 120, 50, 6, {0, -360, -10})->gameObject();
     Bind(event, managerGo, "PlayEndlessEvent");
     event->SetActive(false);
+
+    // The weekday worlds: today's world button in the normal world, the way back inside one. Each
+    // reloads the screen in its world, whose stages show on the old-style map.
+    auto* weekdays = Child(root, "WeekdayWorlds")->AddComponent<WeekdayWorlds>();
+    struct Day {
+        const char* name;
+        const char* caption;
+        const char* method;
+    };
+    const Day days[] = {{"WeekendWorldButton", "WEEKEND", "SetSundayWorld"},
+                        {"MondayWorldButton", "MONDAY", "SetMondayWorld"},
+                        {"TuesdayWorldButton", "TUESDAY", "SetTuesdayWorld"},
+                        {"WednesdayWorldButton", "WEDNESDAY", "SetWednesdayWorld"},
+                        {"ThursdayWorldButton", "THURSDAY", "SetThursdayWorld"},
+                        {"FridayWorldButton", "FRIDAY", "SetFridayWorld"}};
+    for (const Day& d : days) {
+        GameObject* button = MakeButton(root, d.name, "btn_event", d.caption, 150, 50, 6, {40, 230, -10})->gameObject();
+        Bind(button, managerGo, d.method, "", true);
+        button->SetActive(false);
+        weekdays->dayButtons.emplace_back(button);
+    }
+    // The difficult switch leads every mode but the normal one back to it.
+    GameObject* back =
+        MakeButton(root, "NormalWorldButton", "btn_event", "MAP", 150, 50, 6, {40, 230, -10})->gameObject();
+    Bind(back, managerGo, "SetDifficultWorld", "", true);
+    back->SetActive(false);
+    weekdays->backButton = back;
 
     AddEventWindows(root, *header, *m);
     BuildReadyWindow(root, *m, managerGo, buyWindow);

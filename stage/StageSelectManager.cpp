@@ -26,6 +26,7 @@
 #include "stage/StageItem.h"
 #include "stage/StageMapManager.h"
 #include "stage/StageModeManager.h"
+#include "stage/WeekdayWorlds.h"
 #include "storage/SaveData.h"
 #include "storage/SaveScope.h"
 
@@ -161,8 +162,11 @@ void StageSelectManager::InitStageMap() {
     } else if ((mode == Mode::Normal || mode == Mode::Difficult) && map && map->mapMax > 0) {
         const int number = std::max(0, WorldManager::GetWorldNumber()) % map->mapMax + 1;
         scene = (mode == Mode::Normal ? "StageMap" : "StageMapDifficult") + std::to_string(number);
+    } else if (WeekdayWorlds::IsWeekdayWorld(mode)) {
+        // A weekday world's few stages show on the old-style map, or they could not be chosen.
+        scene = "StageMapOld";
     }
-    // The weekday modes and Event1 (with pets on) have no map; the rest of the screen still starts.
+    // Event1 (with pets on) has no map; the rest of the screen still starts.
     if (scene.empty()) return;
     // A missing map scene fails its own load only.
     engine::SceneManager::LoadSceneAsync(scene, engine::LoadSceneMode::Additive);

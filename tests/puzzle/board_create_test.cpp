@@ -348,16 +348,24 @@ TEST_F(BoardCreateTest, NoRunOnAnyBoardOverManySeeds) {
     const std::vector<std::string> obstacles = {"000000000", "030000d00", "000060000", "00g000000",
                                                 "010002000", "000000000", "0n0000030", "000 00000",
                                                 "006000300", "000000000", "020000010"};
+    // Coloured enemies and bosses of fixed colour (r 3, s 1, t 2, u 0, v 4), with free cells on
+    // every side: the cells before them must not line up with the colour they will take.
+    const std::vector<std::string> fixedColours = {"00s000t00", "000000000", "0000u0000", "00v000r00",
+                                                   "000000000", "s000t000u", "000000000", "00r0s0000",
+                                                   "000000v00", "0t0000000", "0000u000s"};
     const std::vector<std::string> plain(11, "000000000");
     for (int colors : {3, 5})
-        for (const auto* layout : {&plain, &obstacles})
+        for (const auto* layout : {&plain, &obstacles, &fixedColours})
             for (uint64_t seed = 1; seed <= 60; ++seed) {
                 engine::Random::InitState(seed);
                 BuildOnly(StageRecord(*layout, colors), 9, 11);
                 ASSERT_EQ(FindRun(), "") << "seed " << seed << ", " << colors << " colours";
                 board->Init();  // the stage flow's build re-colours
                 ASSERT_EQ(FindRun(), "") << "rebuilt, seed " << seed << ", " << colors << " colours";
-                for (const engine::Ref<Block>& b : board->blocks) ASSERT_LT(b->blockColor, colors) << "seed " << seed;
+                for (const engine::Ref<Block>& b : board->blocks) {
+                    if (b->attribute()->onlyColor != -1) continue;  // its own colour, dealt or not
+                    ASSERT_LT(b->blockColor, colors) << "seed " << seed;
+                }
             }
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <string_view>
 
+#include "app/Tutorial.h"
 #include "engine/core/scene.h"
 #include "engine/ui/sprite.h"
 #include "puzzle/DamageEffect.h"
@@ -443,7 +444,7 @@ std::vector<std::string> PlainStageRecord() {
 }
 
 SceneBoard::SceneBoard(const std::vector<std::string>& record, uint64_t seed, const std::string& dataDir,
-                       const std::function<void()>& beforeLoad) {
+                       const std::function<void()>& beforeLoad, bool lessons) {
     engine::EngineOptions o;
     o.dataDir = dataDir;
     o.seed = seed;
@@ -454,6 +455,12 @@ SceneBoard::SceneBoard(const std::vector<std::string>& record, uint64_t seed, co
     StageData::tutorialStageData.clear();  // the record is played as stage 1
     StageData::stageNumber = 1;
     if (beforeLoad) beforeLoad();
+    if (!lessons)
+        // After the scene's objects are made, before the stage start arms a lesson on its first frame.
+        engine::SceneManager::sceneLoaded().Add([](engine::Scene*, engine::LoadSceneMode) {
+            for (Tutorial* t : engine::FindObjectsOfType<Tutorial>()) t->SetEnabled(false);
+            for (StageModeManager* stage : engine::FindObjectsOfType<StageModeManager>()) stage->tutorial = nullptr;
+        });
     engine::SceneManager::LoadScene("Stage");
     eng_->RunUntil([this] { return Find() != nullptr; }, 10, kFrame);
     if (!board) {

@@ -177,9 +177,11 @@ public:
     static constexpr int kSettleFrames = 60 * 30;
 
     // beforeLoad, when given, runs on the new engine before the scene loads (before its first
-    // frame): where a run installs its input script or starts recording.
+    // frame): where a run installs its input script or starts recording. The record plays as stage
+    // 1, whose lesson the scene arms for a new player: it is taken out of every load of the scene
+    // unless `lessons` asks for it.
     SceneBoard(const std::vector<std::string>& record, uint64_t seed, const std::string& dataDir,
-               const std::function<void()>& beforeLoad = {});
+               const std::function<void()>& beforeLoad = {}, bool lessons = false);
     virtual ~SceneBoard();
 
     engine::Engine& eng() { return *eng_; }

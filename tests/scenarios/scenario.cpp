@@ -205,7 +205,7 @@ std::vector<std::string> ServerFaults(const Scenario& scenario,
     std::set<std::string> seen;
     for (const auto& r : requests) {
         std::string fault = catalogue->Check(r);
-        if (fault.empty() && world && !inline_.count(r.path) && !world->Reply(r, ""))
+        if (fault.empty() && world && !inline_.count(r.path) && !world->Answers(r))
             fault = r.method + " " + r.path + ": no reply file of the world \"" + scenario.world + "\" answers it";
         if (!fault.empty() && seen.insert(fault).second) faults.push_back(fault);
     }

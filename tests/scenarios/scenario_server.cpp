@@ -1,6 +1,7 @@
 #include "tests/scenarios/scenario_server.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -85,25 +86,26 @@ std::optional<Catalogue> Catalogue::Load(const std::string& file, std::string* e
 }
 
 std::string Catalogue::Check(const test_support::RecordedRequest& request) const {
-    const Entry* found = nullptr;
+    const std::vector<std::string> fields = RequestFields(request);
+    const std::string what = request.method + " " + request.path;
+    std::string firstFault;
+    bool known = false;
     for (const Entry& e : entries_) {
         if (e.method != request.method) continue;
-        if (e.prefix ? request.path.rfind(e.path, 0) == 0 : request.path == e.path) {
-            found = &e;
-            break;
-        }
+        if (!(e.prefix ? request.path.rfind(e.path, 0) == 0 : request.path == e.path)) continue;
+        known = true;
+        std::string faults;
+        for (const std::string& name : e.required)
+            if (!Contains(fields, name)) faults += " without \"" + name + "\";";
+        if (!e.anyMore)
+            for (const std::string& name : fields)
+                if (!Contains(e.required, name) && !Contains(e.optional, name))
+                    faults += " with the unknown field \"" + name + "\";";
+        if (faults.empty()) return {};
+        if (firstFault.empty()) firstFault = what + ":" + faults;
     }
-    const std::string what = request.method + " " + request.path;
-    if (!found) return what + ": the server does not know this request (tests/scenarios/server/requests.txt)";
-    const std::vector<std::string> fields = RequestFields(request);
-    std::string faults;
-    for (const std::string& name : found->required)
-        if (!Contains(fields, name)) faults += " without \"" + name + "\";";
-    if (!found->anyMore)
-        for (const std::string& name : fields)
-            if (!Contains(found->required, name) && !Contains(found->optional, name))
-                faults += " with the unknown field \"" + name + "\";";
-    return faults.empty() ? std::string() : what + ":" + faults;
+    if (!known) return what + ": the server does not know this request (tests/scenarios/server/requests.txt)";
+    return firstFault;
 }
 
 std::optional<World> World::Load(const std::string& serverDir, const std::string& name, std::string* error) {
@@ -122,18 +124,26 @@ std::optional<World> World::Load(const std::string& serverDir, const std::string
         file.contentType = ContentTypeOf(it->path());
         std::ifstream in(it->path(), std::ios::binary);
         file.body.assign(std::istreambuf_iterator<char>(in), {});
-        // "x.json" answers "/x"; a file of another kind answers its own name.
-        if (it->path().extension() == ".json") relative.erase(relative.size() - 5);
+        // "x.json" answers "/x"; a file of another kind answers its own name. The game takes a JSON
+        // reply only as it ends, with its "}": the line break an editor leaves goes.
+        if (it->path().extension() == ".json") {
+            relative.erase(relative.size() - 5);
+            while (!file.body.empty() && std::isspace(static_cast<unsigned char>(file.body.back())))
+                file.body.pop_back();
+        }
         if (const auto at = relative.find('@'); at != std::string::npos) {
             const std::string condition = relative.substr(at + 1);
             relative.erase(at);
             const auto eq = condition.find('=');
-            if (eq == std::string::npos) {
-                *error = it->path().string() + ": a variant is named PATH@FIELD=VALUE";
+            if (condition == "first") {
+                file.first = true;
+            } else if (eq == std::string::npos) {
+                *error = it->path().string() + ": a variant is named PATH@FIELD=VALUE or PATH@first";
                 return std::nullopt;
+            } else {
+                file.field = condition.substr(0, eq);
+                file.value = condition.substr(eq + 1);
             }
-            file.field = condition.substr(0, eq);
-            file.value = condition.substr(eq + 1);
         }
         world.byPath_[relative].push_back(std::move(file));
     }
@@ -141,27 +151,44 @@ std::optional<World> World::Load(const std::string& serverDir, const std::string
         *error = "the world " + root.string() + " has no reply files";
         return std::nullopt;
     }
-    // Variants before the plain reply, in name order, so the choice does not hang on the folder's order.
+    // Variants before the plain reply, the first request's reply first of all, in name order, so the
+    // choice does not hang on the folder's order.
     for (auto& [path, files] : world.byPath_)
         std::sort(files.begin(), files.end(), [](const File& a, const File& b) {
-            if (a.field.empty() != b.field.empty()) return !a.field.empty();
-            return std::tie(a.field, a.value) < std::tie(b.field, b.value);
+            const auto rank = [](const File& f) { return f.first ? 0 : !f.field.empty() ? 1 : 2; };
+            return std::tuple(rank(a), a.field, a.value) < std::tuple(rank(b), b.field, b.value);
         });
     return world;
 }
 
-std::optional<test_support::ServerReply> World::Reply(const test_support::RecordedRequest& request,
-                                                      const std::string& serverUrl) const {
+const World::File* World::Find(const test_support::RecordedRequest& request, bool first) const {
     const auto it = byPath_.find(request.path);
-    if (it == byPath_.end()) return std::nullopt;
+    if (it == byPath_.end()) return nullptr;
     for (const File& file : it->second) {
+        if (file.first && !first) continue;
         if (!file.field.empty() && RequestField(request, file.field) != file.value) continue;
-        test_support::ServerReply reply;
-        reply.body = file.contentType == "image/png" ? file.body : WithServer(file.body, serverUrl);
-        reply.contentType = file.contentType;
-        return reply;
+        return &file;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+bool World::Answers(const test_support::RecordedRequest& request) const {
+    return Find(request, true) || Find(request, false);
+}
+
+std::optional<test_support::ServerReply> World::Reply(const test_support::RecordedRequest& request,
+                                                      const std::string& serverUrl) {
+    bool first = false;
+    {
+        std::lock_guard lock(*mutex_);
+        first = asked_[request.path]++ == 0;
+    }
+    const File* file = Find(request, first);
+    if (!file) return std::nullopt;
+    test_support::ServerReply reply;
+    reply.body = file->contentType == "image/png" ? file->body : WithServer(file->body, serverUrl);
+    reply.contentType = file->contentType;
+    return reply;
 }
 
 }  // namespace scenarios

@@ -47,7 +47,9 @@ TEST(ScenarioServerTest, TheCatalogueNamesWhatIsWrongWithARequest) {
           "# comment\n"
           "POST /user/checkUtil device_id app_ver country_code?  # a trailing comment\n"
           "GET /collect v t ...\n"
-          "GET /icons/*\n");
+          "GET /icons/*\n"
+          "POST /user/updateUserStatus device_id comment\n"
+          "POST /user/updateUserStatus device_id delete_flg\n");
     std::string error;
     const auto catalogue = scenarios::Catalogue::Load(folder.dir + "/requests.txt", &error);
     ASSERT_TRUE(catalogue) << error;
@@ -66,6 +68,9 @@ TEST(ScenarioServerTest, TheCatalogueNamesWhatIsWrongWithARequest) {
         {"query fields and more", Get("/collect", "v=1&t=appview&cd=Map"), ""},
         {"query without t", Get("/collect", "v=1"), "without \"t\""},
         {"a prefix", Get("/icons/22.png"), ""},
+        {"a path's first form", Post("/user/updateUserStatus", {{"device_id", "d"}, {"comment", "c"}}), ""},
+        {"its second form", Post("/user/updateUserStatus", {{"device_id", "d"}, {"delete_flg", "1"}}), ""},
+        {"neither form", Post("/user/updateUserStatus", {{"device_id", "d"}}), "without \"comment\""},
     };
     for (const auto& c : cases) {
         const std::string fault = catalogue->Check(c.request);
@@ -86,8 +91,10 @@ TEST(ScenarioServerTest, AWorldAnswersByPathThenByAFieldsValue) {
     Write(world / "friend" / "loadUserOuchiInfo@ouchi_user_id=21.json", R"({"who":"Hana"})");
     Write(world / "user" / "checkUtil@device_id=a.json", R"({"for":"a"})");
     Write(world / "icons" / "1.png", "PNGBYTES{server}");
+    Write(world / "user" / "check.json", "{\"bonus\":0}\n\n");
+    Write(world / "user" / "check@first.json", "{\"bonus\":1}\n");
     std::string error;
-    const auto w = scenarios::World::Load(folder.dir, "w", &error);
+    auto w = scenarios::World::Load(folder.dir, "w", &error);
     ASSERT_TRUE(w) << error;
     const auto body = [&](const test_support::RecordedRequest& r) {
         const auto reply = w->Reply(r, "https://h:1");
@@ -101,6 +108,11 @@ TEST(ScenarioServerTest, AWorldAnswersByPathThenByAFieldsValue) {
     EXPECT_EQ(body(Post("/user/checkUtil", {{"device_id", "b"}})), "none") << "no plain reply beside the variant";
     EXPECT_EQ(body(Get("/icons/1.png")), "image/png PNGBYTES{server}") << "pictures go as they are";
     EXPECT_EQ(body(Post("/user/other", {})), "none");
+    // A day's first check apart from the later ones; the line breaks after a JSON body go.
+    EXPECT_TRUE(w->Answers(Post("/user/check", {})));
+    EXPECT_EQ(body(Post("/user/check", {})), "application/json {\"bonus\":1}");
+    EXPECT_EQ(body(Post("/user/check", {})), "application/json {\"bonus\":0}");
+    EXPECT_EQ(body(Post("/user/check", {})), "application/json {\"bonus\":0}");
 
     EXPECT_FALSE(scenarios::World::Load(folder.dir, "missing", &error));
     EXPECT_FALSE(scenarios::World::Load(folder.dir, "../w", &error));

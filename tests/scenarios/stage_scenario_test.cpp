@@ -5,16 +5,16 @@
 
 namespace {
 
-// scripts/stage1.play: the title's start area, icon 1, Play, its swaps (stage 1 has no objective
-// but its moves), the level-up window's close, then "next" back to the map, whose opening motion
+// scripts/stage1.play: the title's start area, icon 1, Play, the lesson's guided swap (stage 1 has
+// no objective but its moves, so it clears), then "next" back to the map, whose opening motion
 // ends in stage 2's ready window. Its pictures: stage 1's ready window over the map, the stage at
-// rest before the first swap, and the result window.
+// rest with the lesson pointing at its pair, and the result window.
 scenarios::Scenario Stage1Clear() {
     return {.name = "stage1_clear",
             .script = "scripts/stage1.play",
             .frames = 2400,
-            .listingFrames = {1650, 2400},
-            .pictureFrames = {{320, "ready window"}, {620, "stage at rest"}, {1650, "result window"}}};
+            .listingFrames = {1600, 2400},
+            .pictureFrames = {{320, "ready window"}, {620, "stage at rest"}, {1600, "result window"}}};
 }
 
 // The same data folder, started again: the map of stage 1 with its stars and stage 2 open.

@@ -52,14 +52,17 @@ protected:
         Open(record, before, seed);
     }
     void Open(const std::vector<std::string>& record, const std::function<void()>& before, uint64_t seed) {
-        scene_ = std::make_unique<puzzletest::SceneBoard>(record, seed, dataDir_, [&] {
-            run = scenes::BuildRunObjects({.startMainManager = false});
-            // Its own moments do not run, so it would not outlive the load by itself.
-            engine::DontDestroyOnLoad(run.main->gameObject());
-            MainManager::instance = run.main;
-            livesBefore = run.save->data.chancePoint;
-            if (before) before();
-        });
+        scene_ = std::make_unique<puzzletest::SceneBoard>(
+            record, seed, dataDir_,
+            [&] {
+                run = scenes::BuildRunObjects({.startMainManager = false});
+                // Its own moments do not run, so it would not outlive the load by itself.
+                engine::DontDestroyOnLoad(run.main->gameObject());
+                MainManager::instance = run.main;
+                livesBefore = run.save->data.chancePoint;
+                if (before) before();
+            },
+            lessons);
         ASSERT_TRUE(scene_->error.empty()) << scene_->error;
         board = scene_->board;
         stage = engine::FindObjectOfType<StageModeManager>();
@@ -68,6 +71,8 @@ protected:
     engine::Engine& eng() { return scene_->eng(); }
 
     engine::LogCapture log;
+    // The scene's lessons stay in for the loads after this is set (see SceneBoard).
+    bool lessons = false;
     scenes::RunObjects run;
     int livesBefore = 0;
     BlockManager* board = nullptr;

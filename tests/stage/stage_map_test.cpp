@@ -202,6 +202,18 @@ TEST_F(MapTest, TheOldMapCopiesItsTemplatesRowByRowUpward) {
     EXPECT_EQ(select->targetStageIcon.get(), copies.front());
 }
 
+TEST_F(MapTest, AWeekdayWorldShowsItsFewStagesOnTheOldMapFromTheFirst) {
+    WorldManager::worldMode = Mode::Tuesday;
+    ASSERT_EQ(WorldManager::GetStageTotal(), 3);
+    WorldManager::SetWorldNumber(0);
+    LoadMap("StageMapOld");
+    const std::vector<StageIcon*> icons = Icons();
+    ASSERT_EQ(icons.size(), 3u);
+    EXPECT_TRUE(icons[0]->unlockFlag);
+    EXPECT_FALSE(icons[1]->unlockFlag) << "no stars in this world yet";
+    EXPECT_EQ(select->targetStageIcon.get(), icons.front()) << "no stage chosen in this world: the first";
+}
+
 TEST_F(MapTest, AnOldMapWithoutStagesMovesNothingAndSetsNoTarget) {
     WorldManager::worldMode = Mode::Event1;
     WorldManager::SetWorldNumber(5);  // stages 251 on: beyond the 30 of the event

@@ -11,6 +11,7 @@
 #include "online/WeeklyEventRankingManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdmobManager.h"
+#include "stage/StageDataExtra.h"
 #include "stage/StageMapManager.h"
 #include "stage/WorldManager.h"
 #include "storage/ORMAccessMst.h"
@@ -130,11 +131,13 @@ TEST_F(StageResultTest, ReplaysStoreOnlyBetterStars) {
 
 TEST_F(StageResultTest, TheDifficultModeStoresBetterStarsWithoutNewOnes) {
     Play(1, 3, [&] {
+        // The scene board plays its record as a normal stage; this stage is also the difficult table's.
+        StageDataExtra::Use(Stages(3), Stages(3));
         WorldManager::worldMode = WorldManager::Mode::Difficult;
         StageData::NotUpdateFlag = true;
         DifficultStageData::stageNumber = 1;
     });
-    if (WorldManager::GetStageTotal() < 1) GTEST_SKIP() << "no difficult table in the stage data asset";
+    ASSERT_EQ(WorldManager::GetStageTotal(), 3);
     Clear(1000000);
     EXPECT_EQ(stage->starTotal, stage->prevStarTotal) << "no new star flies to the level meter";
     const auto rows = StageRows(static_cast<int>(WorldManager::Mode::Difficult));

@@ -84,12 +84,12 @@ TEST_F(StageSelectTest, TheFirstVisitOfAModeCentresOnItsNextStageLaterVisitsKeep
     EXPECT_EQ(StageMapManager::CurrentMode, StageMapManager::Mode::Difficult);
     EXPECT_EQ(manager->rankingStarSprite->color(), engine::Color(1, 0, 1, 1));
 
-    // A weekday mode moves nothing.
+    // A weekday mode moves nothing; its stages show on the old-style map.
     WorldManager::worldMode = Mode::Monday;
     WorldManager::SetStageNumber(2);
     Load();
     EXPECT_EQ(WorldManager::GetStageNumber(), 2);
-    EXPECT_TRUE(LoadedMaps().empty());
+    EXPECT_EQ(LoadedMaps(), std::vector<std::string>{"StageMapOld"});
     EXPECT_EQ(StageMapManager::CurrentMode, StageMapManager::Mode::Difficult);
 }
 

@@ -4,9 +4,10 @@
 //   burrowbay_autoplay --data-dir DIR --seed 1 --frames 6000 --record scripts/stage1.play
 //
 // It taps the title's start area, icon 1 on the map, the ready window's Play; in the stage it
-// swaps the first legal pair it finds each time the board has settled, until the stage ends; on
-// the result it taps the button that leads back to the map. The taps go in through the same
-// scripted input as --script, so `burrowbay --seed 1 --script FILE` replays the same run.
+// swaps the first legal pair it finds (of those a lesson lets it catch) each time the board has
+// settled, until the stage ends; on the result it taps the button that leads back to the map. The
+// taps go in through the same scripted input as --script, so `burrowbay --seed 1 --script FILE`
+// replays the same run.
 //
 // --items BombBlock,RainbowBlock taps those ready-window slots before Play. --random swaps a pair
 // drawn from the legal ones (seeded by --seed) in place of the first. --score prints how the stage
@@ -192,6 +193,8 @@ private:
                     Block* a = board->CheckswapPossible(x, y);
                     Block* b = board->CheckswapPossible(x + dx, y + dy);
                     if (!a || !b || !board->SwapSuccess(a, b)) continue;
+                    // A lesson lets only its own pair be caught.
+                    if (!a->catchForgive || !b->catchForgive) continue;
                     Pair p{a, b, 0, 0, 0, 0};
                     if (!ScreenOf(a->gameObject(), "Camera", p.ax, p.ay) ||
                         !ScreenOf(b->gameObject(), "Camera", p.bx, p.by))
