@@ -117,9 +117,7 @@ scenarios::Scenario RoomVisitLife() {
     // A player no longer new: visits wait for level 21 otherwise.
     s.sqlBefore = {"UPDATE Tbl_Data_Int SET Data = 0 WHERE Id = 48"};
     s.storedBefore = scenarios::RoomKnown({{"VisitFirstFlagKey", 1}});
-    // The visit switch: the living world's remote settings end in a line break, which the game's
-    // brace test takes for a reply that is not JSON, so none of its switches would be on.
-    s.replies = {{"/user/loadProductInfo", R"({"othersList":[{"id":112,"volume":0}]})"}, KnownPlayer()};
+    s.replies = {KnownPlayer()};
     return OnTheLivingWorld(s);
 }
 
