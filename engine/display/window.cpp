@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/capture/canvas.h"
 #include "engine/ui/capture/screen_capture.h"
+#include "engine/ui/input_field.h"
 
 namespace engine::display {
 
@@ -28,6 +29,8 @@ int FittedHeight() {
 }
 
 std::optional<input::Key> KeyOf(SDL_Keycode sym) {
+    // While a name is typed, M is a letter.
+    if (sym == SDLK_m && ui::InputField::AnyTyping()) return std::nullopt;
     switch (sym) {
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:

@@ -27,9 +27,26 @@ void InputField::SetCharacterLimit(int n) {
     if (characterLimit_ > 0 && CountCharacters(value_) > static_cast<size_t>(characterLimit_)) SetValue(value_);
 }
 
+namespace {
+Ref<InputField>& Focused() {
+    static Ref<InputField> focused;
+    return focused;
+}
+}  // namespace
+
 void InputField::SetIsSelected(bool on) {
     selected_ = on;
+    if (on)
+        Focused() = this;
+    else if (Focused().get() == this)
+        Focused() = nullptr;
     UpdateLabel();
+}
+
+bool InputField::AnyTyping() {
+    const InputField* field = Focused().get();
+    return field && field->selected_ && field->enabled() && field->gameObject() &&
+           field->gameObject()->activeInHierarchy();
 }
 
 char32_t InputField::Validate(const std::string& text, int charIndex, char32_t c) const {
@@ -66,7 +83,8 @@ char32_t InputField::Validate(const std::string& text, int charIndex, char32_t c
 }
 
 void InputField::OnFrame() {
-    if (!selected_) return;
+    // Typing goes to the one field with the focus, not to every field left selected.
+    if (!selected_ || Focused().get() != this) return;
     const std::string& typed = input::Input::inputString();
     if (!typed.empty()) Insert(typed);
 }

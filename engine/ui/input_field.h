@@ -35,6 +35,9 @@ public:
 
     bool isSelected() const { return selected_; }
     void SetIsSelected(bool on);
+    // The field last selected is still selected and shown: keys are text for it (the window's M is
+    // a letter then, not the menu key).
+    static bool AnyTyping();
 
     // Typing: each character passes the validation and the limit.
     void Insert(std::string_view typed);

@@ -186,6 +186,16 @@ TEST_F(ControlsTest, TypedTextGoesToTheSelectedFieldInItsFrame) {
     EXPECT_EQ(engine::input::Input::inputString(), "") << "the text was of its frame only";
     EXPECT_EQ(name->value(), "Momochan");
     EXPECT_EQ(other->value(), "") << "a field not selected takes nothing";
+    // Typing lasts while the field last selected stays selected and shown.
+    EXPECT_TRUE(ui::InputField::AnyTyping());
+    name->gameObject()->SetActive(false);
+    EXPECT_FALSE(ui::InputField::AnyTyping()) << "its window closed";
+    name->gameObject()->SetActive(true);
+    other->OnClick();
+    name->SetIsSelected(false);
+    EXPECT_TRUE(ui::InputField::AnyTyping()) << "another field took the focus";
+    other->SetIsSelected(false);
+    EXPECT_FALSE(ui::InputField::AnyTyping());
 }
 
 TEST_F(ControlsTest, InputFieldEventsTellWhichFieldSentThem) {
