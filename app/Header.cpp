@@ -167,6 +167,12 @@ void Header::InitSceneObject() {
     const bool quiet = room && !Shown(helpButton.get()) && !visiting;
     Show(strokeRankingButton.get(), quiet);
     Show(screenShotButton.get(), quiet);
+    // A friend's room: the way home is the friend header's; the player's own shop, books and way
+    // out would act on the player's own room behind the friend's.
+    if (room && visiting)
+        for (engine::GameObject* own :
+             {sceneMoveButton.get(), furnitureShopButton.get(), achieveButton.get(), catHelpButton.get()})
+            Show(own, false);
 }
 
 void Header::InitDifficultButton(bool room) {

@@ -119,6 +119,7 @@ void RewardWindow::RewardSuccess2(Request* request) {
     RewardBox* grantor = rewardBox.get();
     if (!reply || !grantor) return;
     std::set<int> granted;
+    int diamonds = 0;
     for (const RewardFlg::Reward& reward : reply->reward_list) {
         if (!RewardBox::KnownPushType(reward.push_type)) {
             engine::Log::Error("RewardWindow: approved reward of app " + std::to_string(reward.app_id) +
@@ -130,8 +131,15 @@ void RewardWindow::RewardSuccess2(Request* request) {
                                " is approved twice in one reply; granted once");
             continue;
         }
-        if (grantor->RewordSuccess(reward.push_type, reward.app_id)) granted.insert(reward.app_id);
+        if (grantor->RewordSuccess(reward.push_type, reward.app_id)) {
+            granted.insert(reward.app_id);
+            diamonds += RewardBox::RewardDiamonds[static_cast<std::size_t>(reward.push_type - 1)];
+        }
     }
+    // The thank-you window tells only the last of several rewards approved while the player was away:
+    // the main manager's offer-wall message tells the diamonds they made in all.
+    if (granted.size() > 1)
+        if (MainManager* main = MainManager::instance.get()) main->OpenTapJoyMessage(diamonds);
 }
 
 void RewardWindow::InitReward() {

@@ -1,6 +1,7 @@
 #pragma once
 // The ad objects a screen with a banner carries.
 #include "engine/core/engine.h"
+#include "services/ads/AdPlacement.h"
 #include "services/ads/BannerAdBalance.h"
 
 namespace scenes {
@@ -12,5 +13,10 @@ inline constexpr float kBannerHeight = 50.0f;
 // with no banner shown it moves down by the banner's height (the rest of the screen reads by how
 // much through the balance).
 BannerAdBalance* AddBannerAdBalance(engine::GameObject* layout);
+
+// An ad icon of `setting` under `parent`: shown while the ad table gives the placement an ad, a
+// tap opens the row's link or an interstitial.
+AdPlacement* AddAdPlacement(engine::GameObject* parent, const char* name, Brivo::AdSetting setting,
+                            engine::Vector3 localPosition, int depth, int size = 64);
 
 }  // namespace scenes

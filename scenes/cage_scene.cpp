@@ -229,6 +229,8 @@ void AddRoomWindows(CageRoot& root) {
          root.manager, "OpenCatSelectWindow");
     Bind(MakeButton(buttons, "MenuButton", "btn_menu", "MENU", 140, 56, 6, {150, 0, 0})->gameObject(), root.manager,
          "OpenMenuWindow");
+    // The room's ad placement between the two buttons; the ad table decides it.
+    AddAdPlacement(buttons, "CatAdIcon", Brivo::AdSetting::CageCatInterstitialIcon, {0, 0, 0}, 6);
     // Without a banner the bottom buttons move down, and the room's floor margin follows.
     cage.bannerAdBalance = AddBannerAdBalance(buttons);
 }
@@ -324,6 +326,10 @@ void BuildCage(engine::Scene&) {
     AddScreenShot(root.ui);
     AddRoulettePanel(root.ui);
     AddLoginBonus(root.ui, true);
+    // In a friend's room the player's own dog list and menu stay shut: they would act on the
+    // player's own dogs behind the friend's (the header hides the rest of the room's own buttons).
+    if (VisitManager::VisitMode)
+        if (engine::Transform* own = root.ui->transform().Find("RoomButtons")) own->gameObject()->SetActive(false);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "scenes/cat_atlases.h"
 #include "scenes/information_dialog.h"
+#include "scenes/offer_wall_message.h"
 #include "scenes/sound_lists.h"
 #include "scenes/ui_parts.h"
 #include "scenes/video_ads.h"
@@ -78,6 +79,7 @@ RunObjects BuildRunObjects(const RunObjectsOptions& options) {
     BuildInformationDialog(*r.main);
     r.main->bannerAdCheck = mainObject->AddComponent<BannerAdCheck>();
     BuildVideoAds(*r.main);
+    BuildOfferWallMessage(*r.main);
 
     auto* adObject = engine::GameObject::Create("AdmobManager");
     adObject->AddComponent<Brivo::DontDestroySceneObject>();

@@ -9,6 +9,7 @@
 #include "foundation/core/CallMethod.h"
 #include "foundation/ui/MessageWindow.h"
 #include "puzzle/BlockManager.h"
+#include "scenes/ad_objects.h"
 #include "scenes/buy_window.h"
 #include "scenes/shop_windows.h"
 #include "scenes/stage_scene_parts.h"
@@ -89,15 +90,20 @@ void BuildResultExtras(GameObject* root, StageModeManager& stage) {
     stage.facebookButton =
         parts::MakeButton(extras, "FacebookButton", "btn_facebook", "", 120, 60, 70, {170, -220, 0})->gameObject();
     stage.facebookButton->SetActive(false);
+    // The ad table decides each shown icon: the top row is the header's placement, the bottom row
+    // the left, centre and right ones.
+    constexpr Brivo::AdSetting kDown[] = {Brivo::AdSetting::ResultIconLeft, Brivo::AdSetting::ResultIconCenter,
+                                          Brivo::AdSetting::ResultIconRight};
     for (int k = 0; k < 3; ++k) {
         const float x = -120.0f + 120.0f * static_cast<float>(k);
         const std::string n = std::to_string(k + 1);
         GameObject* top =
-            parts::MakeSprite(extras, ("AdIconTop" + n).c_str(), "ad_icon", 80, 80, 70, {x, 300, 0})->gameObject();
+            AddAdPlacement(extras, ("AdIconTop" + n).c_str(), Brivo::AdSetting::ResultHeaderIcon, {x, 300, 0}, 70, 80)
+                ->gameObject();
         top->SetActive(false);
         stage.adIconRewardTopList.emplace_back(top);
         GameObject* down =
-            parts::MakeSprite(extras, ("AdIconDown" + n).c_str(), "ad_icon", 80, 80, 70, {x, -370, 0})->gameObject();
+            AddAdPlacement(extras, ("AdIconDown" + n).c_str(), kDown[k], {x, -370, 0}, 70, 80)->gameObject();
         down->SetActive(false);
         stage.adIconRewardDownList.emplace_back(down);
     }

@@ -16,6 +16,7 @@
 #include "foundation/core/ResourcesManager.h"
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/TouchMessage.h"
+#include "scenes/ad_objects.h"
 #include "scenes/buy_window.h"
 #include "scenes/cat_skill_select.h"
 #include "scenes/event_window.h"
@@ -253,6 +254,8 @@ void BuildStageSelect(engine::Scene&) {
     engine::ui::Button* noLifeClose = MakeButton(noLifeBody, "CloseButton", "btn_close", "×", 50, 50, 6, {190, 160, 0});
     noLifeClose->onClick.Add(engine::ui::EventCall(noLifeMessage->gameObject(), "Close"));
     AddNoLifeShareButtons(root, noLifeBody);
+    noLife->adIcon =
+        AddAdPlacement(noLifeBody, "AdIcon", Brivo::AdSetting::NoLifeIconCenter, {0, 45, 0}, 3)->gameObject();
     m->noLifeWindow = noLife;
     header->noLifeWindow = noLife;
     m->readyWindowList.emplace_back(noLifeBody);

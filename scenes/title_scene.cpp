@@ -7,6 +7,7 @@
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/SceneManager2.h"
 #include "foundation/ui/TitleManager.h"
+#include "scenes/ad_objects.h"
 #include "scenes/reward_wall.h"
 #include "scenes/ui_parts.h"
 #include "services/ads/AdManager.h"
@@ -82,6 +83,10 @@ void BuildTitle(engine::Scene&) {
     AddMoreIcon(android);
     GameObject* ios =
         MakeButton(root, "iOSMoreButton", "btn_more_ios", "MORE APPS", 180, 60, 3, {0, -320, 0})->gameObject();
+
+    // The two ad placements of the title, in the top corners; the ad table decides each.
+    AddAdPlacement(root, "AdIcon", Brivo::AdSetting::TitleInterstiticalIcon, {-180, 340, 0}, 3);
+    AddAdPlacement(root, "CatAdIcon", Brivo::AdSetting::TitleCatInterstitialIcon, {180, 340, 0}, 3);
 
     manager->androidMoreButton = android;
     manager->iOSMoreButton = ios;

@@ -48,7 +48,7 @@ void BuildRewardWindow(GameObject* root, VideoAdsButton& video) {
     ok->onClick.Add(EventCall(reward->gameObject(), "Close"));
 }
 
-// Nothing opens it; it is shown and hidden as one object.
+// Up while a video is on its way (the watch button opens it); shown and hidden as one object.
 void BuildLoadWindow(GameObject* root, VideoAdsButton& video) {
     engine::ui::Panel* panel = MakePanel(root, "VideoLoadWindow", kRewardDepth);
     panel->transform().localPosition.z = -static_cast<float>(kRewardDepth);

@@ -223,14 +223,16 @@ void AdManager::Judge(::Brivo::AdSetting setting, const JudgeCallback& result) {
     Judge(static_cast<int>(setting), result);
 }
 
-void AdManager::Judge(int setting, const JudgeCallback& result) {
+void AdManager::Judge(int setting, const JudgeCallback& result) { Judge(setting, result, engine::Random::source()); }
+
+void AdManager::Judge(int setting, const JudgeCallback& result, engine::RandomSource& draws) {
     const auto give = [&](int slot, const Row* row) {
         if (result) result(slot, row);
     };
     if (!AdTable || !AdTable->HasRows()) return give(0, nullptr);
     const Row* row = FindRow(*AdTable, setting, Utility::Japanese());
     if (!row) return give(0, nullptr);
-    give(Lottery(*row, [](int remaining) { return engine::Random::Range(0, remaining); }), row);
+    give(Lottery(*row, [&draws](int remaining) { return draws.Range(0, remaining); }), row);
 }
 
 const AdManager::Row* AdManager::GetAdStatus(int index) {

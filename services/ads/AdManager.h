@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/engine.h"
+#include "engine/core/random.h"
 #include "engine/core/static_reset.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/net/brivo/JsonOperation.h"
@@ -163,6 +164,8 @@ public:
     // The lottery of a placement (see Lottery); result runs exactly once.
     static void Judge(::Brivo::AdSetting setting, const JudgeCallback& result);
     static void Judge(int setting, const JudgeCallback& result);
+    // The same lottery drawing from `draws` (the forms above draw from the rules stream).
+    static void Judge(int setting, const JudgeCallback& result, engine::RandomSource& draws);
     // The row at that position of the table, or none.
     static const Row* GetAdStatus(int index);
     static const Row* GetAdStatus(::Brivo::AdSetting setting);

@@ -41,12 +41,19 @@ void AdmobManager::ShowAdInterstatial(std::function<void()> close) {
     if (close) close();
 }
 
-void AdmobManager::ShowAdReward(std::function<void()> reward) {
+void AdmobManager::ShowAdReward(std::function<void()> reward, std::function<void(bool)> played) {
     LoadingManager::Open(ShowOverlayTimeout);
-    if (AdmobManager* m = Instance.get())
-        m->adMobReward.Show(std::move(reward));
-    else
-        LoadingManager::Close();
+    if (AdmobManager* m = Instance.get()) {
+        m->adMobReward.Show(std::move(reward), std::move(played));
+        return;
+    }
+    LoadingManager::Close();
+    if (played) played(false);
+}
+
+bool AdmobManager::RewardReady() {
+    const AdmobManager* m = Instance.get();
+    return m && m->adMobReward.Ready();
 }
 
 void AdmobManager::OpenBanner() {

@@ -35,8 +35,11 @@ public:
 
     // Shows the loaded interstitial; close runs once, when it has gone, failed, or never answered.
     static void ShowAdInterstatial(std::function<void()> close);
-    // Shows the loaded rewarded video; reward runs when it was watched to its end.
-    static void ShowAdReward(std::function<void()> reward);
+    // Shows the loaded rewarded video; reward runs when it was watched to its end. played (optional)
+    // hears true when the video opens and false once when the show has ended, however it ended.
+    static void ShowAdReward(std::function<void()> reward, std::function<void(bool)> played = {});
+    // A rewarded video is loaded and not on screen: a show would play it.
+    static bool RewardReady();
     static void OpenBanner();
     static void CloseBanner();
 

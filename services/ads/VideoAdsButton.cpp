@@ -39,11 +39,65 @@ int VideoAdsButton::HeartMaxNum() {
 }
 
 void VideoAdsButton::Show() {
+    if (showing) return;
+    showing = true;
+    OpenLoadWindow(loadWaitTime);
+    if (AdmobManager::RewardReady()) {
+        StartShow();
+        return;
+    }
+    waitingForVideo = true;
+    waitLeft = loadWaitTime;
+}
+
+void VideoAdsButton::UpdateWaitForVideo() {
+    if (!waitingForVideo) return;
+    if (AdmobManager::RewardReady()) {
+        StartShow();
+        return;
+    }
+    waitLeft -= engine::Time::deltaTime();
+    if (waitLeft > 0) return;
+    // No video came: the tap ends as one with nothing to show.
+    Debug::Log("VideoAdsButton: no video loaded in time; nothing is shown.");
+    waitingForVideo = false;
+    OnPlayed(false);
+}
+
+void VideoAdsButton::StartShow() {
+    waitingForVideo = false;
+    // From here the show's own bound holds "Loading" up.
+    loadWindowTime = static_cast<float>(AdmobReward::ShowAnswerTimeout);
     getMediationReward.Arm();
-    AdmobManager::ShowAdReward([state = getMediationReward.state()] { RewardFlag::Raise(*state); });
+    engine::Ref<VideoAdsButton> self(this);
+    AdmobManager::ShowAdReward([state = getMediationReward.state()] { RewardFlag::Raise(*state); },
+                               [self](bool playing) {
+                                   if (VideoAdsButton* button = self.get()) button->OnPlayed(playing);
+                               });
+}
+
+void VideoAdsButton::OnPlayed(bool playing) {
+    HideLoadWindow();
+    if (!playing) showing = false;
+    // The video's own finish needs no call of OnVideoFinished: its reward gave the point already.
+    if (playing || VideoPlaying) VideoPlay(playing);
+}
+
+void VideoAdsButton::OpenLoadWindow(float seconds) {
+    MessageWindow* window = loadWindow.get();
+    if (!window) return;
+    loadCount = 0;
+    loadWindowTime = seconds;
+    window->SetText("Loading.");
+    window->gameObject()->SetActive(true);
+}
+
+void VideoAdsButton::HideLoadWindow() {
+    if (MessageWindow* window = loadWindow.get()) window->gameObject()->SetActive(false);
 }
 
 void VideoAdsButton::OnFrame() {
+    UpdateWaitForVideo();
     UpdateGetMediationReward();
     UpdateButton();
     UpdateLoadWindow();

@@ -60,8 +60,10 @@ public:
     engine::Ref<engine::GameObject> animationFilter;
     // The screen that shows the button while the offer is on.
     static constexpr const char* OfferScene = "StageSelect000";
-    // Seconds the "Loading" window stays up.
+    // Seconds the "Loading" window stays up; a show sets it to the bound of the wait for its video.
     float loadWindowTime = 3.0f;
+    // Seconds a tap waits for a video still loading before it gives up (scene).
+    float loadWaitTime = 10.0f;
 
     // ---- State ----
     float heartPercent = 0;                            // where the gauge is going
@@ -72,6 +74,9 @@ public:
     int loadCount = 0;
     RewardFlag getMediationReward;
     bool adColonyShow = false;
+    bool showing = false;
+    bool waitingForVideo = false;
+    float waitLeft = 0;
     static inline bool videoAds = false;
     // The gauge is moving toward a full heart: the back key waits.
     static inline bool AnimationFlag = false;
@@ -90,8 +95,13 @@ public:
     void OnFrame() override;
 
     void OnClick() { Show(); }
-    // The rewarded video; its reward raises the flag for the next frame.
+    // The rewarded video, with "Loading" up until it plays (a video still loading is waited for, at
+    // most loadWaitTime); its reward raises the flag for the next frame. A tap while a show is under
+    // way does nothing.
     void Show();
+    // The show's video opened (true) or the show has ended (false).
+    void OnPlayed(bool playing);
+    bool ShowUnderWay() const { return showing; }
     // Only raises the flag: it may run on the SDK's thread.
     void GetMediationReward() { getMediationReward.Raise(); }
     // A raised flag: today's count + 700 is logged with the new point.
@@ -110,6 +120,10 @@ public:
     static void RegisterMessages(engine::MessageTable& t);
 
 private:
+    void StartShow();
+    void UpdateWaitForVideo();
+    void OpenLoadWindow(float seconds);
+    void HideLoadWindow();
     void UpdateButton();
     void UpdateLoadWindow();
     void UpdateHeart();

@@ -2,6 +2,7 @@
 
 #include "app/MainManager.h"
 #include "engine/core/log.h"
+#include "engine/sdk/sharing.h"
 #include "foundation/core/Global.h"
 #include "foundation/net/brivo/CommonJsonObject.h"
 #include "foundation/ui/MessageWindow.h"
@@ -133,4 +134,36 @@ void LineSendMessageButtonCustom::RegisterMessages(engine::MessageTable& t) {
 void SocialLoginButton::OnFrame() {
     if (engine::ui::Label* label = facebookLabel.get())
         label->SetText(MainManager::Japanese(true) ? "友達招待" : "Invitation");
+}
+
+void SocialLoginButton::RegisterMessages(engine::MessageTable& t) { t.Add("OnClick", &SocialLoginButton::OnClick); }
+
+std::string SocialLoginButton::InvitationText() const {
+    const bool japanese = MainManager::Japanese(false);
+    std::string out = japanese ? text : textEn;
+    const SaveData* save = SaveData::instance.get();
+    const std::string code = save ? save->data.resisteredId.value_or("") : std::string();
+    if (!code.empty()) out += (japanese ? "\n招待コード：" : "\nInvitation Code: ") + code;
+    return out;
+}
+
+void SocialLoginButton::OnClick() {
+    // A tap while the share sheet is up would ask for a second invitation of the same share.
+    if (pending_) return;
+    pending_ = true;
+    engine::Ref<SocialLoginButton> self(this);
+    engine::sdk::Sharing::Current().Share({InvitationText(), url, ""}, [self](engine::sdk::ShareResult result) {
+        SocialLoginButton* button = self.get();
+        if (button) button->pending_ = false;
+        if (result == engine::sdk::ShareResult::Shared) CountInvitation();
+    });
+}
+
+void SocialLoginButton::CountInvitation() {
+    SaveData* save = SaveData::instance.get();
+    if (!save || save->data.facebookInviteNum >= SaveData::FacebookInviteNumMax) return;
+    SaveScope scope(save);
+    SaveData::Credit(save->data.facebookInviteNum, 1);
+    (void)save->Save();
+    if (!scope.Commit()) engine::Log::Warning("SocialLoginButton: the invitation's count was not stored");
 }

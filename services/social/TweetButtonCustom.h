@@ -82,10 +82,28 @@ private:
     social::OneShare share_;
 };
 
-// The invitation button's caption, in the button language.
+// The invitation button: its caption in the button language, and a tap hands an invitation (the
+// text with the player's invitation code, and the link) to the share sheet. A completed share counts
+// one of the day's invitations (up to the daily limit), stored at once; one share at a time.
 class SocialLoginButton : public engine::Behaviour {
     ENGINE_COMPONENT(SocialLoginButton)
 public:
     engine::Ref<engine::ui::Label> facebookLabel;
+    // The invitation's texts (scene), by the text language, and its link.
+    std::string text = "いっしょにあそぼう！！";
+    std::string textEn = "Let's play Paw Moor together!!";
+    std::string url = TweetButtonCustom::ShortLink;
+
     void OnFrame() override;
+    void OnClick();
+    // The text handed to the share sheet: the invitation and, once the server gave one, the code.
+    std::string InvitationText() const;
+    // A completed share counts one invitation of today's, within the daily limit.
+    static void CountInvitation();
+    bool SharePending() const { return pending_; }
+
+    static void RegisterMessages(engine::MessageTable& t);
+
+private:
+    bool pending_ = false;
 };

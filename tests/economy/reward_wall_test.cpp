@@ -190,6 +190,11 @@ struct ClaimAllCase {
     int errorLines;
     const char* thanks;  // the last thank-you text; "" when none opened
 };
+// With more than one reward granted, the main manager's offer-wall message says their diamonds in
+// all ("" when it stays shut: the thank-you window tells a single one).
+std::string OfferWallMessage(const ClaimAllCase& c) {
+    return c.logged.size() > 1 ? "x" + std::to_string(c.diamonds) : "";
+}
 
 class RewardWallClaimAllTest : public RewardWallTest, public ::testing::WithParamInterface<ClaimAllCase> {};
 
@@ -215,6 +220,13 @@ TEST_P(RewardWallClaimAllTest, GrantsEachApprovedRewardOnceAndStoresIt) {
     RewardBox* grantor = wall->rewardBox.get();
     EXPECT_EQ(grantor->massageWindowLabel->text(), c.thanks);
     EXPECT_EQ(grantor->massageWindow->openFlag(), std::string(c.thanks) != "");
+    const std::string message = OfferWallMessage(c);
+    EXPECT_EQ(run.main->tapJoyMessageObject->activeSelf(), !message.empty());
+    EXPECT_EQ(run.main->tapJoyMessageWindow->openFlag(), !message.empty());
+    if (!message.empty()) {
+        EXPECT_EQ(run.main->tapJoyMessageWindow->text(), message);
+        EXPECT_EQ(run.main->tapJoyMessageWindowTitle->text(), "ダイヤをゲットしました！");
+    }
     // The marks follow the status.
     EXPECT_TRUE(wall->newLogoList.at(0)->activeSelf());
 }

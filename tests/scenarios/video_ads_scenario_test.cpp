@@ -11,13 +11,14 @@
 namespace {
 
 constexpr long kOffer = 320;   // the stage select, the button on offer
+constexpr long kWatch = 402;   // the watch button tapped: "Loading" until the video plays
 constexpr long kReward = 700;  // after the video and the gauge's run to a full heart
 
 scenarios::Scenario Start() { return {.name = "video_ads_start", .frames = 60}; }
 
 scenarios::Scenario VideoAds() {
     scenarios::Scenario s{
-        .name = "video_ads", .script = "video_ads.play", .frames = kReward, .listingFrames = {kOffer, kReward}};
+        .name = "video_ads", .script = "video_ads.play", .frames = kReward, .listingFrames = {kOffer, kWatch, kReward}};
     // Entry 118: one video a day (type 1, priceJp 1), offered to everyone ("100").
     s.replies = {{"/user/loadProductInfo", R"({"othersList":[{"id":118,"volume":1,"priceJp":1,"price":"100"}]})"}};
     return s;
@@ -45,6 +46,9 @@ TEST(ScenarioTest, TheVideoButtonOnTheStageSelectGivesTheFifthLife) {
     const std::string& offer = result.listings[kOffer];
     EXPECT_NE(offer.find("\"MainManager/VideoAds/VideoButton\""), std::string::npos) << offer;
     EXPECT_NE(offer.find("HeartNum\" at 130,770 \"4\""), std::string::npos) << offer;
+    const std::string& watch = result.listings[kWatch];
+    EXPECT_NE(watch.find("VideoLoadWindow/Text\" at 240,400 \"Loading.\""), std::string::npos) << watch;
+    EXPECT_EQ(result.listings[kReward].find("VideoLoadWindow"), std::string::npos) << "down once the video played";
     const std::string& after = result.listings[kReward];
     EXPECT_NE(after.find("HeartNum\" at 130,770 \"5\""), std::string::npos) << after;
     EXPECT_NE(after.find("VideoRewardWindow/Window/ItemSprite"), std::string::npos) << after;

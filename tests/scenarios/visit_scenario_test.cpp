@@ -49,8 +49,10 @@ TEST(ScenarioTest, TheHeadersVisitButtonLeadsToAFriendsRoomInTheDogRoom) {
          {"UI Root/FriendHeader/FriendName", "UI Root/FriendHeader/ReturnButton",
           "UI Root/FriendHeader/MeterAndHeart/Meter/Fill", "Room/Cat5/", "Room/Cat9/", "\"bed_2\"", "\"bowl_3\""})
         EXPECT_NE(friendRoom.find(part), std::string::npos) << part << "\n" << friendRoom;
-    EXPECT_EQ(friendRoom.find("UI Root/VisitButton"), std::string::npos) << "no visit button while visiting\n"
-                                                                         << friendRoom;
+    for (const char* own : {"UI Root/VisitButton", "UI Root/SceneMoveButton", "UI Root/RoomButtons/",
+                            "UI Root/FurnitureShopButton", "UI Root/AchieveButton", "UI Root/CatHelpButton"})
+        EXPECT_EQ(friendRoom.find(own), std::string::npos) << own << ": none of the own room's buttons while visiting\n"
+                                                           << friendRoom;
     EXPECT_NE(visit.requests.find("ouchi_user_id=21"), std::string::npos) << visit.requests;
     const std::string& home = visit.listings[1000];
     EXPECT_EQ(home.find("UI Root/FriendHeader"), std::string::npos) << "the way home\n" << home;

@@ -292,6 +292,79 @@ TEST_P(RewardTest, ARewardOfTheReplacedAdDoesNotReachTheNextShow) {
     EXPECT_EQ(second.count, 1);
 }
 
+// What a playing caller heard: the video opening (true) and the show's end (false), in order.
+struct Played {
+    std::vector<bool> heard;
+    std::function<void(bool)> Callback() {
+        return [this](bool playing) { heard.push_back(playing); };
+    }
+};
+
+TEST_P(RewardTest, TheCallerHearsTheVideoOpenAndTheShowEndOnceHoweverItEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(AdScript&)> script;
+        std::vector<bool> heard;
+    };
+    const Case cases[] = {
+        {"watched", {}, {true, false}},
+        {"closed early", [](AdScript& s) { s.earnReward = false; }, {true, false}},
+        {"events twice", [](AdScript& s) { s.rewarded.eventsTwice = true; }, {true, false}},
+        {"show fails", [](AdScript& s) { s.rewarded.showFails = true; }, {false}},
+        {"none loaded", [](AdScript& s) { s.rewarded.fill = false; }, {false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartEngine();
+        Start(c.script);
+        Played played;
+        AdmobManager::ShowAdReward([] {}, played.Callback());
+        Frames(3);
+        EXPECT_EQ(played.heard, c.heard);
+    }
+}
+
+TEST_P(RewardTest, AShowNeverAnsweredEndsUnwatchedAfterThirtySecondsAndALateRewardGivesNothing) {
+    Start([](AdScript& s) { s.rewarded.answerShows = false; });
+    Calls reward;
+    Played played;
+    AdmobManager::ShowAdReward(reward.Callback(), played.Callback());
+    Frames(2);
+    Wait(29);
+    EXPECT_TRUE(played.heard.empty()) << "still waiting for the video";
+    Wait(1.5);
+    Frames(2);
+    EXPECT_EQ(played.heard, std::vector<bool>{false});
+    EXPECT_EQ(CountCalls(AdCallKind::LoadRewarded), 2) << "the unanswered ad is replaced";
+
+    ASSERT_TRUE(ads().CloseShownAd());  // its reward and close come late
+    Frames(3);
+    EXPECT_EQ(reward.count, 0);
+    EXPECT_EQ(played.heard, std::vector<bool>{false});
+
+    // The next show plays as usual.
+    ads().script().rewarded.answerShows = true;
+    Calls next;
+    AdmobManager::ShowAdReward(next.Callback());
+    Frames(3);
+    EXPECT_EQ(next.count, 1);
+}
+
+TEST_P(RewardTest, AVideoThatOpenedIsNotCutShortAtThirtySeconds) {
+    Start([](AdScript& s) { s.rewarded.autoClose = false; });
+    Calls reward;
+    Played played;
+    AdmobManager::ShowAdReward(reward.Callback(), played.Callback());
+    Frames(2);
+    Wait(31);
+    Frames(2);
+    EXPECT_EQ(played.heard, std::vector<bool>{true});
+    ASSERT_TRUE(ads().CloseShownAd());
+    Frames(3);
+    EXPECT_EQ(reward.count, 1);
+    EXPECT_EQ(played.heard, (std::vector<bool>{true, false}));
+}
+
 TEST_P(RewardTest, WithoutTheOwnerNothingShowsAndTheOverlayGoes) {
     ads().SetCallbacksHeld(held());
     Calls reward, close;

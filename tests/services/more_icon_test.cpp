@@ -188,27 +188,38 @@ TEST_F(MoreIconTest, TheSetIsOneToTenOverAThousandDraws) {
     EXPECT_EQ(seen.size(), 10u);
 }
 
-TEST_F(MoreIconTest, TheOfferWallMessageShowsTheDiamondsAndCloses) {
+TEST_F(MoreIconTest, TheOfferWallMessageShowsTheDiamondsAndItsOkClosesAndHidesIt) {
+    // The windows' tweens run on game time.
+    const auto Seconds = [this](double s) {
+        for (int f = 0; f < static_cast<int>(s * 60); ++f) eng().Step(1.0f / 60);
+    };
     auto run = Build({.startMainManager = false});
     MainManager* main = run.main.get();
-    engine::GameObject* holder = nullptr;
-    {
-        engine::BuildScope scope;
-        holder = engine::GameObject::Create("TapJoyMessage");
-        auto* window = holder->AddComponent<MessageWindow>();
-        window->textMesh = engine::GameObject::Create("Text", holder)->AddComponent<engine::ui::Label>();
-        main->tapJoyMessageWindowTitle = engine::GameObject::Create("Title", holder)->AddComponent<engine::ui::Label>();
-        main->tapJoyMessageWindow = window;
-        main->tapJoyMessageObject = holder;
-    }
-    holder->SetActive(false);
+    run.main->gameObject()->SetActive(true);
+    Frames(1);
+    engine::GameObject* holder = main->tapJoyMessageObject.get();
+    ASSERT_NE(holder, nullptr) << "the run objects carry the message";
+    EXPECT_FALSE(holder->activeSelf());
     engine::Settings::SetInt("Setting_Language_Key", 1);
     main->OpenTapJoyMessage(12);
     EXPECT_TRUE(holder->activeSelf());
     EXPECT_EQ(main->tapJoyMessageWindowTitle->text(), "You got Diamond!");
     EXPECT_EQ(main->tapJoyMessageWindow->text(), "x12");
-    main->FinishTapJoyMessage();
-    EXPECT_FALSE(holder->activeSelf());
+    Seconds(0.7);
+    EXPECT_TRUE(main->tapJoyMessageWindow->GetWindowActiveInHierarchy());
+
+    engine::Transform* ok = holder->transform().Find("TapJoyMessageWindow/Window/OkButton");
+    ASSERT_NE(ok, nullptr);
+    engine::SendMessage(ok->gameObject(), "OnClick");
+    Seconds(0.7);  // the window's close tween
+
+    EXPECT_FALSE(main->tapJoyMessageWindow->openFlag());
+    EXPECT_FALSE(holder->activeSelf()) << "hidden once the window has closed";
+
+    main->OpenTapJoyMessage(3);  // and it opens again
+    Seconds(0.7);
+    EXPECT_TRUE(main->tapJoyMessageWindow->GetWindowActiveInHierarchy());
+    EXPECT_EQ(main->tapJoyMessageWindow->text(), "x3");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/MainManager.h"
 #include "engine/android/android_bridge.h"
 #include "engine/message/message.h"
+#include "engine/sdk/sharing.h"
 #include "engine/store/store.h"
 #include "foundation/android/UrlScheme.h"
 #include "foundation/core/Global.h"
@@ -315,6 +316,74 @@ TEST_F(ShareButtonsTest, TheInvitationCaptionFollowsTheButtonLanguage) {
     engine::Settings::SetInt(MainManager::settingButtonLanguageKey, MainManager::languageJapanese);
     eng().Step(0);
     EXPECT_EQ(button->facebookLabel->text(), "友達招待");
+}
+
+// ---- The invitation ----
+
+class InvitationTest : public ShareButtonsTest {
+protected:
+    SocialLoginButton* MakeInvite() {
+        engine::BuildScope scope;
+        return engine::GameObject::Create("SocialLoginButton")->AddComponent<SocialLoginButton>();
+    }
+    static engine::sdk::Sharing& Sheet() { return engine::sdk::Sharing::Current(); }
+    int StoredInvitations() {
+        return run.orm->GetDataInt(static_cast<int>(SaveData::tbl_data_int_index::facebookInviteNum)).Data;
+    }
+};
+
+TEST_F(InvitationTest, ATapHandsTheInvitationWithTheCodeToTheShareSheetAndASharedOneCountsOnce) {
+    Language(true);
+    run.save->data.resisteredId = "987654321";
+    SocialLoginButton* button = MakeInvite();
+    eng().Step(0);
+    Sheet().script().answerFrames = 2;
+    engine::SendMessage(button->gameObject(), "OnClick");
+    engine::SendMessage(button->gameObject(), "OnClick");  // while the sheet is up
+    ASSERT_EQ(Sheet().shares().size(), 1u) << "one share at a time";
+    EXPECT_EQ(Sheet().shares()[0].request.text, "いっしょにあそぼう！！\n招待コード：987654321");
+    EXPECT_EQ(Sheet().shares()[0].request.url, TweetButtonCustom::ShortLink);
+    EXPECT_TRUE(Sheet().shares()[0].request.imagePath.empty());
+    for (int i = 0; i < 4; ++i) eng().Step(0);
+    EXPECT_FALSE(button->SharePending());
+    EXPECT_EQ(run.save->data.facebookInviteNum, 1);
+    EXPECT_EQ(StoredInvitations(), 1) << "stored at once";
+}
+
+TEST_F(InvitationTest, OnlyASharedInvitationCountsAndTheDayCountsAtMostTheLimit) {
+    struct Case {
+        const char* name;
+        engine::sdk::ShareResult result;
+        int before;
+        int after;
+    };
+    const Case cases[] = {
+        {"shared", engine::sdk::ShareResult::Shared, 0, 1},
+        {"dismissed", engine::sdk::ShareResult::Dismissed, 0, 0},
+        {"failed", engine::sdk::ShareResult::Failed, 1, 1},
+        {"the third", engine::sdk::ShareResult::Shared, 2, 3},
+        {"past the limit", engine::sdk::ShareResult::Shared, SaveData::FacebookInviteNumMax,
+         SaveData::FacebookInviteNumMax},
+    };
+    SocialLoginButton* button = MakeInvite();
+    eng().Step(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run.save->data.facebookInviteNum = c.before;
+        Sheet().script().result = c.result;
+        engine::SendMessage(button->gameObject(), "OnClick");
+        for (int i = 0; i < 3; ++i) eng().Step(0);
+        EXPECT_EQ(run.save->data.facebookInviteNum, c.after);
+        EXPECT_FALSE(button->SharePending());
+    }
+}
+
+TEST_F(InvitationTest, InEnglishTheInvitationIsInEnglishAndWithoutACodeHasNone) {
+    SocialLoginButton* button = MakeInvite();
+    eng().Step(0);
+    engine::SendMessage(button->gameObject(), "OnClick");
+    ASSERT_EQ(Sheet().shares().size(), 1u);
+    EXPECT_EQ(Sheet().shares()[0].request.text, "Let's play Paw Moor together!!");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "app/DiamondShop.h"
 #include "engine/core/scene.h"
 #include "engine/db/database_manager.h"
+#include "engine/sdk/ads.h"
 #include "services/ads/VideoAdsButton.h"
 #include "tests/app/main_manager_fixture.h"
 #include "tests/support/kill_test.h"
@@ -220,6 +222,94 @@ TEST_F(VideoAdsTest, TheLoadingDotsCountAndTheWindowHidesWhenItsTimeIsUp) {
     Frames(1);
     EXPECT_FALSE(load->gameObject()->activeSelf());
     EXPECT_EQ(button->loadWindowTime, 0);
+}
+
+// ---- A tap on the watch button ----
+
+class VideoShowTest : public VideoAdsTest {
+protected:
+    void StartShows(const std::function<void(engine::sdk::AdScript&)>& script = {}) {
+        if (script) script(engine::sdk::AdService::Current().script());
+        MainManager::AdmobInitializedCount = 3;  // ads ready: the video loads at once
+        Start();
+        OpenOffer();
+    }
+    bool Loading() { return button->loadWindow->gameObject()->activeSelf(); }
+    int Shows() { return engine::sdk::AdService::Current().CountCalls(engine::sdk::AdCallKind::ShowRewarded); }
+};
+
+TEST_F(VideoShowTest, TheWatchButtonShowsLoadingPlaysTheVideoAndItsRewardFillsTheHeart) {
+    StartShows([](engine::sdk::AdScript& s) { s.rewarded.autoClose = false; });
+    button->OnClick();
+    EXPECT_TRUE(Loading()) << "the video is on its way";
+    EXPECT_EQ(button->loadWindow->text(), "Loading.");
+    button->OnClick();  // a second tap while it loads
+    Frames(2);
+    EXPECT_EQ(Shows(), 1);
+    EXPECT_FALSE(Loading()) << "the video plays";
+    EXPECT_TRUE(VideoAdsButton::VideoPlaying);
+    EXPECT_TRUE(run.main->displayFillter->activeSelf()) << "the screen is covered while it plays";
+    EXPECT_EQ(save().data.videoAdsHeartNum, 0) << "no point before its end";
+
+    ASSERT_TRUE(engine::sdk::AdService::Current().CloseShownAd());
+    Frames(2);
+    EXPECT_FALSE(VideoAdsButton::VideoPlaying);
+    EXPECT_FALSE(button->ShowUnderWay());
+    EXPECT_EQ(save().data.videoAdsHeartNum, 1);
+    EXPECT_GT(FramesUntilReward(200), 0);
+    EXPECT_EQ(save().data.chancePoint, 5);
+    ASSERT_TRUE(WaitForPosts(kAction, 1));
+    EXPECT_EQ(Posts(kAction).size(), 1u) << "one video, one log";
+}
+
+TEST_F(VideoShowTest, NoVideoLoadedInTimeTakesTheLoadingDownAndGivesNothing) {
+    StartShows([](engine::sdk::AdScript& s) { s.rewarded.fill = false; });
+    button->OnClick();
+    Frames(2);
+    EXPECT_TRUE(Loading()) << "waiting for a video";
+    EXPECT_TRUE(button->ShowUnderWay());
+    StepTo(eng().time().realtimeSinceStartup + button->loadWaitTime + 0.5);
+    Frames(1);
+    EXPECT_FALSE(Loading());
+    EXPECT_FALSE(button->ShowUnderWay()) << "the button can be tapped again";
+    EXPECT_EQ(Shows(), 0);
+    Frames(130);
+    EXPECT_EQ(save().data.videoAdsHeartNum, 0);
+    EXPECT_EQ(save().data.chancePoint, 4);
+}
+
+TEST_F(VideoShowTest, AVideoStillLoadingIsWaitedForWithLoadingUpThenPlays) {
+    StartShows([](engine::sdk::AdScript& s) { s.rewarded.answerLoads = false; });
+    button->OnClick();
+    Frames(3);
+    EXPECT_TRUE(Loading());
+    EXPECT_EQ(Shows(), 0);
+    engine::sdk::AdService::Current().AnswerHeldLoads();
+    Frames(3);
+    EXPECT_EQ(Shows(), 1);
+    EXPECT_FALSE(Loading());
+    EXPECT_EQ(save().data.videoAdsHeartNum, 1);
+}
+
+TEST_F(VideoShowTest, AShowNeverAnsweredKeepsLoadingUpToThirtySecondsThenTheButtonWorksAgain) {
+    StartShows([](engine::sdk::AdScript& s) { s.rewarded.answerShows = false; });
+    button->OnClick();
+    Frames(2);
+    StepTo(eng().time().realtimeSinceStartup + 20);
+    EXPECT_TRUE(Loading());
+    StepTo(eng().time().realtimeSinceStartup + 11);
+    Frames(2);
+    EXPECT_FALSE(Loading());
+    EXPECT_FALSE(button->ShowUnderWay());
+    EXPECT_FALSE(VideoAdsButton::VideoPlaying);
+    EXPECT_EQ(save().data.videoAdsHeartNum, 0);
+
+    engine::sdk::AdService::Current().script().rewarded.answerShows = true;
+    Frames(3);  // the replacement video loads
+    button->OnClick();
+    Frames(3);
+    EXPECT_EQ(Shows(), 2);
+    EXPECT_EQ(save().data.videoAdsHeartNum, 1);
 }
 
 // ---- A run killed after the video ----

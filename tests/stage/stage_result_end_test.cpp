@@ -1,9 +1,11 @@
 // The last step of a result: the found diamond with its window, save and log, the notices, the
 // extra and share buttons; the result's ad icons; the debug panel's forced results.
+#include <memory>
 #include <string>
 
 #include "app/DiamondShop.h"
 #include "engine/core/log.h"
+#include "services/ads/AdManager.h"
 #include "stage/WorldManager.h"
 #include "tests/stage/stage_game_over_fixture.h"
 
@@ -111,22 +113,40 @@ TEST_F(ResultEndTest, AdIconsShowTheFirstOnesByChanceSkippingMissingEntries) {
     }
 }
 
+// An ad table whose rows for the result's icons are on (the header's and the bottom left one) or off.
+void ResultIconTable(bool on) {
+    using Brivo::AdTable;
+    const int active = on ? 1 : 0;
+    AdTable::Rows rows;
+    for (Brivo::AdSetting setting : {Brivo::AdSetting::ResultHeaderIcon, Brivo::AdSetting::ResultIconLeft})
+        rows.emplace_back(AdTable::Status(static_cast<int>(setting), active, 100, 0, 0, 0, 0, "", "", "", "", ""));
+    Brivo::Android::Ad::AdManager::AdTable = std::make_shared<AdTable>(rows);
+}
+
 TEST_F(ResultEndTest, TheStageStartShowsTheIconsOnlyToPlayersWithEnoughStars) {
-    for (bool enough : {false, true}) {
-        SCOPED_TRACE(enough ? "enough stars" : "too few stars");
+    struct Case {
+        const char* name;
+        bool enough;
+        bool tableOn;
+    };
+    for (const Case c : {Case{"too few stars", false, true}, Case{"enough stars", true, true},
+                         Case{"the ad table's rows off", true, false}}) {
+        SCOPED_TRACE(c.name);
+        const bool shown = c.enough && c.tableOn;
         LoadStage(Record({}), [&] {
             DiamondShop::AdDispStage(3);
             DiamondShop::ResultHeaderPercentage = 100;
             DiamondShop::ResultHeaderNum = 2;
             DiamondShop::ResultFooterNormalPercentage = 100;
             DiamondShop::ResultFooterNormalNum = 1;
-            run.save->data.stageStars = enough ? std::vector<int>{3, 2} : std::vector<int>{3};
+            run.save->data.stageStars = c.enough ? std::vector<int>{3, 2} : std::vector<int>{3};
+            ResultIconTable(c.tableOn);
         });
         if (HasFatalFailure()) return;
-        EXPECT_EQ(stage->adIconRewardTopList[0]->activeSelf(), enough);
-        EXPECT_EQ(stage->adIconRewardTopList[1]->activeSelf(), enough);
+        EXPECT_EQ(stage->adIconRewardTopList[0]->activeSelf(), shown);
+        EXPECT_EQ(stage->adIconRewardTopList[1]->activeSelf(), shown);
         EXPECT_FALSE(stage->adIconRewardTopList[2]->activeSelf());
-        EXPECT_EQ(stage->adIconRewardDownList[0]->activeSelf(), enough);
+        EXPECT_EQ(stage->adIconRewardDownList[0]->activeSelf(), shown);
         EXPECT_FALSE(stage->adIconRewardDownList[1]->activeSelf());
         DiamondShop::ResultHeaderPercentage = DiamondShop::ResultFooterNormalPercentage = 0;
         DiamondShop::ResultHeaderNum = DiamondShop::ResultFooterNormalNum = 0;

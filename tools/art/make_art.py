@@ -685,7 +685,7 @@ BUTTON_COLOURS = {"play": "#f0a030", "ok": "#4caf50", "yes": "#4caf50", "no": "#
                   "line": "#66bb6a", "facebook": "#5c7cc6", "more": "#f0a030", "more_ios": "#f0a030", "app": "#f0a030"}
 # Most buttons carry the scene's own caption as a label, so their pictures are plain; these are the
 # ones some scene shows without a caption, so the picture says what they do.
-GLYPH_BUTTONS = {"pause", "next", "retry", "back", "free_diamond", "life", "app", "facebook", "invite"}
+GLYPH_BUTTONS = {"pause", "next", "retry", "back", "free_diamond", "life", "app", "facebook", "invite", "gift"}
 
 
 def button(name, w, h):
@@ -731,6 +731,9 @@ def button(name, w, h):
     elif key == "app":  # more apps: four tiles
         glyph = "".join(rrect(cx + dx * m * 0.14 - m * 0.11, cy + dy * m * 0.14 - m * 0.11, m * 0.22, m * 0.22, m * 0.05, "#fff", INK, sw * 0.6)
                         for dx in (-1, 1) for dy in (-1, 1))
+    elif key == "gift":  # the present box: a wrapped box
+        g = m * 0.62
+        glyph = '<g transform="translate(%s %s)">%s</g>' % (f(cx - g / 2), f(cy - g / 2), gift(g, "#e57373", GOLD))
     elif key in ("facebook", "invite"):  # share: our own speech bubble with a heart
         glyph = icon("twitter_logo", m * 0.7, m * 0.7)
         glyph = '<g transform="translate(%s %s)">%s</g>' % (f(cx - m * 0.35), f(cy - m * 0.33), glyph)
