@@ -44,7 +44,7 @@ const char* Usage() {
            "  --server URL          the game server: an http(s) URL or a host[:port], no user name or password\n"
            "  --frames N            run N frames as fast as possible, then exit (else run in real time until quit)\n"
            "  --seed N              seed the random generator (0 to 18446744073709551615), for repeatable runs\n"
-           "  --script FILE         touches and keys by frame\n"
+           "  --script FILE         touches, keys and typed text by frame\n"
            "  --capture FRAME:PATH  write a picture of the screen after frame FRAME (1 to --frames) to PATH\n"
            "                        (a .png name), and the widgets it shows to PATH with the extension .txt;\n"
            "                        may be given more than once; a run that cannot write one exits 1\n"

@@ -30,8 +30,6 @@ public:
     void ChangeFoodSprite(int foodNo);
     void TouchEventDown();
     bool CanEat() const { return foodCount > 0; }
-    // One portion less.
-    void EatFood() {
-        if (foodCount > 0) --foodCount;
-    }
+    // One portion less, and the picture shows what is left.
+    void EatFood();
 };

@@ -147,6 +147,13 @@ void BowlManager::ChangeFoodSprite(int no) {
     food->MakePixelPerfect();
 }
 
+void BowlManager::EatFood() {
+    if (foodCount <= 0) return;
+    --foodCount;
+    // Without the redraw the bowl would still look full after the dogs emptied it.
+    ChangeFoodSprite(foodNo);
+}
+
 void BowlManager::TouchEventDown() {
     const CageManager* cage = cageManager.get();
     if (cage && cage->CheckWindowOpen()) return;

@@ -362,13 +362,18 @@ TEST_F(CageRoomTest, ThreeTapsFillTheBowlToThreeAndThreeMealsEmptyIt) {
     bowl->TouchEventDown();
     EXPECT_EQ(bowl->foodCount, 3);
     EXPECT_EQ(bowl->foodSprite->spriteName(), "food_1_1");
-    for (int meal = 0; meal < 3; ++meal) {
+    // Each meal shows in the bowl: the last portion's picture, then an empty bowl.
+    for (const char* after : {"food_1_2", "food_1_3", ""}) {
         EXPECT_TRUE(bowl->CanEat());
         bowl->EatFood();
+        if (*after) {
+            EXPECT_EQ(bowl->foodSprite->spriteName(), after);
+        }
     }
     EXPECT_FALSE(bowl->CanEat());
-    bowl->ChangeFoodSprite(bowl->foodNo);
-    EXPECT_FLOAT_EQ(bowl->foodSprite->alpha(), 0);
+    EXPECT_FLOAT_EQ(bowl->foodSprite->alpha(), 0) << "an eaten-up bowl shows no food";
+    bowl->EatFood();
+    EXPECT_EQ(bowl->foodCount, 0);
 }
 
 // ---- Counter, banner and tired windows ----
