@@ -122,18 +122,30 @@ int MainManager::RealSecondsSinceStartup() {
     return seconds > 0 ? static_cast<int>(seconds) : 0;
 }
 
+void MainManager::SaveSession(int session) {
+    SaveData* saveData = SaveData::instance.get();
+    if (!saveData) return;
+    saveData->data.playTime += session;
+    if (initChancePoint) saveData->data.logoutTime = engine::Clock::Now().ticks;
+    saveData->SaveCouplingCat();
+    saveData->SaveSkillCoolTimeCat();
+    saveData->SaveSaleRestTimeAll();
+    // A failed save logs its reason; the log-in record goes out either way.
+    (void)saveData->Save();
+    // The stored session ends here: a quit while paused adds nothing twice.
+    startTime = RealSecondsSinceStartup();
+}
+
+void MainManager::OnAppQuit() {
+    if (appEnd) return;  // the in-game quit stored it all already
+    appEnd = true;
+    SaveSession(RealSecondsSinceStartup() - startTime);
+}
+
 void MainManager::SaveUserLogin() {
     const int session = RealSecondsSinceStartup() - startTime;
+    SaveSession(session);
     SaveData* saveData = SaveData::instance.get();
-    if (saveData) {
-        saveData->data.playTime += session;
-        if (initChancePoint) saveData->data.logoutTime = engine::Clock::Now().ticks;
-        saveData->SaveCouplingCat();
-        saveData->SaveSkillCoolTimeCat();
-        saveData->SaveSaleRestTimeAll();
-        // A failed save logs its reason; the log-in record goes out either way.
-        (void)saveData->Save();
-    }
     const int strokes = saveData ? saveData->loginStrokeNum : 0;
     const int feedings = saveData ? saveData->loginEatNum : 0;
     // The answer is not read; a failure is not retried, the record is already saved locally.

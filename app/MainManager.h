@@ -70,6 +70,9 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnAppPause(bool pause) override;
+    // The app ends without the in-game quit (the window closed, the process told to stop): the
+    // session's times and timers are stored; the log-in record and the upload would not arrive.
+    void OnAppQuit() override;
 
     // ---- Start-up, play time, pause, resume, quit ----
     // Registers this copy as the instance; false (and its scene object removed) for a later copy.
@@ -105,6 +108,8 @@ public:
     // Adds the real time since the log-in (or resume) to the record, writes the timers, saves, and
     // posts "/history/insertUserLogin".
     void SaveUserLogin();
+    // SaveUserLogin's local half: the session's play time, log-out time and pet timers stored.
+    void SaveSession(int session);
     void SaveUserLoginSuccess(Request* request) { (void)request; }
     void SaveUserLoginFailure(Request* request) { (void)request; }
     // Whole seconds of real time since the app started (pauses included).

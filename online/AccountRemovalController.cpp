@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "app/MainManager.h"
 #include "engine/store/store.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/Global.h"
@@ -107,6 +108,8 @@ bool AccountRemovalController::DeleteAllData() {
         saveData->LoadCat();
         saveData->Load();
     }
+    // The session so far was the removed account's: the fresh record counts its time from here.
+    if (MainManager* main = MainManager::instance.get()) main->startTime = MainManager::RealSecondsSinceStartup();
     return true;
 }
 

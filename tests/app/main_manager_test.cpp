@@ -155,6 +155,24 @@ TEST_F(MainManagerTest, QuitSendsTheLogInRecordThenQuitsWithoutWaiting) {
     EXPECT_EQ(Field(Posts(kLogin)[0], "total_playtime"), "5");
 }
 
+// The window closed or the process told to stop: no in-game quit ran, yet the session is kept.
+TEST_F(MainManagerTest, AnEndWithoutTheInGameQuitStoresTheSessionAndSendsNothing) {
+    auto run = Build();
+    StepTo(2.0);
+    const double playTimeBefore = run.save->data.playTime;
+    StepTo(62.5);
+    const std::size_t postsBefore = Posts(kLogin).size();
+    eng().Quit();
+    EXPECT_TRUE(run.main->appEnd);
+    EXPECT_DOUBLE_EQ(run.save->data.playTime, playTimeBefore + 60);
+    EXPECT_EQ(run.orm->GetDataStr(static_cast<int>(SaveData::tbl_data_str_index::playTime)).Data,
+              std::to_string(static_cast<int>(playTimeBefore + 60)))
+        << "stored, not only held";
+    EXPECT_EQ(run.save->data.logoutTime, engine::Clock::Now().ticks);
+    for (int i = 0; i < 30; ++i) eng().Step(0.1f);
+    EXPECT_EQ(Posts(kLogin).size(), postsBefore) << "nothing that could not arrive";
+}
+
 TEST_F(MainManagerTest, FinishIsTheQuit) {
     auto run = Build();
     StepTo(1.0);

@@ -167,7 +167,9 @@ TEST(ScenarioTest, TwoDogsBredForTwelveHoursGiveANamedPuppyAndComeBack) {
         const auto dog = DogsOf(breeding, parent);
         ASSERT_EQ(dog.size(), 1u) << scenarios::OwnedRowsText(breeding);
         EXPECT_EQ(dog[0].use_flag, -3) << parent;
-        EXPECT_EQ(dog[0].state05, 43200) << parent;
+        // The twelve hours less the seconds the run went on after the start (stored as it ends).
+        EXPECT_GE(dog[0].state05, 43190) << parent;
+        EXPECT_LE(dog[0].state05, 43200) << parent;
     }
     const std::string log = RequestWith(start.requests, "action_category=100");
     EXPECT_NE(log.find("action_state01=2\n  action_state02=3\n"), std::string::npos) << start.requests;

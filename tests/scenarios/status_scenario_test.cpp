@@ -128,8 +128,14 @@ TEST(StatusScenarioTest, TheAccountRemovalWipesTheFolderAndTheNextStartIsAFreshI
         << removed.requests;
     EXPECT_NE(removed.listings.at(800).find("AccountRemovalDoneWindow/Window/QuitButton"), std::string::npos)
         << removed.listings.at(800);
-    // The shipped database and no settings: the id, the diamonds, the stars and the keys are gone.
-    EXPECT_EQ(removed.record, "Tbl_Data_Int\nTbl_Data_Str\nTbl_Stage\n");
+    // A fresh install's record (stored as the run ends) and no settings: the id, the diamonds, the
+    // stars and the keys are gone, and none of the removed account's play time is kept.
+    for (const char* row : {"\n  12 0\n", "\nTbl_Data_Str\n  0 NULL\n", "\nTbl_Stage\n"})
+        EXPECT_NE(removed.record.find(row), std::string::npos) << row << "\n" << removed.record;
+    const std::size_t playTime = removed.record.find("\n  2 \"", removed.record.find("Tbl_Data_Str"));
+    ASSERT_NE(playTime, std::string::npos) << removed.record;
+    EXPECT_LT(std::stoi(removed.record.substr(playTime + 6)), 5) << "the seconds since the removal alone";
+    EXPECT_EQ(removed.record.substr(removed.record.find("Tbl_Stage\n")), "Tbl_Stage\n") << removed.record;
     // The keys went with it (the download is asked for again), the removal's own flag too.
     const std::string& settings = runs[1].read.at(0);
     EXPECT_EQ(settings.find("LoadUserStatusOrvel12Key"), std::string::npos) << settings;
