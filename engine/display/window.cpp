@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/capture/canvas.h"
 #include "engine/ui/capture/screen_capture.h"
+#include "engine/ui/input_field.h"
 
 namespace engine::display {
 
@@ -38,6 +39,7 @@ std::optional<input::Key> KeyOf(SDL_Keycode sym) {
         default: return std::nullopt;
     }
 }
+bool TypingKey(SDL_Keycode sym) { return (sym == SDLK_BACKSPACE || sym == SDLK_m) && ui::InputField::AnySelected(); }
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
@@ -119,10 +121,17 @@ bool Window::PollEvents() {
                     input_.Release(*ToDevice(static_cast<float>(e.button.x), static_cast<float>(e.button.y), true));
                 break;
             case SDL_KEYDOWN:
-                if (e.key.repeat || background_) break;
+                if (background_) break;
+                // While a text field takes the typing, Backspace erases and M is a letter.
+                if (TypingKey(e.key.keysym.sym)) {
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) input_.Type("\b");
+                    break;
+                }
+                if (e.key.repeat) break;
                 if (auto k = KeyOf(e.key.keysym.sym)) input_.KeyDown(*k);
                 break;
             case SDL_KEYUP:
+                if (TypingKey(e.key.keysym.sym)) break;
                 if (auto k = KeyOf(e.key.keysym.sym)) input_.KeyUp(*k);
                 break;
             case SDL_TEXTINPUT:

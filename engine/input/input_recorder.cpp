@@ -37,7 +37,27 @@ std::string FormatScriptEvent(int frame, const ScriptEvent& e) {
             break;
         case ScriptAction::KeyDown: line += std::string("keydown ") + KeyWord(e.key); break;
         case ScriptAction::KeyUp: line += std::string("keyup ") + KeyWord(e.key); break;
-        case ScriptAction::Text: line += "text " + e.text; break;
+        case ScriptAction::Text: {
+            // An erase inside typed text ("\b") is a line of its own, on the same frame.
+            const std::string prefix = line;
+            line.clear();
+            std::string word;
+            auto flush = [&] {
+                if (word.empty()) return;
+                line += (line.empty() ? "" : "\n") + prefix + "text " + word;
+                word.clear();
+            };
+            for (char c : e.text) {
+                if (c != '\b') {
+                    word += c;
+                    continue;
+                }
+                flush();
+                line += (line.empty() ? "" : "\n") + prefix + "erase";
+            }
+            flush();
+            break;
+        }
     }
     return line;
 }

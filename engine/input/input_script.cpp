@@ -151,6 +151,10 @@ ScriptEvent ParseLine(const std::vector<std::string_view>& w, int lastFrame) {
         if (replaced) throw Failure{"the text \"" + Cut(w[2]) + "\" is not UTF-8"};
         e.text = std::string(w[2]);
         e.action = ScriptAction::Text;
+    } else if (action == "erase") {
+        args(0, 0, "nothing");
+        e.text = "\b";  // one character before the caret goes
+        e.action = ScriptAction::Text;
     } else {
         throw Failure{"unknown action \"" + Cut(action) + "\""};
     }

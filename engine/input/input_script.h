@@ -13,6 +13,7 @@
 //   FRAME keydown KEY           KEY goes down (and stays held)
 //   FRAME keyup KEY             KEY comes up
 //   FRAME text TEXT             TEXT (one word, UTF-8) is typed into the selected text field
+//   FRAME erase                 the selected text field loses the character before its caret
 //
 // FRAME is a whole number from 1 to kLastScriptFrame: frame 1 is the first frame sampled after the script is
 // installed (for burrowbay, which installs it before the first frame, the engine's frame count).

@@ -86,7 +86,21 @@ void InputField::Insert(std::string_view typed) {
 
 void InputField::OnFrame() {
     if (!selected_) return;
-    if (const std::string& typed = input::Input::inputString(); !typed.empty()) Insert(typed);
+    const std::string& typed = input::Input::inputString();
+    // "\b" is an erase: the text before it goes in first, then one character goes.
+    std::size_t from = 0;
+    for (std::size_t at = typed.find('\b'); at != std::string::npos; at = typed.find('\b', from)) {
+        if (at > from) Insert(std::string_view(typed).substr(from, at - from));
+        DeleteBackward();
+        from = at + 1;
+    }
+    if (from < typed.size()) Insert(std::string_view(typed).substr(from));
+}
+
+bool InputField::AnySelected() {
+    for (InputField* field : FindObjectsOfType<InputField>())
+        if (field->selected_ && field->enabled()) return true;
+    return false;
 }
 
 void InputField::DeleteBackward() {

@@ -41,6 +41,8 @@ public:
     void Insert(std::string_view typed);
     // Removes the last character, as the back-space key does.
     void DeleteBackward();
+    // Whether an active field is selected: the keyboard's Backspace then erases rather than goes back.
+    static bool AnySelected();
     // Fires onSubmit, as the return key does.
     void Submit();
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/input/input_recorder.h"
 #include "engine/input/input_script.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event.h"
@@ -363,6 +364,33 @@ TEST_F(ControlsTest, GridRepositionsOnTheFlagAndSortsByName) {
     Frames(1);
     EXPECT_FALSE(grid->repositionNow);
     EXPECT_EQ(z->transform().localPosition.x, 20);
+}
+
+// An erase takes the character before the caret of the selected field, between the text typed
+// around it; a recording writes it as a line of its own and plays back the same.
+TEST_F(ControlsTest, AnEraseTakesOneCharacterAndIsRecordedAsItsOwnLine) {
+    auto* field = engine::GameObject::Create("field")->AddComponent<engine::ui::InputField>();
+    field->SetIsSelected(true);
+    ASSERT_TRUE(engine::input::InstallScript("1 text abc\n2 erase\n2 text d\n3 erase\n3 erase\n").ok);
+    const std::vector<std::string> values = {"abc", "abd", "a"};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        Frames(1);
+        EXPECT_EQ(field->value(), values[i]) << "frame " << i + 1;
+    }
+    EXPECT_TRUE(engine::ui::InputField::AnySelected());
+    field->SetIsSelected(false);
+    EXPECT_FALSE(engine::ui::InputField::AnySelected()) << "the window's Backspace is the back key again";
+
+    engine::input::ScriptEvent typed;
+    typed.action = engine::input::ScriptAction::Text;
+    typed.text = "ab\bc\b\b";
+    const std::string lines = engine::input::FormatScriptEvent(4, typed);
+    EXPECT_EQ(lines, "4 text ab\n4 erase\n4 text c\n4 erase\n4 erase");
+    const auto parsed = engine::input::ParseInputScript(lines + "\n");
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    std::string replayed;
+    for (const auto& e : parsed.script.events) replayed += e.text;
+    EXPECT_EQ(replayed, typed.text);
 }
 
 }  // namespace
