@@ -140,9 +140,9 @@ TEST(ScenarioTest, ADogPutIntoTheRoomIsStrokedAndFedAndItsRowCountsBoth) {
     auto first = runner.Run(Stage1Clear());
     ASSERT_EQ(first.exitStatus, 0) << first.log;
     auto room = runner.Run(RoomStrokeFeed());
-    scenarios::Runner::ExpectRecorded(room);
     const auto rows = OwnedRows(runner.dataDir());
-    scenarios::ExpectOwnedRowsRecorded(room.name, rows);
+    room.extraFiles["items.txt"] = scenarios::OwnedRowsText(rows);
+    scenarios::Runner::ExpectRecorded(room);
     const auto shiba = DogsOf(rows, 1);
     ASSERT_EQ(shiba.size(), 1u) << scenarios::OwnedRowsText(rows);
     EXPECT_EQ(shiba[0].use_flag, 0) << "placed in the room";
@@ -160,9 +160,9 @@ TEST(ScenarioTest, TwoDogsBredForTwelveHoursGiveANamedPuppyAndComeBack) {
     auto first = runner.Run(Stage1Clear());
     ASSERT_EQ(first.exitStatus, 0) << first.log;
     auto start = runner.Run(RoomBreedingStart());
-    scenarios::Runner::ExpectRecorded(start);
     const auto breeding = OwnedRows(runner.dataDir());
-    scenarios::ExpectOwnedRowsRecorded(start.name, breeding);
+    start.extraFiles["items.txt"] = scenarios::OwnedRowsText(breeding);
+    scenarios::Runner::ExpectRecorded(start);
     for (int parent : {2, 3}) {
         const auto dog = DogsOf(breeding, parent);
         ASSERT_EQ(dog.size(), 1u) << scenarios::OwnedRowsText(breeding);
@@ -178,9 +178,9 @@ TEST(ScenarioTest, TwoDogsBredForTwelveHoursGiveANamedPuppyAndComeBack) {
         << start.listings[900];
 
     auto birth = runner.Run(RoomBreedingBirth());
-    scenarios::Runner::ExpectRecorded(birth);
     const auto born = OwnedRows(runner.dataDir());
-    scenarios::ExpectOwnedRowsRecorded(birth.name, born);
+    birth.extraFiles["items.txt"] = scenarios::OwnedRowsText(born);
+    scenarios::Runner::ExpectRecorded(birth);
     EXPECT_NE(birth.listings[600].find("Parameter/NextButton"), std::string::npos) << "the time has passed\n"
                                                                                    << birth.listings[600];
     for (int parent : {2, 3}) {

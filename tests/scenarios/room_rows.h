@@ -2,16 +2,11 @@
 // What the dog room's scenarios read beside the stored record: the owned rows (dogs, furniture,
 // sales) of Tbl_User_Item, which the record leaves out, kept as items.txt next to the recorded
 // values (re-recorded with them, BURROWBAY_RECORD_SCENARIOS), and single counters of the record.
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/db/database_manager.h"
 #include "storage/Tbl_User_Item.h"
@@ -63,27 +58,6 @@ inline std::optional<long long> IntRow(const std::string& record, int id) {
         if (fields >> key >> value && key == id) return value;
     }
     return std::nullopt;
-}
-
-// Compares the owned rows with tests/scenarios/recorded/<name>/items.txt, or records them when
-// BURROWBAY_RECORD_SCENARIOS names the scenario (after Runner::ExpectRecorded, which clears the folder).
-inline void ExpectOwnedRowsRecorded(const std::string& name, const std::vector<Tbl_User_Item>& rows) {
-    namespace fs = std::filesystem;
-    const fs::path path = fs::path(BB_SCENARIOS_DIR) / "recorded" / name / "items.txt";
-    const std::string text = OwnedRowsText(rows);
-    bool record = false;
-    if (const char* v = std::getenv("BURROWBAY_RECORD_SCENARIOS"); v && *v) {
-        std::stringstream list(v);
-        for (std::string item; std::getline(list, item, ',');) record = record || item == "all" || item == name;
-    }
-    if (record) {
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << path << " is not recorded: run with BURROWBAY_RECORD_SCENARIOS=" << name;
-    EXPECT_EQ(text, std::string(std::istreambuf_iterator<char>(in), {})) << name << ": items.txt differs from " << path;
 }
 
 }  // namespace scenarios

@@ -400,6 +400,7 @@ void Runner::ExpectRecorded(const Result& result) {
                                                               {"requests.txt", result.requests}};
     for (const auto& [frame, listing] : result.listings)
         files.emplace_back("frame_" + std::to_string(frame) + ".txt", listing);
+    for (const auto& [file, text] : result.extraFiles) files.emplace_back(file, text);
     ExpectPictures(result);
     const fs::path dir = RecordedDir(result.name);
     if (Asks("BURROWBAY_RECORD_SCENARIOS", result.name)) {

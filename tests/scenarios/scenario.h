@@ -83,6 +83,9 @@ struct Result {
     std::map<long, std::string> pictures;  // by frame: "<screen> <hash of the PNG>"
     std::string log;                       // what the run wrote to stderr
     bool killed = false;                   // RunKilled stopped it after its frame
+    // Further files of the recorded values (name -> text: rows the record leaves out), set by the
+    // test before ExpectRecorded, which compares and records them with the rest.
+    std::map<std::string, std::string> extraFiles;
 };
 
 class Runner {
