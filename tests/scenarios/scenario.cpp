@@ -199,16 +199,15 @@ std::vector<std::string> ServerFaults(const Scenario& scenario,
         Catalogue::Load((kServerDir / "requests.txt").string(), &catalogueError);
     std::vector<std::string> faults;
     if (!catalogue) return {catalogueError};
-    std::set<std::string> inline_;
-    for (const auto& [path, body] : scenario.replies) inline_.insert(path);
-    inline_.insert(scenario.pictures.begin(), scenario.pictures.end());
     std::set<std::string> seen;
-    for (const auto& r : requests) {
-        std::string fault = catalogue->Check(r);
-        if (fault.empty() && world && !inline_.count(r.path) && !world->Answers(r))
-            fault = r.method + " " + r.path + ": no reply file of the world \"" + scenario.world + "\" answers it";
+    const auto add = [&](const std::string& fault) {
         if (!fault.empty() && seen.insert(fault).second) faults.push_back(fault);
-    }
+    };
+    for (const auto& r : requests) add(catalogue->Check(r));
+    // The world's handler sees only what the scenario's own replies left to it.
+    if (world)
+        for (const std::string& request : world->Unanswered())
+            add(request + ": no reply file of the world \"" + scenario.world + "\" answers it");
     return faults;
 }
 

@@ -172,8 +172,9 @@ const World::File* World::Find(const test_support::RecordedRequest& request, boo
     return nullptr;
 }
 
-bool World::Answers(const test_support::RecordedRequest& request) const {
-    return Find(request, true) || Find(request, false);
+std::vector<std::string> World::Unanswered() const {
+    std::lock_guard lock(*mutex_);
+    return unanswered_;
 }
 
 std::optional<test_support::ServerReply> World::Reply(const test_support::RecordedRequest& request,
@@ -184,7 +185,11 @@ std::optional<test_support::ServerReply> World::Reply(const test_support::Record
         first = asked_[request.path]++ == 0;
     }
     const File* file = Find(request, first);
-    if (!file) return std::nullopt;
+    if (!file) {
+        std::lock_guard lock(*mutex_);
+        unanswered_.push_back(request.method + " " + request.path);
+        return std::nullopt;
+    }
     test_support::ServerReply reply;
     reply.body = file->contentType == "image/png" ? file->body : WithServer(file->body, serverUrl);
     reply.contentType = file->contentType;

@@ -53,8 +53,8 @@ public:
     // It counts the request (for the "first" replies): call it once per request.
     std::optional<test_support::ServerReply> Reply(const test_support::RecordedRequest& request,
                                                    const std::string& serverUrl);
-    // Whether a file answers such a request, without counting it.
-    bool Answers(const test_support::RecordedRequest& request) const;
+    // The requests Reply found no file for ("METHOD PATH"), in arrival order.
+    std::vector<std::string> Unanswered() const;
 
 private:
     struct File {
@@ -69,6 +69,7 @@ private:
     std::map<std::string, std::vector<File>> byPath_;
     std::shared_ptr<std::mutex> mutex_ = std::make_shared<std::mutex>();
     std::map<std::string, int> asked_;  // requests answered, by path
+    std::vector<std::string> unanswered_;
 };
 
 // The fields a request carries, in the order sent: its form's names, else its query's.

@@ -109,10 +109,11 @@ TEST(ScenarioServerTest, AWorldAnswersByPathThenByAFieldsValue) {
     EXPECT_EQ(body(Get("/icons/1.png")), "image/png PNGBYTES{server}") << "pictures go as they are";
     EXPECT_EQ(body(Post("/user/other", {})), "none");
     // A day's first check apart from the later ones; the line breaks after a JSON body go.
-    EXPECT_TRUE(w->Answers(Post("/user/check", {})));
     EXPECT_EQ(body(Post("/user/check", {})), "application/json {\"bonus\":1}");
     EXPECT_EQ(body(Post("/user/check", {})), "application/json {\"bonus\":0}");
     EXPECT_EQ(body(Post("/user/check", {})), "application/json {\"bonus\":0}");
+    // What no file answered, for the run's faults.
+    EXPECT_EQ(w->Unanswered(), (std::vector<std::string>{"POST /user/checkUtil", "POST /user/other"}));
 
     EXPECT_FALSE(scenarios::World::Load(folder.dir, "missing", &error));
     EXPECT_FALSE(scenarios::World::Load(folder.dir, "../w", &error));
